@@ -1,0 +1,36 @@
+// Perfect-square tests and the simplification of square roots: n = k^2 * u with u square-free.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "arith/fraction.hpp"
+
+namespace zetra {
+
+/// k * sqrt(u), u free of square factors.
+struct sqroot {
+  std::int32_t before_root = 0;
+  double under_root = 1;
+};
+
+/// The exact root markers of a fraction: numerator sqrt(|numerator|) when that is a perfect
+/// square and -1 otherwise; denominator sqrt(denominator) when a perfect square and 0 otherwise.
+fraction square_root(const fraction& f);
+
+/// n = k^2 * u for a positive integer n up to mg_nMax, exactly as trial division pairs the prime
+/// factors, but by a fast factorisation (deterministic Miller-Rabin and Pollard's rho).
+sqroot sqrt_root(double n);
+
+/// k^2 * u of the exact product n * d of two positive integers up to mg_nMax each. The product
+/// can pass 2^53 (up to about 2^100), so it is held as a 128-bit integer and never rounded.
+struct wide_sqroot {
+  std::uint64_t before_root = 1;
+  unsigned __int128 under_root = 1;
+};
+wide_sqroot sqrt_root_product(std::uint64_t n, std::uint64_t d);
+
+/// The decimal digits of a 128-bit unsigned integer.
+std::string to_digits(unsigned __int128 v);
+
+}  // namespace zetra

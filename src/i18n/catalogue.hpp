@@ -1,0 +1,32 @@
+// The message catalogue: 28 messages in 18 languages, the language list of the settings screen
+// and the start-up choice of the language from a device language code.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zetra {
+
+inline constexpr int mg_language_number = 18;
+inline constexpr int message_count = 28;
+
+/// ma_mg_message[language][message]: every text exactly as shown or written, trailing blanks
+/// and colour wrappers included.
+extern const std::array<std::array<std::string_view, message_count>, mg_language_number>
+    ma_mg_message;
+
+/// Message `number` in `language`; both must be in range (callers keep them so).
+std::string_view message(int language, int number);
+
+/// One entry of the language drop-down: the language's own name and its index as text.
+struct language_item {
+  std::string_view label;
+  std::string_view data;
+};
+extern const std::array<language_item, mg_language_number> mg_lang_data;
+
+/// The language index for a device language code: exact, case-sensitive match ("cs" and "cz"
+/// give 0, ..., "zh" 17); any other code gives 1 (English).
+int language_from_device_code(std::string_view code);
+
+}  // namespace zetra
