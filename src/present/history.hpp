@@ -1,0 +1,26 @@
+// The history of the last 25 solves, newest first, as one HTML text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zetra {
+
+class solve_history {
+ public:
+  static constexpr int mg_history_max = 25;
+
+  /// Adds the entry original "<br>" solution in front; past 25 entries the oldest is dropped
+  /// together with its separator.
+  void record(std::string_view original, std::string_view solution);
+
+  const std::string& text() const { return mg_history; }
+  int count() const { return mg_history_count; }
+  bool empty() const { return mg_history.empty(); }
+
+ private:
+  std::string mg_history;
+  int mg_history_count = 0;
+};
+
+}  // namespace zetra

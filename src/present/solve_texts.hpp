@@ -1,0 +1,34 @@
+// The working texts of one solve and the solution log with its last-line memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zetra {
+
+struct solve_texts {
+  std::string mg_result;       ///< the solution log; after prepare_results the page body
+  std::string m_original_txt;  ///< the entered equation (markup-converted before the page)
+  std::string m_solution;      ///< the solution text
+  std::string m_equation1;     ///< the working equation text
+  std::string m_equation2;     ///< the normalised equation text
+  std::string m_result_new;    ///< the last chunk print_details2 handled
+  std::string m_result_old;    ///< the chunk before it
+
+  /// Appends one chunk: collapses white space, converts the markup, completes a bare relation
+  /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation
+  /// line also becomes m_equation1 and m_equation2.
+  void print_details2(std::string_view chunk, bool equation_line);
+
+  /// Removes the log's final "<br>", so that the next chunk continues the last line.
+  void join_previous_line();
+
+  /// Replaces the log by the finished page body: entered equation, solution block, the steps
+  /// heading (a catalogue message with its colour), the steps.
+  void prepare_results(std::string_view steps_heading);
+
+  /// Empties every text and the last-line memory.
+  void clear();
+};
+
+}  // namespace zetra

@@ -1,0 +1,46 @@
+// The text of terms and equations: coefficients as fractions or decimals, powers of x, and the
+// entered equation as typed. Output mixes plain notation ("x^2", "3/4") with ready HTML
+// fragments; the markup conversion turns the plain notation into HTML later.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "arith/fraction.hpp"
+
+namespace zetra {
+
+/// The minus written between and in front of terms: a non-breaking hyphen.
+inline constexpr std::string_view m_minus = "&#8209;";
+
+/// Parenthesis modes of the term builders.
+inline constexpr int paren_none = 0;
+inline constexpr int paren_always = 1;
+inline constexpr int paren_negative = 2;
+
+/// "x^2" for power 2 (any power above 1), the name for power 1, the fallback for power 0 or less.
+std::string display_variable(std::string_view name, int power, std::string_view fallback);
+
+/// The term value * x^power of a fraction coefficient. Leading form when `leading` or `zero` is
+/// set, following form (" + " or " &#8209; " in front) otherwise; `zero` makes a zero read "0".
+std::string display_value1(const fraction& value, int power, bool leading, bool zero,
+                           int paren_mode, bool mixed);
+
+/// The term value * x^power of a decimal coefficient (the power written "x&#178;").
+std::string display_value2(double value, int power, bool leading, bool zero, int paren_mode);
+
+/// The one-line equation a x^2 + b x + c = 0 with runs of white space collapsed, from
+/// fractions (display_value1) or from reals (display_value2).
+std::string equation_text(const fraction& a, const fraction& b, const fraction& c);
+std::string equation_text(double a, double b, double c);
+
+/// The texts of the fraction-mode cells, [row][0 whole part, 1 numerator, 2 denominator].
+using fraction_cells = std::array<std::array<std::string, 3>, 3>;
+
+/// Appends the entered equation, as typed in fraction mode, to `original` and collapses its
+/// white space. a, b, c already carry the signs of the sign operators.
+void show_original(std::string& original, const fraction& a, const fraction& b,
+                   const fraction& c, int form, const fraction_cells& cells);
+
+}  // namespace zetra

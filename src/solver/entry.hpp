@@ -1,0 +1,66 @@
+// The coefficient entry: forms, entry modes, cell texts, sign operators, the stored entry with
+// its defaults, and the rules that turn cell texts into exact coefficients.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "arith/fraction.hpp"
+#include "present/terms.hpp"
+
+namespace zetra {
+
+inline constexpr int mode_fractions = 0;  ///< mg_format2 for fraction entry
+inline constexpr int mode_decimals = 1;   ///< mg_format2 for decimal entry
+
+/// Coefficient rows of a form: 3 in form 1, 2 in every other form.
+int rows_of_form(int form);
+/// Sign operators of a form: one fewer than its rows.
+inline int operators_of_form(int form) { return rows_of_form(form) - 1; }
+
+/// What a solve reads from the screen: the form, the entry mode, the cell texts by row and cell
+/// (decimal mode uses cell 0 of each row) and the data ("+" or "-") of each sign operator.
+struct entry_input {
+  int form = 1;
+  int mode = mode_decimals;
+  fraction_cells cells;
+  std::array<std::string, 2> operators{"-", "+"};
+};
+
+/// The entry kept across rebuilds of the main screen, per row, with the stored defaults.
+struct stored_entry {
+  std::array<std::array<std::string, 3>, 4> ma_mg_Coefficients{
+      {{"-", "1", "2"}, {"1", "1", "3"}, {"-", "1", "4"}, {"", "", ""}}};
+  std::array<std::string, 3> ma_mg_Coefficients2{"-2.5", "10", "5.2"};
+  /// [entry mode][operator]: the item index, 0 "+" and 1 "-".
+  std::array<std::array<int, 2>, 2> mg_selected_operator{{{1, 0}, {1, 0}}};
+
+  /// The solve input this stored entry gives for a form and entry mode.
+  entry_input input(int form, int mode) const;
+};
+
+/// The items of a sign operator, index 0 "+" and 1 "-".
+inline constexpr std::array<std::string_view, 2> mg_operations{"+", "-"};
+
+/// True when a fraction-mode row (whole part, numerator, denominator) is acceptable.
+bool check_fraction(std::string_view whole, std::string_view numerator,
+                    std::string_view denominator);
+
+/// The value of an accepted fraction-mode row as a mixed number.
+fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
+                 bool empty_means_one, bool reduce_flag);
+
+/// The value of a decimal cell for a (and b), where "" is 1 and "-" is -1, or for c, where ""
+/// and "-" are 0; nullopt when the text is not a number.
+std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_one);
+
+/// The exact fraction of the decimal x, keeping its power-of-ten denominator unless reduced.
+fraction line_convert2fraction(double x, bool reduce_flag);
+
+/// The normalisation of a decimal cell on every edit: each run of "," becomes ".", each run of
+/// "." one ".", each run of "-" one "-".
+std::string normalise_decimal_text(std::string_view text);
+
+}  // namespace zetra

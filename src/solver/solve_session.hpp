@@ -1,0 +1,56 @@
+// The solve driver and the result state around it: one solve from the press of Solve to the
+// finished page, the history, the history flag and what the result view shows. The screens
+// and the command-line tool run this same code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "present/history.hpp"
+#include "present/result_page.hpp"
+#include "present/solve_texts.hpp"
+#include "solver/entry.hpp"
+
+namespace zetra {
+
+/// How a solve ended.
+enum class solve_outcome {
+  rejected,  ///< the cells were unusable: message 1 alone, no history record
+  failed,    ///< the normalisation left the exact range: message 1 alone, recorded
+  solved,    ///< a finished page (including "No solutions!" and the overflow report)
+};
+
+class solve_session {
+ public:
+  explicit solve_session(int language = 1, int base_font_size = desktop_font_size);
+
+  int mg_language;         ///< the language the solve writes its texts in
+  page_frame frame;        ///< the page frame of the result view
+  solve_texts texts;       ///< mg_result, m_original_txt, m_solution, ... of the current solve
+  solve_history history;   ///< the last 25 solves
+  bool mg_ishistory = false;  ///< the result view shows the history page
+
+  /// Receives every page loaded into the result view; may be empty.
+  std::function<void(const std::string& page)> result_view;
+
+  /// The press of Solve: clears the result, shows the empty page, solves, records the history.
+  solve_outcome btn_solve2Click(const entry_input& entry);
+
+  /// The history button: switches the view between the history page and the current result.
+  void btn_hClick();
+
+  /// The history button is enabled exactly when the history is not empty.
+  bool history_button_enabled() const { return !history.empty(); }
+
+  /// Builds the page around `text` and loads it into the result view.
+  void show_results(std::string_view text);
+
+  /// The page most recently loaded into the result view.
+  const std::string& shown_page() const { return last_page_; }
+
+ private:
+  std::string last_page_;
+};
+
+}  // namespace zetra
