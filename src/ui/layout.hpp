@@ -1,0 +1,41 @@
+// Layout slots and the exact scaling of reference lengths to the working screen size. The
+// screens are designed for a 640 x 410 landscape reference display.
+#pragma once
+
+#include <cstdint>
+
+namespace zetra {
+
+inline constexpr std::int32_t mg_initial_width = 640;
+inline constexpr std::int32_t mg_initial_height = 410;
+
+/// One slot of a layout table: position and size in pixels, and a font size.
+struct layout_entry {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t font = 0;
+};
+
+inline constexpr std::int32_t orientation_portrait = 0;
+inline constexpr std::int32_t orientation_landscape = 1;
+
+/// Scale modes of recalculate.
+inline constexpr std::int32_t scale_vertical = 0;
+inline constexpr std::int32_t scale_horizontal = 1;
+inline constexpr std::int32_t scale_average = 2;
+
+/// The working size the screens build for.
+struct working_size {
+  std::int32_t mg_screen_width = mg_initial_width;
+  std::int32_t mg_screen_height = mg_initial_height;
+  std::int32_t mg_orientation = orientation_landscape;
+
+  /// A reference length scaled exactly (fraction arithmetic) and truncated toward zero: mode 0
+  /// by H / 410, 1 by W / 640, 2 by their mean, any other mode unchanged. `rotated` in portrait
+  /// scales against the upright reference 410 x 640.
+  std::int32_t recalculate(std::int32_t length, std::int32_t mode, bool rotated = false) const;
+};
+
+}  // namespace zetra
