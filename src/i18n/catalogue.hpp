@@ -15,7 +15,8 @@ inline constexpr int message_count = 28;
 extern const std::array<std::array<std::string_view, message_count>, mg_language_number>
     ma_mg_message;
 
-/// Message `number` in `language`; both must be in range (callers keep them so).
+/// Message `number` in `language`; both must be in range (callers keep them so). Outside the
+/// range it gives an empty text.
 std::string_view message(int language, int number);
 
 /// One entry of the language drop-down: the language's own name and its index as text.

@@ -1,0 +1,48 @@
+#include "i18n/catalogue.hpp"
+
+#include <utility>
+
+namespace zetra {
+
+std::string_view message(int language, int number) {
+  // A bad index from a hand-edited settings file must not read past the table.
+  if (language < 0 || language >= mg_language_number || number < 0 || number >= message_count) {
+    return {};
+  }
+  return ma_mg_message[language][number];
+}
+
+const std::array<language_item, mg_language_number> mg_lang_data = {{
+    {"Čeština", "0"},
+    {"English", "1"},
+    {"Русский", "2"},
+    {"Deutsch", "3"},
+    {"Français", "4"},
+    {"Español", "5"},
+    {"Português", "6"},
+    {"Dansk", "7"},
+    {"Nederlands", "8"},
+    {"Italiano", "9"},
+    {"Suomi", "10"},
+    {"Ελληνικά", "11"},
+    {"Türkçe", "12"},
+    {"日本語 ", "13"},
+    {"한국어 ", "14"},
+    {"Norsk (bokmål)", "15"},
+    {"Svenska", "16"},
+    {"简体中文", "17"},
+}};
+
+int language_from_device_code(std::string_view code) {
+  static constexpr std::pair<std::string_view, int> codes[] = {
+      {"cs", 0},  {"cz", 0},  {"en", 1},  {"ru", 2},  {"de", 3},  {"fr", 4},  {"es", 5},
+      {"pt", 6},  {"da", 7},  {"nl", 8},  {"it", 9},  {"fi", 10}, {"el", 11}, {"tr", 12},
+      {"ja", 13}, {"ko", 14}, {"no", 15}, {"sv", 16}, {"zh", 17},
+  };
+  for (const auto& [known, language] : codes) {
+    if (code == known) return language;
+  }
+  return 1;
+}
+
+}  // namespace zetra
