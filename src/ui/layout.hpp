@@ -2,6 +2,8 @@
 // screens are designed for a 640 x 410 landscape reference display.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zetra {
@@ -16,7 +18,19 @@ struct layout_entry {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t font = 0;
+
+  friend bool operator==(const layout_entry&, const layout_entry&) = default;
 };
+
+/// Entries per orientation row of the main screen's and the settings screen's tables.
+inline constexpr std::size_t scene1_entries = 8;
+inline constexpr std::size_t scene2_entries = 24;
+
+/// One orientation row of a layout table; a table is indexed [orientation][entry].
+using scene1_row = std::array<layout_entry, scene1_entries>;
+using scene2_row = std::array<layout_entry, scene2_entries>;
+using scene1_table = std::array<scene1_row, 2>;
+using scene2_table = std::array<scene2_row, 2>;
 
 inline constexpr std::int32_t orientation_portrait = 0;
 inline constexpr std::int32_t orientation_landscape = 1;
