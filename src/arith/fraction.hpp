@@ -26,16 +26,26 @@ fraction overflow_fraction();
 /// True when either field is NaN.
 bool is_overflow(const fraction& f);
 
-/// Greatest common divisor, non-negative; 0 when either argument is NaN.
+/// Greatest common divisor, non-negative, by Euclid on the signed values with rounded
+/// remainders; NOD(0, y) = |y| rounded, 1 when either is exactly 1; 0 when either is NaN, and
+/// when an infinity reaches the loop.
 double NOD(double x, double y);
 /// Least common multiple; 0 when either argument is NaN or not positive.
 double NOK(double x, double y);
 /// Divides f through by the greatest common divisor of its parts, in place; returns f.
 fraction& reduce(fraction& f);
 
+/// f + g. Unreduced, the result is (S * G) / (f.denomirator * g.denomirator) with S the numerator
+/// over the least common multiple and G the common divisor of the denominators (1/4 + 1/6 = 10/24);
+/// reduced, factors are cancelled along the way (5/12). The overflow value when S passes mg_nMax.
 fraction summa(const fraction& f, const fraction& g, bool reduce_flag);
+/// f - g, built as summa; 0 - g is g with its numerator negated.
 fraction subtraction(const fraction& f, const fraction& g, bool reduce_flag);
+/// f * g, cross-cancelled first when reduce_flag is set (2/3 * 9/4 = 1/2 * 3/1 = 3/2); the
+/// overflow value when the numerator or denominator product passes mg_nMax.
 fraction multiplication(const fraction& f, const fraction& g, bool reduce_flag);
+/// f / g as multiplication by the inverse; a negative divisor moves its sign into the numerator,
+/// so the denominator is positive.
 fraction division(const fraction& f, const fraction& g, bool reduce_flag);
 
 }  // namespace zetra

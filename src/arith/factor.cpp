@@ -1,0 +1,243 @@
+#include "arith/factor.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+
+#include "arith/uint128.hpp"
+
+namespace zetra {
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// Odd primes below 1024 with their inverses modulo 2^64: p divides n exactly when
+// n * inverse <= (2^64 - 1) / p, which costs one multiplication instead of a division.
+struct small_prime {
+  u64 prime;
+  u64 inverse;
+  u64 limit;
+};
+
+constexpr int small_bound = 1024;
+constexpr int odd_small_prime_count = 171;
+
+// n * x == 1 modulo 2^64 for odd n; each Newton step doubles the correct low bits (3 at start).
+constexpr u64 inverse_mod_2_64(u64 n) {
+  u64 x = n;
+  for (int i = 0; i < 5; ++i) x *= 2 - n * x;
+  return x;
+}
+
+constexpr std::array<small_prime, odd_small_prime_count> make_small_primes() {
+  std::array<bool, small_bound> composite{};
+  std::array<small_prime, odd_small_prime_count> table{};
+  int count = 0;
+  for (int p = 3; p < small_bound; p += 2) {
+    if (composite[p]) continue;
+    for (int m = p * p; m < small_bound; m += 2 * p) composite[m] = true;
+    const u64 prime = static_cast<u64>(p);
+    table[count++] = small_prime{prime, inverse_mod_2_64(prime), ~u64{0} / prime};
+  }
+  if (count != odd_small_prime_count) throw "wrong small prime count";  // fails the constant
+  return table;
+}
+
+constexpr auto small_primes = make_small_primes();
+
+// Arithmetic modulo an odd n in Montgomery form (x stands for x * 2^64 mod n). Every result
+// is fully reduced into [0, n), so equal residues have equal representations.
+class montgomery {
+ public:
+  explicit montgomery(u64 n)
+      : n_(n),
+        inverse_(inverse_mod_2_64(n)),
+        r1_((0 - n) % n),
+        r2_(static_cast<u64>(static_cast<uint128>(r1_) * r1_ % n)) {}
+
+  u64 one() const { return r1_; }
+  u64 minus_one() const { return n_ - r1_; }
+  u64 to(u64 a) const { return mul(a % n_, r2_); }
+
+  u64 mul(u64 a, u64 b) const { return redc(static_cast<uint128>(a) * b); }
+  u64 add(u64 a, u64 b) const { return a >= n_ - b ? a - (n_ - b) : a + b; }
+
+  u64 pow(u64 base, u64 e) const {
+    u64 result = r1_;
+    while (e != 0) {
+      if (e & 1) result = mul(result, base);
+      base = mul(base, base);
+      e >>= 1;
+    }
+    return result;
+  }
+
+ private:
+  // t * 2^-64 mod n for t < n * 2^64: subtracting m * n with m = t / n mod 2^64 clears the
+  // low word, so only the high words are left to subtract.
+  u64 redc(uint128 t) const {
+    const u64 m = static_cast<u64>(t) * inverse_;
+    const u64 mn_high = static_cast<u64>((static_cast<uint128>(m) * n_) >> 64);
+    const u64 t_high = static_cast<u64>(t >> 64);
+    return t_high >= mn_high ? t_high - mn_high : t_high + (n_ - mn_high);
+  }
+
+  u64 n_;
+  u64 inverse_;
+  u64 r1_;  // 2^64 mod n, the form of 1
+  u64 r2_;  // 2^128 mod n
+};
+
+// These bases decide primality for every n below 3.3 * 10^24, so for all 64-bit n.
+constexpr std::array<u64, 12> witness_bases{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+
+bool miller_rabin(u64 n) {
+  const montgomery m(n);
+  const int s = std::countr_zero(n - 1);
+  const u64 d = (n - 1) >> s;
+  for (const u64 a : witness_bases) {
+    u64 x = m.pow(m.to(a), d);
+    if (x == m.one() || x == m.minus_one()) continue;
+    bool witness = true;
+    for (int i = 1; i < s && witness; ++i) {
+      x = m.mul(x, x);
+      if (x == m.minus_one()) witness = false;
+    }
+    if (witness) return false;
+  }
+  return true;
+}
+
+u64 distance(u64 a, u64 b) {
+  return a > b ? a - b : b - a;
+}
+
+// A proper factor of an odd composite n that is not a perfect square. Brent's cycle search on
+// y -> y^2 + c, multiplying 128 differences before each gcd; a c that only finds n itself is
+// replaced by the next one.
+u64 pollard_brent(u64 n) {
+  constexpr u64 batch = 128;
+  const montgomery m(n);
+  for (u64 c0 = 1;; ++c0) {
+    const u64 c = m.to(c0);
+    const auto step = [&](u64 y) { return m.add(m.mul(y, y), c); };
+    u64 y = m.to(2);
+    u64 x = y;
+    u64 saved = y;
+    u64 product = m.one();
+    u64 g = 1;
+    for (u64 r = 1; g == 1; r <<= 1) {
+      x = y;
+      for (u64 i = 0; i < r; ++i) y = step(y);
+      for (u64 k = 0; k < r && g == 1; k += batch) {
+        saved = y;
+        const u64 run = std::min(batch, r - k);
+        for (u64 i = 0; i < run; ++i) {
+          y = step(y);
+          product = m.mul(product, distance(x, y));
+        }
+        // The Montgomery factor 2^64 is prime to n, so it does not change the gcd.
+        g = std::gcd(product, n);
+      }
+    }
+    if (g == n) {
+      // The batch overshot: walk it again one difference at a time.
+      do {
+        saved = step(saved);
+        g = std::gcd(distance(x, saved), n);
+      } while (g == 1);
+    }
+    if (g != n) return g;
+  }
+}
+
+u64 integer_sqrt(u64 n) {
+  u64 s = static_cast<u64>(std::sqrt(static_cast<double>(n)));
+  while (static_cast<uint128>(s) * s > n) --s;
+  while (static_cast<uint128>(s + 1) * (s + 1) <= n) ++s;
+  return s;
+}
+
+// Collects the prime factors (with repeats, unordered) of n, which has no prime factor below
+// small_bound. Such an n has at most 6 of them.
+struct large_primes {
+  std::array<u64, 8> items{};
+  int count = 0;
+};
+
+void collect_large(u64 n, large_primes& out) {
+  if (n == 1) return;
+  if (miller_rabin(n)) {
+    out.items[out.count++] = n;
+    return;
+  }
+  // Rho finds the factor of a square only slowly (the two cycles coincide), so take the root.
+  const u64 root = integer_sqrt(n);
+  if (root * root == n) {
+    const int first = out.count;
+    collect_large(root, out);
+    const int last = out.count;
+    for (int i = first; i < last; ++i) out.items[out.count++] = out.items[i];
+    return;
+  }
+  const u64 d = pollard_brent(n);
+  collect_large(d, out);
+  collect_large(n / d, out);
+}
+
+void append(factor_list& list, u64 prime, int exponent) {
+  list.items[list.count++] = prime_power{prime, exponent};
+}
+
+}  // namespace
+
+bool is_prime(u64 n) {
+  if (n < 2) return false;
+  for (const u64 p : witness_bases)
+    if (n % p == 0) return n == p;
+  if (n < 41 * 41) return true;
+  return miller_rabin(n);
+}
+
+factor_list factorise(u64 n) {
+  factor_list list;
+  if (n <= 1) return list;
+
+  if (const int twos = std::countr_zero(n); twos > 0) {
+    append(list, 2, twos);
+    n >>= twos;
+  }
+  for (const small_prime& sp : small_primes) {
+    if (sp.prime * sp.prime > n) {
+      // No factor up to the square root: what is left is 1 or a prime.
+      if (n > 1) append(list, n, 1);
+      return list;
+    }
+    if (n * sp.inverse <= sp.limit) {
+      int exponent = 0;
+      do {
+        n *= sp.inverse;  // exact division
+        ++exponent;
+      } while (n * sp.inverse <= sp.limit);
+      append(list, sp.prime, exponent);
+    }
+  }
+  if (n == 1) return list;
+
+  large_primes large;
+  collect_large(n, large);
+  std::sort(large.items.begin(), large.items.begin() + large.count);
+  for (int i = 0; i < large.count;) {
+    int j = i;
+    while (j < large.count && large.items[j] == large.items[i]) ++j;
+    append(list, large.items[i], j - i);
+    i = j;
+  }
+  return list;
+}
+
+}  // namespace zetra

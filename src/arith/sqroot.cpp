@@ -1,0 +1,82 @@
+#include "arith/sqroot.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "arith/factor.hpp"
+#include "arith/numbers.hpp"
+
+namespace zetra {
+
+namespace {
+
+// Within the exact range the power loops below cannot overflow: k^2 divides n.
+std::uint64_t power(std::uint64_t base, int exponent) {
+  std::uint64_t result = 1;
+  for (int i = 0; i < exponent; ++i) result *= base;
+  return result;
+}
+
+}  // namespace
+
+fraction square_root(const fraction& f) {
+  fraction result{-1, 0};
+  const double numerator = std::fabs(f.numerator);
+  const double t = round_half_up(std::sqrt(numerator));
+  if (round_half_up(t * t) == numerator) result.numerator = t;
+  // A negative denominator has no root (sqrt gives NaN, which compares unequal).
+  const double s = round_half_up(std::sqrt(f.denomirator));
+  if (round_half_up(s * s) == f.denomirator) result.denomirator = s;
+  return result;
+}
+
+sqroot sqrt_root(double n) {
+  // Trial division pairs equal neighbours in the ascending factor list and skips both, so a
+  // prime occurring e times contributes floor(e / 2) copies to k: the same k as below.
+  if (!(n >= 1 && n <= mg_nMax) || n != std::floor(n)) return sqroot{1, n};
+  const auto value = static_cast<std::uint64_t>(n);
+  std::uint64_t k = 1;
+  for (const prime_power& pp : factorise(value)) k *= power(pp.prime, pp.exponent / 2);
+  // k <= sqrt(mg_nMax) < 2^25, so it fits the 32-bit field.
+  return sqroot{static_cast<std::int32_t>(k), static_cast<double>(value / (k * k))};
+}
+
+wide_sqroot sqrt_root_product(std::uint64_t n, std::uint64_t d) {
+  const uint128 product = static_cast<uint128>(n) * d;
+  if (product == 0) return wide_sqroot{1, 0};
+
+  // Merge the two ascending prime lists, adding the exponents of shared primes.
+  const factor_list fn = factorise(n);
+  const factor_list fd = factorise(d);
+  std::uint64_t k = 1;
+  const prime_power* a = fn.begin();
+  const prime_power* b = fd.begin();
+  while (a != fn.end() || b != fd.end()) {
+    if (b == fd.end() || (a != fn.end() && a->prime < b->prime)) {
+      k *= power(a->prime, a->exponent / 2);
+      ++a;
+    } else if (a == fn.end() || b->prime < a->prime) {
+      k *= power(b->prime, b->exponent / 2);
+      ++b;
+    } else {
+      k *= power(a->prime, (a->exponent + b->exponent) / 2);
+      ++a;
+      ++b;
+    }
+  }
+  // k^2 divides n * d < 2^128, so k < 2^64.
+  return wide_sqroot{k, product / (static_cast<uint128>(k) * k)};
+}
+
+std::string to_digits(uint128 v) {
+  if (v == 0) return "0";
+  std::string digits;
+  while (v != 0) {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  }
+  return digits;
+}
+
+}  // namespace zetra

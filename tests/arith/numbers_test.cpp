@@ -1,0 +1,163 @@
+#include "arith/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace zetra {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST(RoundHalfUp, NearestWithHalvesTowardPlusInfinity) {
+  struct row {
+    const char* name;
+    double input;
+    double expected;
+  };
+  const row rows[] = {
+      {"half up", 2.5, 3},
+      {"negative half up", -2.5, -2},  // not -3: halves go toward +infinity
+      {"below half", 2.49, 2},
+      {"negative above half", -2.51, -3},
+      {"just below a half", 0.49999999999999994, 0},  // floor(x + 0.5) gives 1
+      {"minus a half", -0.5, 0},
+      {"integer", 7, 7},
+      {"negative integer", -7, -7},
+      {"quotient a little off", 6.999999999999999, 7},
+      {"2^52 + 1 stays", 4503599627370497.0, 4503599627370497.0},  // floor(x + 0.5) adds 1
+      {"2^52 - 0.5 goes up", 4503599627370495.5, 4503599627370496.0},
+      {"mg_nMax", 999999999999999.0, 999999999999999.0},
+      {"negative large half", -4503599627370495.5, -4503599627370495.0},
+      {"tiny negative", -1e-300, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(round_half_up(r.input), r.expected);
+  }
+  EXPECT_TRUE(std::isnan(round_half_up(nan)));
+  EXPECT_EQ(round_half_up(inf), inf);
+  EXPECT_EQ(round_half_up(-inf), -inf);
+}
+
+TEST(NumberText, ShortestRoundTripTextInTwoLayouts) {
+  struct row {
+    const char* name;
+    double input;
+    const char* expected;
+  };
+  const row rows[] = {
+      {"integer", 5, "5"},
+      {"negative decimal", -2.5, "-2.5"},
+      {"shortest digits", 0.1 + 0.2, "0.30000000000000004"},
+      {"third", 1.0 / 3, "0.3333333333333333"},
+      {"negative zero", -0.0, "0"},  // not "-0"
+      {"lower positional bound", 0.000001, "0.000001"},
+      {"below it", 1e-7, "1e-7"},
+      {"below it with digits", 1.5e-7, "1.5e-7"},
+      {"negative exponent form", -2.5e-10, "-2.5e-10"},
+      {"large positional", 123456789012345680000.0, "123456789012345680000"},
+      {"upper bound", 1e21, "1e+21"},
+      {"above it with digits", 1.25e22, "1.25e+22"},
+      {"mg_nMax", 999999999999999.0, "999999999999999"},
+      {"2^53", 9007199254740992.0, "9007199254740992"},
+      {"approximation", 1.4142136, "1.4142136"},
+      {"positional fraction", 1234.5678, "1234.5678"},
+      {"smallest subnormal", 5e-324, "5e-324"},
+      {"largest", 1.7976931348623157e308, "1.7976931348623157e+308"},
+      {"NaN", nan, "NaN"},
+      {"infinity", inf, "Infinity"},
+      {"minus infinity", -inf, "-Infinity"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(number_text(r.input), r.expected);
+  }
+}
+
+TEST(TextValue, DigitsWithOneOptionalPointAndSign) {
+  struct row {
+    const char* text;
+    double expected;
+  };
+  const row rows[] = {
+      {"", 0},
+      {"5", 5},
+      {"5.", 5},
+      {".5", 0.5},
+      {"-.5", -0.5},
+      {"007", 7},
+      {"-2.5", -2.5},
+      {"0.1", 0.1},
+      {"1234567", 1234567},
+      {"-0", -0.0},
+      {"999999999999999", 999999999999999.0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(text_value(r.text), r.expected);
+  }
+  EXPECT_TRUE(std::signbit(text_value("-0")));
+}
+
+TEST(TextValue, AnythingElseIsNotANumber) {
+  for (const char* text : {"-", ".", "-.", "1.2.3", "5-", "--5", "+5", " 5", "5 ", "1e5", "0x10",
+                           "inf", "nan", "1,5", "abc"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(std::isnan(text_value(text)));
+  }
+}
+
+TEST(TextValue, DigitsBeyondTheDoubleRange) {
+  const std::string huge(400, '9');
+  EXPECT_EQ(text_value(huge), inf);
+  EXPECT_EQ(text_value("-" + huge), -inf);
+  EXPECT_EQ(text_value("0." + std::string(400, '0') + "1"), 0);
+}
+
+TEST(TextIntValue, TruncatesTowardZero) {
+  struct row {
+    const char* text;
+    double expected;
+  };
+  const row rows[] = {
+      {"7.9", 7}, {"-7.9", -7}, {"", 0}, {".5", 0}, {"1.2.3", 0}, {"-", 0}, {"12", 12},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(text_int_value(r.text), r.expected);
+  }
+}
+
+TEST(ToInt32, TruncatesAndWrapsAt32Bits) {
+  struct row {
+    const char* name;
+    double input;
+    std::int32_t expected;
+  };
+  const row rows[] = {
+      {"fraction", 2.9, 2},
+      {"negative fraction", -2.9, -2},
+      {"largest", 2147483647.0, 2147483647},
+      {"2^31 wraps", 2147483648.0, -2147483647 - 1},
+      {"2^32 + 5", 4294967301.0, 5},
+      {"smallest", -2147483648.0, -2147483647 - 1},
+      {"below smallest", -2147483649.0, 2147483647},
+      {"mg_nMax", 999999999999999.0, -1530494977},  // 999999999999999 mod 2^32 = 2764472319
+      {"2^53 + 2", 9007199254740994.0, 2},
+      {"NaN", nan, 0},
+      {"infinity", inf, 0},
+      {"minus infinity", -inf, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(to_int32(r.input), r.expected);
+  }
+}
+
+}  // namespace
+}  // namespace zetra
