@@ -18,7 +18,9 @@ inline constexpr int mode_decimals = 1;   ///< mg_format2 for decimal entry
 /// Coefficient rows of a form: 3 in form 1, 2 in every other form.
 int rows_of_form(int form);
 /// Sign operators of a form: one fewer than its rows.
-inline int operators_of_form(int form) { return rows_of_form(form) - 1; }
+inline int operators_of_form(int form) {
+  return rows_of_form(form) - 1;
+}
 
 /// What a solve reads from the screen: the form, the entry mode, the cell texts by row and cell
 /// (decimal mode uses cell 0 of each row) and the data ("+" or "-") of each sign operator.

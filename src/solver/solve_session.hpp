@@ -25,10 +25,10 @@ class solve_session {
  public:
   explicit solve_session(int language = 1, int base_font_size = desktop_font_size);
 
-  int mg_language;         ///< the language the solve writes its texts in
-  page_frame frame;        ///< the page frame of the result view
-  solve_texts texts;       ///< mg_result, m_original_txt, m_solution, ... of the current solve
-  solve_history history;   ///< the last 25 solves
+  int mg_language;            ///< the language the solve writes its texts in
+  page_frame frame;           ///< the page frame of the result view
+  solve_texts texts;          ///< mg_result, m_original_txt, m_solution, ... of the current solve
+  solve_history history;      ///< the last 25 solves
   bool mg_ishistory = false;  ///< the result view shows the history page
 
   /// Receives every page loaded into the result view; may be empty.
@@ -50,6 +50,10 @@ class solve_session {
   const std::string& shown_page() const { return last_page_; }
 
  private:
+  /// The solve itself: reads and validates the entry, writes the first line, runs the quadratic
+  /// solution, shows the page and records the history.
+  solve_outcome solve_equation(const entry_input& entry);
+
   std::string last_page_;
 };
 

@@ -1,0 +1,155 @@
+#include "solver/entry.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "arith/numbers.hpp"
+
+namespace zetra {
+
+namespace {
+
+bool is_number(std::string_view text) {
+  return !std::isnan(text_value(text));
+}
+
+// "-" alone or followed only by zeros: the whole part gives only its minus sign.
+bool is_bare_sign(std::string_view whole) {
+  return !whole.empty() && whole.front() == '-' &&
+         whole.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
+// Every run of `from` becomes one `to`.
+std::string collapse_runs(std::string_view text, char from, char to) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != from) {
+      out += text[i];
+    } else if (i == 0 || text[i - 1] != from) {
+      out += to;
+    }
+  }
+  return out;
+}
+
+// Exponent notation only stands for values beyond what a cell can hold (below 10^-6 or from
+// 10^21 on). Their exact value is mantissa / 10^places, as long as that stays in range.
+fraction exponent_form_fraction(const std::string& text, bool reduce_flag) {
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1));
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i) {
+    if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+  }
+  const int places = static_cast<int>(digits.size()) - 1 - exponent;
+  if (exponent >= 0 || places > 15 || digits.size() > 15) return overflow_fraction();
+  const double mantissa = text_int_value(digits);
+  fraction f{text.front() == '-' ? -mantissa : mantissa, std::pow(10.0, places)};
+  if (reduce_flag) reduce(f);
+  return f;
+}
+
+}  // namespace
+
+int rows_of_form(int form) {
+  return form == 1 ? 3 : 2;
+}
+
+entry_input stored_entry::input(int form, int mode) const {
+  entry_input entry;
+  entry.form = form;
+  entry.mode = mode;
+  const bool fractions = mode == mode_fractions;
+  for (std::size_t row = 0; row < entry.cells.size(); ++row) {
+    if (fractions) {
+      entry.cells[row] = ma_mg_Coefficients[row];
+    } else {
+      entry.cells[row][0] = ma_mg_Coefficients2[row];
+    }
+  }
+  const auto& selected = mg_selected_operator[fractions ? 0 : 1];
+  for (std::size_t k = 0; k < entry.operators.size(); ++k) {
+    entry.operators[k] = std::string(mg_operations[selected[k] == 1 ? 1 : 0]);
+  }
+  return entry;
+}
+
+bool check_fraction(std::string_view whole, std::string_view numerator,
+                    std::string_view denominator) {
+  if (numerator == "-" || denominator == "-") return false;
+  if (!whole.empty() && whole != "-" && !is_number(whole)) return false;
+  if (!numerator.empty() && !is_number(numerator)) return false;
+  if (!denominator.empty() && !is_number(denominator)) return false;
+  if (numerator.empty() && !denominator.empty()) return false;
+  if (!denominator.empty() && text_int_value(denominator) == 0) return false;
+  // A mixed number needs a nonzero numerator and a denominator.
+  if (!whole.empty() && whole != "-" && !numerator.empty() &&
+      (text_int_value(numerator) == 0 || denominator.empty())) {
+    return false;
+  }
+  return true;
+}
+
+fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
+                 bool empty_means_one, bool reduce_flag) {
+  const bool bare_sign = is_bare_sign(whole);
+  if (!whole.empty() && !bare_sign && numerator.empty() && denominator.empty()) {
+    numerator = "0";  // a plain integer
+    denominator = "1";
+  } else {
+    if (numerator.empty()) numerator = empty_means_one ? "1" : "0";
+    if (denominator.empty()) denominator = "1";
+  }
+  const double d = text_int_value(denominator);
+  const double k = text_int_value(numerator);
+
+  double n = k;
+  if (bare_sign) {
+    n = 0 - k;
+  } else if (!whole.empty() && text_value(whole) != 0) {
+    const double w = text_int_value(whole);
+    n = w < 0 ? w * d - k : w * d + k;
+    if (std::fabs(n) > mg_nMax) return overflow_fraction();
+  }
+  if (!std::isfinite(n) || !std::isfinite(d) || d == 0) return overflow_fraction();
+  fraction f{n, d};
+  if (n != 0 && reduce_flag) reduce(f);
+  return f;
+}
+
+std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_one) {
+  double value = 0;
+  if (text == "-") {
+    value = empty_means_one ? -1 : 0;
+  } else if (text.empty()) {
+    value = empty_means_one ? 1 : 0;
+  } else {
+    value = text_value(text);
+  }
+  if (std::isnan(value)) return std::nullopt;
+  return value;
+}
+
+fraction line_convert2fraction(double x, bool reduce_flag) {
+  if (!std::isfinite(x)) return overflow_fraction();
+  const std::string text = number_text(x);
+  if (text.find('e') != std::string::npos) return exponent_form_fraction(text, reduce_flag);
+
+  const fraction whole{std::trunc(x), 1};
+  fraction part;
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
+    const std::string_view digits = std::string_view(text).substr(point + 1);
+    part.numerator = text_int_value(digits);
+    part.denomirator = std::pow(10.0, static_cast<double>(digits.size()));
+  }
+  // Negative zero counts as 0 or above.
+  return x >= 0 ? summa(whole, part, reduce_flag) : subtraction(whole, part, reduce_flag);
+}
+
+std::string normalise_decimal_text(std::string_view text) {
+  return collapse_runs(collapse_runs(collapse_runs(text, ',', '.'), '.', '.'), '-', '-');
+}
+
+}  // namespace zetra

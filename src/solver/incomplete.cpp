@@ -1,0 +1,156 @@
+// The incomplete equations: a x^2 = 0, a x^2 + c = 0 by isolating x^2, and a x^2 + b x = 0 by
+// factoring out x.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "arith/fraction.hpp"
+#include "arith/sqroot.hpp"
+#include "solver/quadratic.hpp"
+#include "solver/step_text.hpp"
+
+namespace zetra {
+
+namespace {
+
+// The root text x_i = value, with the mixed number and the decimal value of a fraction; `unit`
+// follows each value (the imaginary unit, or nothing).
+std::string root_text(int i, const fraction& x, std::string_view unit) {
+  const std::string index = SUB(std::to_string(i));
+  std::string text = cat({"x", index, " = ", VAL(x), unit});
+  if (std::fabs(x.numerator) > x.denomirator && x.denomirator != 1) {
+    text += cat({" = ", MIXED(x), unit});
+  }
+  if (x.numerator != 0 && x.denomirator != 1) {
+    text += cat({GAP3, "(x", index, " = ", APPROX(x), unit, ")"});
+  }
+  return text;
+}
+
+// A positive integer held in a double (at most mg_nMax) as a 64-bit integer.
+std::uint64_t whole_number(double x) {
+  return static_cast<std::uint64_t>(std::fabs(x));
+}
+
+// x = +-sqrt(m) when the numerator and the denominator of m are both perfect squares; r holds
+// their roots.
+std::string rational_roots(step_log& log, fraction m, const fraction& r) {
+  std::string_view iu;
+  if (m.numerator < 0) {
+    m.numerator = -m.numerator;
+    iu = " <b>i</b>";
+  }
+  std::string line = cat({"x = &#177;", iu, ROOT(VAL(m)), " = &#177;"});
+  line += !iu.empty() && is_one(m) ? std::string(iu) : cat({VAL(r), iu});
+  if (m.denomirator != 1) taller_root_sign(line);
+  log.append(line);
+
+  return cat({root_text(1, negated(r), iu), BR, root_text(2, r, iu)});
+}
+
+// x = +-k sqrt(u) / d otherwise. When the denominator of m is a perfect square only the
+// numerator is split; otherwise sqrt(n/d) is written sqrt(n*d)/d, and n*d (up to about 10^30)
+// is split exactly in 128 bits.
+std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
+  std::uint64_t k = 1;
+  std::string u;
+  double u_value = 1;
+  if (r.denomirator != 0) {
+    const sqroot s = sqrt_root(std::fabs(m.numerator));
+    k = static_cast<std::uint64_t>(s.before_root);
+    u = number(s.under_root);
+    u_value = s.under_root;
+  } else {
+    const wide_sqroot s = sqrt_root_product(whole_number(m.numerator), whole_number(m.denomirator));
+    k = s.before_root;
+    u = to_digits(s.under_root);
+    u_value = static_cast<double>(s.under_root);
+  }
+  const std::string k_text = std::to_string(k);
+
+  std::string_view iu;
+  if (m.numerator < 0) {
+    m.numerator = -m.numerator;
+    iu = " <b>i</b> ";
+  }
+  std::string line = cat({"x", SUB("1,2"), " = ", " &#177; ", iu, ROOT(VAL(m))});
+  if (m.denomirator != 1) taller_root_sign(line);
+  double d = m.denomirator;
+  if (r.denomirator != 0) {
+    d = r.denomirator;
+  } else {
+    line += cat({" = ", " &#177; ", iu,
+                 FRAC(ROOT(cat({NUM(m.numerator), "*", NUM(m.denomirator)})), number(d))});
+  }
+  const std::string d_text = number(d);
+  if (k > 1) {
+    const std::string square_factor = ROOT(cat({k_text, "*", k_text, "*", u}));
+    line += cat({" = ", " &#177; ", iu, d != 1 ? FRAC(square_factor, d_text) : square_factor});
+  }
+  log.append(line);
+
+  std::string R = cat({k > 1 ? k_text : std::string(), ROOT(u)});
+  if (d != 1) R = FRAC(R, d_text);
+  const double v = static_cast<double>(k) * std::sqrt(u_value) / d;
+  const std::string root1 = cat(
+      {"x", SUB("1"), " = ", " - ", R, iu, GAP3, "(x", SUB("1"), " = ", APPROX(0 - v), iu, ")"});
+  const std::string root2 =
+      cat({"x", SUB("2"), " = ", R, iu, GAP3, "(x", SUB("2"), " = ", APPROX(0 + v), iu, ")"});
+  return cat({root1, BR, root2});
+}
+
+}  // namespace
+
+void solve_square_only(step_log& log, const fraction& a) {
+  if (a.numerator != 1) {
+    log.join_previous_line();
+    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    log.append("x^2 = 0");
+  }
+  const std::string solution = "x = 0";
+  log.append(solution);
+  log.finish(solution);
+}
+
+void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
+  fraction m = negated(c);
+  log.join_previous_line();
+  log.append(cat({GAP5, "|", FOLLOW(m)}));  // -c added to both sides
+  log.append(cat({LEAD2(a), "  = ", VAL(m)}));
+  if (a.numerator != 1) {
+    log.join_previous_line();
+    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    m = division(m, a, false);
+    log.append(cat({"x^2 = ", VAL(m)}));
+  }
+  const fraction r = square_root(m);
+  const std::string solution = r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
+                                                                     : irrational_roots(log, m, r);
+  log.append(solution);
+  log.finish(solution);
+}
+
+void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
+  const std::string factor = cat({LEAD1(a), FOLLOW(b)});
+  log.append(cat({"x * (", factor, ")", " = 0"}));
+  log.append(cat({"x = 0", GAP3, log.MSG(26), GAP3, factor, " = 0"}));
+  fraction n = negated(b);
+  log.append(cat({factor, " = 0", GAP5, "|", FOLLOW(n)}));
+  log.append(cat({LEAD1(a), " = ", VAL(n)}));
+  if (a.numerator != 0 && a.numerator != 1) {
+    log.join_previous_line();
+    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    n = division(n, a, true);
+  }
+  log.append(cat({"x = ", VAL(n)}));
+
+  // Ascending order.
+  const fraction zero;
+  const fraction& x1 = n.numerator >= 0 ? zero : n;
+  const fraction& x2 = n.numerator >= 0 ? n : zero;
+  const std::string solution = cat({root_text(1, x1, ""), BR, root_text(2, x2, "")});
+  log.append(solution);
+  log.finish(solution);
+}
+
+}  // namespace zetra

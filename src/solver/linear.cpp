@@ -1,0 +1,44 @@
+// The linear equation b x + c = 0, left when a is zero: b x = -c, then x = -c / b, or one of
+// the two degenerate outcomes.
+#include <cmath>
+#include <string>
+
+#include "arith/fraction.hpp"
+#include "present/terms.hpp"
+#include "solver/quadratic.hpp"
+#include "solver/step_text.hpp"
+
+namespace zetra {
+
+void line_exact(step_log& log, fraction b, const fraction& c) {
+  const fraction n = subtraction(fraction{}, c, true);
+  reduce(b);
+
+  // These lines go to the log as they stand: no white-space clean-up, no markup conversion,
+  // no line break after the last one.
+  std::string text;
+  if (!is_zero(b) && !is_zero(c)) {
+    text = cat({display_value1(b, 1, true, true, paren_none, false), " = ", VAL(n), BR});
+  }
+  std::string solution;
+  if (!is_zero(b) && !is_one(b)) {
+    fraction x = division(n, b, false);
+    reduce(x);
+    std::string root = cat({"x = ", VAL(x)});
+    if (std::fabs(x.numerator) > x.denomirator && x.denomirator != 1) {
+      root += cat({" = ", MIXED(x)});
+    }
+    if (x.denomirator > 1) root += cat({"   (x = ", APPROX(x), ")"});
+    solution = root;
+    text += root;
+  } else if (is_one(b)) {
+    solution = cat({"x = ", VAL(n)});
+  } else {
+    solution = log.MSG(is_zero(c) ? 5 : 4);
+    text += solution;
+  }
+  log.texts.mg_result += text;
+  log.finish(solution);
+}
+
+}  // namespace zetra

@@ -1,0 +1,153 @@
+// The first half of the quadratic solution: the entry guard, clearing the denominators with
+// their least common multiple, dividing out the common factor of the numerators, and the
+// choice of the case.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "arith/fraction.hpp"
+#include "arith/numbers.hpp"
+#include "present/terms.hpp"
+#include "solver/quadratic.hpp"
+#include "solver/step_text.hpp"
+
+namespace zetra {
+
+namespace {
+
+// Items joined by ",", as the LCM and GCD lines list them.
+std::string listed(const std::array<double, 3>& values, const std::array<bool, 3>& shown) {
+  std::string list;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!shown[i]) continue;
+    if (!list.empty()) list += ",";
+    list += number(values[i]);
+  }
+  return list;
+}
+
+// Both bounds at once: NaN (from an overflowed coefficient) fails them as well.
+bool in_range(double x) {
+  return x >= 1 && x <= mg_nMax;
+}
+
+// The least common multiple of the denominators of the nonzero coefficients.
+double common_denominator(const fraction& a, const fraction& b, const fraction& c) {
+  if (!is_zero(a) && !is_zero(b)) {
+    double L = NOK(a.denomirator, b.denomirator);
+    if (!is_zero(c)) L = NOK(L, c.denomirator);
+    return L;
+  }
+  if (!is_zero(a) && !is_zero(c)) return NOK(a.denomirator, c.denomirator);
+  if (!is_zero(b) && !is_zero(c)) return NOK(b.denomirator, c.denomirator);
+  if (!is_zero(a)) return a.denomirator;
+  return 1;
+}
+
+// The greatest common divisor of the magnitudes of the nonzero numerators.
+double common_factor(const fraction& a, const fraction& b, const fraction& c) {
+  // An overflowed coefficient has no divisor; NOD(0, |c|) alone would still give |c|.
+  if (is_overflow(a) || is_overflow(b) || is_overflow(c)) return 0;
+  const double na = std::fabs(a.numerator);
+  const double nb = std::fabs(b.numerator);
+  const double nc = std::fabs(c.numerator);
+  if (na != 0 && nb != 0) {
+    double G = NOD(na, nb);
+    if (nc != 0) G = NOD(G, nc);
+    return G;
+  }
+  if (na != 0 && nc != 0) return NOD(na, nc);
+  if (nb != 0 && nc != 0) return NOD(nb, nc);
+  return 1;  // a single nonzero coefficient is never divided
+}
+
+}  // namespace
+
+quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c) {
+  step_log log{texts, language};
+  if (a.denomirator <= 0 || b.denomirator <= 0 || c.denomirator <= 0) {
+    log.reject();
+    return quadro_end::rejected;
+  }
+  const std::string e0 = texts.m_equation1;
+
+  // Clearing the denominators. Nothing to clear in x^2 + c = 0 (c may stay a fraction there).
+  bool multiplied = false;
+  std::string el;
+  if (!(is_one(a) && is_zero(b))) {
+    const double L = round_half_up(common_denominator(a, b, c));
+    if (!in_range(L)) {
+      log.reject();
+      return quadro_end::rejected;
+    }
+    if (L != 1) {
+      const std::array<double, 3> denominators{a.denomirator, b.denomirator, c.denomirator};
+      const std::array<bool, 3> listed_ones{!is_zero(a) && a.denomirator != 1,
+                                            !is_zero(b) && b.denomirator != 1,
+                                            !is_zero(c) && c.denomirator != 1};
+      const int k = listed_ones[0] + listed_ones[1] + listed_ones[2];
+      const std::string l_text = number(L);
+      if (k >= 2) {
+        log.append(cat({log.MSG(21), "(", listed(denominators, listed_ones), ") = ", l_text, BR, e0,
+                        GAP5, "| * ", l_text}));
+      } else if (k == 1) {
+        log.join_previous_line();
+        log.append(cat({GAP5, "| * ", l_text}));
+      }
+      const fraction multiplier{L, 1};
+      a = multiplication(a, multiplier, true);
+      b = multiplication(b, multiplier, true);
+      c = multiplication(c, multiplier, true);
+      el = equation_text(a, b, c);
+      log.append_equation(el);
+      multiplied = true;
+    }
+  }
+
+  // Dividing out the common factor.
+  bool divided = false;
+  std::string eg;
+  const double G = round_half_up(common_factor(a, b, c));
+  if (!in_range(G)) {
+    log.reject();
+    return quadro_end::rejected;
+  }
+  if (G != 1) {
+    const std::array<double, 3> magnitudes{std::fabs(a.numerator), std::fabs(b.numerator),
+                                           std::fabs(c.numerator)};
+    const std::string g_text = number(G);
+    if (magnitudes[0] == magnitudes[1] && magnitudes[1] == magnitudes[2]) {
+      log.join_previous_line();
+      log.append(cat({GAP5, "| : ", g_text}));
+    } else {
+      const std::array<bool, 3> nonzero{magnitudes[0] != 0, magnitudes[1] != 0, magnitudes[2] != 0};
+      log.append(cat({log.MSG(20), "(", listed(magnitudes, nonzero), ") = ", g_text, BR,
+                      multiplied ? el : e0, GAP5, "| :", g_text}));
+    }
+    const fraction divisor{G, 1};
+    a = division(a, divisor, true);
+    b = division(b, divisor, true);
+    c = division(c, divisor, true);
+    eg = equation_text(a, b, c);
+    log.append_equation(eg);
+    divided = true;
+  }
+  // The working and the normalised equation, as the overflow report shows them.
+  texts.m_equation1 = divided ? eg : e0;
+  texts.m_equation2 = cat({BR, divided ? eg : multiplied ? el : std::string(), BR});
+
+  if (is_zero(a)) {
+    line_exact(log, b, c);
+  } else if (is_zero(b) && is_zero(c)) {
+    solve_square_only(log, a);
+  } else if (is_zero(b)) {
+    solve_without_x(log, a, c);
+  } else if (is_zero(c)) {
+    solve_by_factoring(log, a, b);
+  } else {
+    solve_general(log, a, b, c);
+  }
+  return quadro_end::finished;
+}
+
+}  // namespace zetra

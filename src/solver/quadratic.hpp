@@ -1,0 +1,39 @@
+// The quadratic solution: normalisation to coprime integers, then one case each for the linear
+// equation, the incomplete equations and the general one. Only the solver's own files include
+// this header.
+#pragma once
+
+#include "arith/fraction.hpp"
+#include "present/solve_texts.hpp"
+#include "solver/step_text.hpp"
+
+namespace zetra {
+
+/// How the quadratic solution ended.
+enum class quadro_end {
+  finished,  ///< the log holds the finished page body
+  rejected,  ///< the normalisation left the exact range: the log holds message 1 alone
+};
+
+/// Solves a x^2 + b x + c = 0 for the driver's exact coefficients, writing every step after the
+/// driver's first line, and leaves the page body (or message 1) in the log. Reads the driver's
+/// equation text from m_equation1.
+quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c);
+
+// The cases, each called with the normalised coefficients; each finishes the page.
+
+/// b x + c = 0 (a is zero).
+void line_exact(step_log& log, fraction b, const fraction& c);
+/// a x^2 = 0.
+void solve_square_only(step_log& log, const fraction& a);
+/// a x^2 + c = 0, c nonzero: isolating x^2.
+void solve_without_x(step_log& log, const fraction& a, const fraction& c);
+/// a x^2 + b x = 0, b nonzero: factoring out x.
+void solve_by_factoring(step_log& log, const fraction& a, const fraction& b);
+/// a x^2 + b x + c = 0, all nonzero integers: through the discriminant.
+void solve_general(step_log& log, const fraction& a, const fraction& b, const fraction& c);
+/// The two complex roots for a negative discriminant D, with nb = -b and a2 = 2a.
+void complex_roots(step_log& log, const fraction& a, const fraction& nb, const fraction& a2,
+                   const fraction& D);
+
+}  // namespace zetra

@@ -1,0 +1,124 @@
+#include "solver/solve_session.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "arith/fraction.hpp"
+#include "i18n/catalogue.hpp"
+#include "present/markup.hpp"
+#include "present/terms.hpp"
+#include "solver/quadratic.hpp"
+
+namespace zetra {
+
+namespace {
+
+// The rows of each coefficient: a is row 0; b is row 1 in forms 1 and 2; c is row 2 in form 1
+// and row 1 in form 3. -1 marks the absent coefficient, which is 0.
+struct coefficient_rows {
+  int b = -1;
+  int c = -1;
+};
+coefficient_rows rows_of(int form) {
+  if (form == 1) return {1, 2};
+  if (form == 2) return {1, -1};
+  return {-1, 1};
+}
+
+// Which coefficient each sign operator negates: operator 0 stands before row 1, operator 1
+// before row 2.
+bool negates(const entry_input& entry, int row) {
+  return row >= 1 && entry.operators[static_cast<std::size_t>(row - 1)] == "-";
+}
+
+struct exact_coefficients {
+  fraction a, b, c;
+};
+
+const std::array<std::string, 3>& row_cells(const entry_input& entry, int row) {
+  return entry.cells[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+solve_session::solve_session(int language, int base_font_size)
+    : mg_language(language), frame(make_page_frame(base_font_size)) {}
+
+void solve_session::show_results(std::string_view text) {
+  last_page_ = result_page(frame, text);
+  if (result_view) result_view(last_page_);
+}
+
+solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
+  mg_ishistory = false;
+  texts.clear();
+  show_results(texts.mg_result);  // the previous result disappears at once
+  return solve_equation(entry);
+}
+
+void solve_session::btn_hClick() {
+  mg_ishistory = !mg_ishistory;
+  show_results(mg_ishistory ? history.text() : texts.mg_result);
+}
+
+solve_outcome solve_session::solve_equation(const entry_input& entry) {
+  texts.clear();
+  const int form = entry.form == 1 || entry.form == 2 ? entry.form : 3;
+  const coefficient_rows rows = rows_of(form);
+  const auto reject = [this] {
+    texts.mg_result = std::string(message(mg_language, 1));
+    show_results(texts.mg_result);
+    return solve_outcome::rejected;
+  };
+
+  exact_coefficients k;
+  std::string first_line;
+  if (entry.mode == mode_fractions) {
+    for (int row = 0; row < rows_of_form(form); ++row) {
+      const auto& cells = row_cells(entry, row);
+      if (!check_fraction(cells[0], cells[1], cells[2])) return reject();
+    }
+    const auto prepared = [&](int row, bool empty_means_one) {
+      if (row < 0) return fraction{};
+      const auto& cells = row_cells(entry, row);
+      const fraction f = prepare(cells[0], cells[1], cells[2], empty_means_one, true);
+      return negates(entry, row) ? negated(f) : f;
+    };
+    k.a = prepared(0, true);
+    k.b = prepared(rows.b, true);
+    k.c = prepared(rows.c, false);
+    // The entered equation shows the cells as typed; the working one is reduced.
+    show_original(texts.m_original_txt, k.a, k.b, k.c, form, entry.cells);
+    reduce(k.a);
+    reduce(k.b);
+    reduce(k.c);
+    first_line = equation_text(k.a, k.b, k.c);
+  } else {
+    const auto read = [&](int row, bool empty_means_one) -> std::optional<double> {
+      if (row < 0) return 0.0;
+      const auto value = read_decimal_cell(row_cells(entry, row)[0], empty_means_one);
+      if (!value) return std::nullopt;
+      return negates(entry, row) ? 0 - *value : *value;
+    };
+    const auto a = read(0, true);
+    const auto b = read(rows.b, true);
+    const auto c = read(rows.c, false);
+    if (!a || !b || !c) return reject();
+    first_line = equation_text(*a, *b, *c);
+    texts.m_original_txt = first_line;
+    k.a = line_convert2fraction(*a, false);
+    k.b = line_convert2fraction(*b, false);
+    k.c = line_convert2fraction(*c, false);
+  }
+  texts.m_equation1 = first_line;
+  texts.print_details2(first_line, false);
+  texts.m_original_txt = update_string_format(texts.m_original_txt);
+
+  const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
+  show_results(texts.mg_result);
+  history.record(texts.m_original_txt, texts.m_solution);
+  return end == quadro_end::finished ? solve_outcome::solved : solve_outcome::failed;
+}
+
+}  // namespace zetra

@@ -1,0 +1,94 @@
+#include "solver/step_text.hpp"
+
+#include <utility>
+
+#include "arith/numbers.hpp"
+#include "i18n/catalogue.hpp"
+#include "present/markup.hpp"
+#include "present/terms.hpp"
+
+namespace zetra {
+
+std::string cat(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  std::string out;
+  out.reserve(size);
+  for (const std::string_view piece : pieces) out += piece;
+  return out;
+}
+
+std::string VAL(const fraction& v) {
+  return display_value1(v, 0, true, true, paren_none, false);
+}
+std::string VALP(const fraction& v) {
+  return display_value1(v, 0, true, true, paren_negative, false);
+}
+std::string VALB(const fraction& v) {
+  return display_value1(v, 0, true, true, paren_always, false);
+}
+std::string MIXED(const fraction& v) {
+  return display_value1(v, 0, true, true, paren_none, true);
+}
+std::string LEAD(const fraction& v) {
+  return display_value1(v, 0, true, false, paren_none, false);
+}
+std::string LEAD1(const fraction& v) {
+  return display_value1(v, 1, true, false, paren_none, false);
+}
+std::string LEAD2(const fraction& v) {
+  return display_value1(v, 2, true, false, paren_none, false);
+}
+std::string FOLLOW(const fraction& v) {
+  return display_value1(v, 0, false, false, paren_none, false);
+}
+std::string NUM(double r) {
+  return display_value2(r, 0, true, true, paren_none);
+}
+std::string NUMP(double r) {
+  return display_value2(r, 0, true, true, paren_negative);
+}
+
+std::string APPROX(double r) {
+  return number_text(round_half_up(r * 1e7) / 1e7);
+}
+std::string APPROX(const fraction& v) {
+  return APPROX(v.numerator / v.denomirator);
+}
+
+std::string FRAC(std::string_view n, std::string_view d) {
+  return frac_markup(n, d);
+}
+std::string ROOT(std::string_view s) {
+  return root_markup(s);
+}
+std::string SUB(std::string_view s) {
+  return sub_markup(s);
+}
+std::string number(double x) {
+  return number_text(x);
+}
+
+void taller_root_sign(std::string& line) {
+  constexpr std::string_view sign = "sqrtsign";
+  const auto at = line.find(sign);
+  if (at == std::string::npos) return;
+  const std::string_view text = line;
+  const std::size_t end = at + sign.size();
+  line = cat({text.substr(0, end), "2", text.substr(end)});
+}
+
+std::string step_log::MSG(int n) const {
+  return std::string(message(language, n));
+}
+
+void step_log::finish(std::string solution) {
+  texts.m_solution = std::move(solution);
+  texts.prepare_results(message(language, 22));
+}
+
+void step_log::reject() {
+  texts.mg_result = std::string(message(language, 1));
+}
+
+}  // namespace zetra

@@ -1,0 +1,86 @@
+// The pieces the worked steps are written in, and the solution log they are written to. Only
+// the solver's own files include this header.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "arith/fraction.hpp"
+#include "present/solve_texts.hpp"
+
+namespace zetra {
+
+inline constexpr char GAP5[] = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";  ///< five fixed blanks
+inline constexpr char GAP3[] = "&nbsp;&nbsp;&nbsp;";              ///< three fixed blanks
+inline constexpr char BR[] = "<br>";                              ///< a line break
+
+/// The pieces joined in order. (Joining with operator+ from a literal trips a false -Wrestrict
+/// of GCC 12 at -O3.)
+std::string cat(std::initializer_list<std::string_view> pieces);
+
+/// v as a standalone value: a negative one starts with the spaced minus, zero reads "0".
+std::string VAL(const fraction& v);
+/// VAL(v), in parentheses when v is negative.
+std::string VALP(const fraction& v);
+/// VAL(v), always in parentheses.
+std::string VALB(const fraction& v);
+/// VAL(v) with an improper fraction written as a whole part and a proper fraction.
+std::string MIXED(const fraction& v);
+/// v as a leading term times 1, x or x^2: no sign for a positive value, empty for zero.
+std::string LEAD(const fraction& v);
+std::string LEAD1(const fraction& v);
+std::string LEAD2(const fraction& v);
+/// v as a following term of power 0: " + " or the spaced minus in front, empty for zero.
+std::string FOLLOW(const fraction& v);
+/// The real r as a standalone decimal value.
+std::string NUM(double r);
+/// NUM(r), in parentheses when r is negative.
+std::string NUMP(double r);
+/// The value rounded to seven decimals, halves up, as its shortest text.
+std::string APPROX(double r);
+std::string APPROX(const fraction& v);
+/// A built-up fraction n over d.
+std::string FRAC(std::string_view n, std::string_view d);
+/// A root sign over s.
+std::string ROOT(std::string_view s);
+/// s as a subscript.
+std::string SUB(std::string_view s);
+/// A number as its shortest decimal text.
+std::string number(double x);
+
+/// Turns the first root sign of `line` into the taller one, for a fraction under the root.
+void taller_root_sign(std::string& line);
+
+/// The solution log of one solve in one language, with the ways a step reaches it.
+struct step_log {
+  solve_texts& texts;
+  int language;
+
+  /// Catalogue message n in the solve's language.
+  std::string MSG(int n) const;
+  /// Appends a chunk as a step.
+  void append(std::string_view chunk) { texts.print_details2(chunk, false); }
+  /// Appends a chunk as an equation line (it also becomes the working equation).
+  void append_equation(std::string_view chunk) { texts.print_details2(chunk, true); }
+  /// Makes the next chunk continue the last line.
+  void join_previous_line() { texts.join_previous_line(); }
+  /// Sets the solution text and replaces the log by the finished page body.
+  void finish(std::string solution);
+  /// Replaces the whole log by message 1; the solution text stays empty.
+  void reject();
+};
+
+/// Whether a fraction is zero or exactly 1/1.
+inline bool is_zero(const fraction& f) {
+  return f.numerator == 0;
+}
+inline bool is_one(const fraction& f) {
+  return f.numerator == 1 && f.denomirator == 1;
+}
+/// f with its numerator negated (a zero stays a positive zero).
+inline fraction negated(const fraction& f) {
+  return fraction{0 - f.numerator, f.denomirator};
+}
+
+}  // namespace zetra
