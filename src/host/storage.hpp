@@ -1,0 +1,29 @@
+// The application's private storage folder and the system browser.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zetra {
+
+/// Whole files by name in the application's private folder, as UTF-8 text.
+class private_storage {
+ public:
+  virtual ~private_storage() = default;
+  virtual bool file_exists(std::string_view name) const = 0;
+  /// The whole file; nullopt when it is missing or cannot be read.
+  virtual std::optional<std::string> read_file(std::string_view name) const = 0;
+  /// Creates or replaces the file atomically: a failed write leaves the old file whole. True
+  /// when the new text is in place.
+  virtual bool write_file(std::string_view name, std::string_view text) = 0;
+};
+
+class system_browser {
+ public:
+  virtual ~system_browser() = default;
+  /// Asks the system browser to open the address; nothing comes back.
+  virtual void open_address(std::string_view address) = 0;
+};
+
+}  // namespace zetra
