@@ -1,6 +1,8 @@
 // The history of the last 25 solves, newest first, as one HTML text.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@ class solve_history {
  private:
   std::string mg_history;
   int mg_history_count = 0;
+  /// The length of every entry, newest first, so the oldest is cut off exactly.
+  std::deque<std::size_t> entry_sizes_;
 };
 
 }  // namespace zetra

@@ -40,7 +40,7 @@ using fraction_cells = std::array<std::array<std::string, 3>, 3>;
 
 /// Appends the entered equation, as typed in fraction mode, to `original` and collapses its
 /// white space. a, b, c already carry the signs of the sign operators.
-void show_original(std::string& original, const fraction& a, const fraction& b,
-                   const fraction& c, int form, const fraction_cells& cells);
+void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
+                   int form, const fraction_cells& cells);
 
 }  // namespace zetra

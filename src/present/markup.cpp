@@ -1,0 +1,231 @@
+#include "present/markup.hpp"
+
+#include <array>
+#include <string>
+
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::array<std::string_view, 22> res_format2{
+    "",                                                          // 0
+    "",                                                          // 1
+    "",                                                          // 2: opens the linear answer
+    "",                                                          // 3: closes the linear answer
+    "<div class=\"fraction\"><div class=\"numerator\">",         // 4
+    "</div>",                                                    // 5
+    "<div class=\"divider\">/</div>",                            // 6
+    "<div class=\"denominator\">",                               // 7
+    "</div></div>",                                              // 8
+    "",                                                          // 9
+    "<div class=\"wholenumber\">",                               // 10
+    "<span class=\"divider\">_</span></div>",                    // 11
+    "<sup>",                                                     // 12
+    "</sup>",                                                    // 13
+    "",                                                          // 14
+    "",                                                          // 15
+    "<sub>",                                                     // 16
+    "</sub>",                                                    // 17
+    "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">",  // 18
+    "</div>",                                                    // 19
+    "",                                                          // 20
+    "",                                                          // 21
+};
+
+constexpr std::size_t npos = std::string_view::npos;
+
+void append_frac(std::string& out, std::string_view n, std::string_view d) {
+  out += res_format2[4];
+  out += n;
+  out += res_format2[5];
+  out += res_format2[6];
+  out += res_format2[7];
+  out += d;
+  out += res_format2[8];
+}
+
+void append_whole(std::string& out, std::string_view w) {
+  out += res_format2[10];
+  out += w;
+  out += res_format2[11];
+}
+
+std::size_t skip_digits(std::string_view s, std::size_t i) {
+  while (i < s.size() && is_digit(s[i])) ++i;
+  return i;
+}
+
+std::size_t skip_spaces(std::string_view s, std::size_t i) {
+  while (i < s.size() && is_space(s[i])) ++i;
+  return i;
+}
+
+// The start of the digit run that ends at `end`, not before `floor`.
+std::size_t digits_back(std::string_view s, std::size_t end, std::size_t floor) {
+  while (end > floor && is_digit(s[end - 1])) --end;
+  return end;
+}
+
+std::size_t spaces_back(std::string_view s, std::size_t end, std::size_t floor) {
+  while (end > floor && is_space(s[end - 1])) --end;
+  return end;
+}
+
+// Each rule below is one left-to-right pass that replaces every match and copies the text in
+// between in whole spans. A pass jumps from one marker character ("/", "^" or "_") to the next
+// and reads the digits and blanks around it; `done` is the end of what has been copied or
+// replaced, and no match reaches back before it, as with a left-to-right search-and-replace.
+// Each character is read a bounded number of times, so a pass is linear in the text.
+
+// "/34x" or "/34X" -> "/34 x".
+std::string space_fraction_variable(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 8);
+  std::size_t done = 0;
+  for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
+    const std::size_t end = skip_digits(s, slash + 1);
+    if (end > slash + 1 && end < s.size() && (s[end] == 'x' || s[end] == 'X')) {
+      out.append(s.substr(done, end - done));
+      out += " x";
+      done = end + 1;
+      slash = end;
+    }
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+// "1_3/4 ^" -> "(1_3/4)^", "3/4^" -> "(3/4)^".
+std::string group_powered_fraction(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 8);
+  std::size_t done = 0;
+  for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
+    const std::size_t den_end = spaces_back(s, caret, done);
+    const std::size_t den_begin = digits_back(s, den_end, done);
+    if (den_begin == den_end || den_begin == done || s[den_begin - 1] != '/') continue;
+    const std::size_t slash = den_begin - 1;
+    std::size_t start = digits_back(s, slash, done);
+    if (start == slash) continue;
+    // The whole-part prefix, when digits and "_" stand directly in front.
+    if (start > done && s[start - 1] == '_') {
+      const std::size_t prefix = digits_back(s, start - 1, done);
+      if (prefix < start - 1) start = prefix;
+    }
+    out.append(s.substr(done, start - done));
+    out += '(';
+    out.append(s.substr(start, den_end - start));
+    out += ")^";
+    done = caret + 1;
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+// " ^ -1" -> "<sup>-1</sup>".
+std::string superscript_powers(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 16);
+  std::size_t done = 0;
+  for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
+    const std::size_t exp_begin = skip_spaces(s, caret + 1);
+    std::size_t j = exp_begin;
+    while (j < s.size() && s[j] == '-') ++j;
+    const std::size_t exp_end = skip_digits(s, j);
+    if (exp_end == j) continue;
+    out.append(s.substr(done, spaces_back(s, caret, done) - done));
+    out += res_format2[12];
+    out.append(s.substr(exp_begin, exp_end - exp_begin));
+    out += res_format2[13];
+    done = exp_end;
+    caret = exp_end - 1;
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+// "12_" -> WHOLE(12).
+std::string whole_parts(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 64);
+  std::size_t done = 0;
+  for (std::size_t mark = s.find('_'); mark != npos; mark = s.find('_', mark + 1)) {
+    const std::size_t begin = digits_back(s, mark, done);
+    if (begin == mark) continue;
+    out.append(s.substr(done, begin - done));
+    append_whole(out, s.substr(begin, mark - begin));
+    done = mark + 1;
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+// "3/4" -> FRAC(3, 4).
+std::string fractions(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 512);
+  std::size_t done = 0;
+  for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
+    const std::size_t begin = digits_back(s, slash, done);
+    const std::size_t end = skip_digits(s, slash + 1);
+    if (begin == slash || end == slash + 1) continue;
+    out.append(s.substr(done, begin - done));
+    append_frac(out, s.substr(begin, slash - begin), s.substr(slash + 1, end - slash - 1));
+    done = end;
+    slash = end - 1;
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+}  // namespace
+
+std::string_view ma_mg_resFormat(int row) {
+  if (row < 0 || row >= static_cast<int>(res_format2.size())) return {};
+  return res_format2[static_cast<std::size_t>(row)];
+}
+
+std::string frac_markup(std::string_view n, std::string_view d) {
+  std::string s;
+  s.reserve(n.size() + d.size() + 112);
+  append_frac(s, n, d);
+  return s;
+}
+
+std::string whole_markup(std::string_view w) {
+  std::string s;
+  append_whole(s, w);
+  return s;
+}
+
+std::string root_markup(std::string_view s) {
+  std::string out(res_format2[18]);
+  out += s;
+  out += res_format2[19];
+  return out;
+}
+
+std::string sub_markup(std::string_view s) {
+  std::string out(res_format2[16]);
+  out += s;
+  out += res_format2[17];
+  return out;
+}
+
+std::string update_string_format(std::string_view text) {
+  // Each rule needs its marker character; most chunks lack some of them.
+  const bool slash = text.find('/') != std::string_view::npos;
+  const bool caret = text.find('^') != std::string_view::npos;
+  const bool underscore = text.find('_') != std::string_view::npos;
+  std::string s(text);
+  if (slash) s = space_fraction_variable(s);
+  if (slash && caret) s = group_powered_fraction(s);
+  if (caret) s = superscript_powers(s);
+  if (underscore) s = whole_parts(s);
+  if (slash) s = fractions(s);
+  return s;
+}
+
+}  // namespace zetra

@@ -1,0 +1,138 @@
+#include "present/result_page.hpp"
+
+#include <string>
+
+#include "present/byte_scan.hpp"
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+// The style rules of the page, each "selector{property:value;...}", in the order of the
+// elements they style.
+std::string style_rules(const std::string& f) {
+  std::string r;
+  r += "div.wholenumber{display:inline-block;position:relative;vertical-align:middle;"
+       "font-weight:normal;top:-2px;}";
+  r += ".wholenumber span.divider{position:absolute;top:0px;display:none;}";
+  r += "div.fraction{display:inline-block;position:relative;vertical-align:middle;}";
+  r += "div.numerator{padding-top:0px;padding-left:5px;padding-right:5px;padding-bottom:0px;"
+       "text-align:center;}";
+  r += "div.divider{position:absolute;top:0px;display:none;}";
+  r += "div.denominator{margin-left:2px;margin-right:2px;border-top:2px solid #313131;"
+       "padding-top:0px;padding-left:3px;padding-right:3px;padding-bottom:0px;"
+       "text-align:center;top:-2px;}";
+  r += "div.sqrt{display:inline-block;position:relative;margin-left:0px;margin-right:2px;"
+       "border-top:3px solid #313131;padding-top:0px;padding-left:3px;padding-right:3px;"
+       "padding-bottom:0px;text-align:center;top:0px;}";
+  r += "div.sqrtsign{display:inline-block;position:relative;margin:0px;border:0px;padding:0px;"
+       "font-size:1.0em;font-weight:bold;text-align:center;top:0px;}";
+  r += "div.sqrtsign2{display:inline-block;position:relative;margin:0px;border:0px;padding:0px;"
+       "font-size:1.8em;font-weight:bold;text-align:center;top:0.2em;}";
+  r += "sup{display:inline-block;position:relative;font-weight:normal;font-size:0.8em;"
+       "text-align:left;}";
+  r += "sub{display:inline-block;position:relative;font-weight:normal;font-size:0.8em;"
+       "text-align:left;}";
+  r += "div.font1{position:relative;display:block;margin:0px;padding-left:5px;padding-right:5px;"
+       "font-size:" +
+       f +
+       "px;color:#111111;background:#b8fac3;line-height:1.2;"
+       "vertical-align:middle;top:0px;left:0px;}";
+  r += "div.font2{display:inline;font-size:" + f + "px;color:#555555;line-height:" + f +
+       "px;vertical-align:middle;}";
+  return r;
+}
+
+// "<br>" in any letter case at s[i].
+bool is_br_at(std::string_view s, std::size_t i) {
+  if (i + 4 > s.size()) return false;
+  return s[i] == '<' && (s[i + 1] == 'b' || s[i + 1] == 'B') &&
+         (s[i + 2] == 'r' || s[i + 2] == 'R') && s[i + 3] == '>';
+}
+
+// White space or a line break ("<br>" in any letter case, or a line feed) before s[i].
+bool break_or_space_before(std::string_view s, std::size_t i) {
+  return i > 0 && (is_space(s[i - 1]) || (i >= 4 && is_br_at(s, i - 4)));
+}
+
+bool break_or_space_after(std::string_view s, std::size_t i) {
+  return i + 1 < s.size() && (is_space(s[i + 1]) || is_br_at(s, i + 1));
+}
+
+// Drops the white space after every "<br>", writes every line break (a line feed, or "<br>" in
+// any letter case) as "<br>", and turns a "<" or ">" with white space or a line break on both
+// sides into its entity, since it is a relation sign and not a tag; the white space around it
+// stays as it was.
+std::string clean_page_text(std::string_view s) {
+  using namespace byte_scan;
+  // Marks line feeds, a "<" that may open a line break or be bare (white space or "<" after
+  // it), and a ">" that may be bare (white space or the ">" of a line break before it).
+  const auto marks = [](bytes16 prev, bytes16 cur, bytes16 next) {
+    return eq(cur, '\n') | (eq(cur, '<') & (below(next, 0x21) | eq(next, '<') | letter_b(next))) |
+           (eq(cur, '>') & (below(prev, 0x21) | eq(prev, '>')));
+  };
+  std::string out;
+  out.reserve(s.size() + 64);
+  std::size_t done = 0;
+  std::size_t i = 0;
+  while ((i = next_mark(s, i, marks)) < s.size()) {
+    const char c = s[i];
+    if (c == '\n') {
+      out.append(s.substr(done, i - done));
+      out += "<br>";
+      done = ++i;
+    } else if (is_br_at(s, i)) {
+      const bool lower = s[i + 1] == 'b' && s[i + 2] == 'r';
+      out.append(s.substr(done, i - done));
+      out += "<br>";
+      i += 4;
+      if (lower)
+        while (i < s.size() && is_space(s[i])) ++i;
+      done = i;
+    } else if (break_or_space_before(s, i) && break_or_space_after(s, i)) {
+      out.append(s.substr(done, i - done));
+      out += c == '<' ? "&#60;" : "&#62;";
+      done = ++i;
+    } else {
+      ++i;
+    }
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+}  // namespace
+
+page_frame make_page_frame(int base_font_size) {
+  const std::string f = std::to_string(base_font_size);
+  page_frame frame;
+  frame.m_header =
+      "<!DOCTYPE HTML><head><style type=\"text/css\">" + style_rules(f) + "</style></head>";
+  frame.m_header1 =
+      "<body style=\"color:#111111;background:#fbfbfb;margin:10px;white-space:pre;\">"
+      "<div style=\"width:200%;position:relative;display:block;margin:0px;border:0px;"
+      "padding:0px;color:#434343;background:#fbfbfb;"
+      "font-family:Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial;font-weight:normal;"
+      "font-size:" +
+      f +
+      "px;font-style:normal;font-variant:normal;text-decoration:none;text-align:left;"
+      "vertical-align:baseline;top:0px;left:0px;white-space:pre;line-height:1.3;\">";
+  frame.m_footter1 = "<br><br></div></body>";
+  return frame;
+}
+
+std::string result_page(const page_frame& frame, std::string_view text) {
+  const std::string body = clean_page_text(trim_space(text));
+
+  std::string page;
+  page.reserve(frame.m_header.size() + frame.m_header1.size() + body.size() +
+               frame.m_footter1.size());
+  page += frame.m_header;
+  page += frame.m_header1;
+  page += body;
+  page += frame.m_footter1;
+  return page;
+}
+
+}  // namespace zetra

@@ -1,0 +1,104 @@
+#include "present/solve_texts.hpp"
+
+#include <array>
+#include <string>
+
+#include "present/markup.hpp"
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::string_view br = "<br>";
+
+// The relation signs an equation line may start or end with bare.
+constexpr std::array<std::string_view, 4> relations{"=", "\u2260", "\u2264", "\u2265"};
+
+bool starts_with_relation(std::string_view s) {
+  for (const std::string_view r : relations)
+    if (s.starts_with(r)) return true;
+  return false;
+}
+
+bool ends_with_relation(std::string_view s) {
+  for (const std::string_view r : relations)
+    if (s.ends_with(r)) return true;
+  return false;
+}
+
+// "a ^ b" -> "a^b" on a text whose blanks are already single.
+std::string join_spaced_carets(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  std::size_t done = 0;
+  for (std::size_t caret = s.find('^'); caret != std::string_view::npos;
+       caret = s.find('^', caret + 1)) {
+    if (caret == 0 || caret - 1 < done || s[caret - 1] != ' ' || caret + 1 >= s.size() ||
+        s[caret + 1] != ' ')
+      continue;
+    out.append(s.substr(done, caret - 1 - done));
+    out += '^';
+    done = caret + 2;
+  }
+  out.append(s.substr(done));
+  return out;
+}
+
+}  // namespace
+
+void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
+  if (chunk.empty() || chunk == br) return;
+
+  std::string text = update_string_format(join_spaced_carets(collapse_space(trim_space(chunk))));
+  if (equation_line) {
+    if (starts_with_relation(text)) text.insert(0, "0 ");
+    if (ends_with_relation(text)) text += " 0";
+  }
+
+  m_result_old = std::move(m_result_new);
+  m_result_new = std::move(text);
+  if (m_result_new == m_result_old) return;
+
+  if (equation_line) {
+    m_equation1 = m_result_new;
+    m_equation2 = m_result_new;
+  }
+  mg_result += m_result_new;
+  mg_result += br;
+}
+
+void solve_texts::join_previous_line() {
+  if (std::string_view(mg_result).ends_with(br)) mg_result.resize(mg_result.size() - br.size());
+}
+
+void solve_texts::prepare_results(std::string_view steps_heading) {
+  std::string head = "<div class=\"font2\">";
+  head += m_original_txt;
+  if (!m_original_txt.empty()) head += br;
+  head += "<div class=\"font1\">";
+  head += m_solution;
+  head += "</div>";
+  head += br;
+  head += steps_heading;
+  head += br;
+  head += "<div class=\"font2\">";
+
+  // The head ends with a tag and the cleaned log starts with no white space, so the clean-up
+  // of the whole body is that of the head followed by the cleaned log.
+  std::string body = drop_space_after_br(head);
+  body += drop_space_after_br(trim_space(mg_result));
+  mg_result = std::move(body);
+}
+
+void solve_texts::clear() {
+  mg_result.clear();
+  m_original_txt.clear();
+  m_solution.clear();
+  m_equation1.clear();
+  m_equation2.clear();
+  m_result_new.clear();
+  m_result_old.clear();
+}
+
+}  // namespace zetra

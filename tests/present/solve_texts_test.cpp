@@ -1,0 +1,144 @@
+#include "present/solve_texts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "arith/fraction.hpp"
+#include "expected_markup.hpp"
+#include "present/markup.hpp"
+#include "present/terms.hpp"
+
+namespace zetra {
+namespace {
+
+using test::FRAC;
+
+class PrintDetails2 : public ::testing::Test {
+ protected:
+  solve_texts t;
+};
+
+TEST_F(PrintDetails2, CollapsesWhiteSpaceAndConvertsMarkup) {
+  t.print_details2(" \t x^2   =  \n 0 ", false);
+  t.print_details2("x = 3/4", false);
+  EXPECT_EQ(t.mg_result, "x<sup>2</sup> = 0<br>x = " + FRAC("3", "4") + "<br>");
+  EXPECT_EQ(t.m_equation1, "");
+}
+
+TEST_F(PrintDetails2, EquationLineCompletesBareRelationAndSetsEquations) {
+  t.print_details2("x ^ 2 + 3 =", true);
+  EXPECT_EQ(t.mg_result, "x<sup>2</sup> + 3 = 0<br>");
+  EXPECT_EQ(t.m_equation1, "x<sup>2</sup> + 3 = 0");
+  EXPECT_EQ(t.m_equation2, "x<sup>2</sup> + 3 = 0");
+
+  t.print_details2("= 5", true);
+  t.print_details2("=", true);
+  t.print_details2("x \u2264", true);
+  t.print_details2("\u2260 x", true);
+  EXPECT_EQ(t.mg_result, "x<sup>2</sup> + 3 = 0<br>0 = 5<br>0 = 0<br>x \u2264 0<br>0 \u2260 x<br>");
+  EXPECT_EQ(t.m_equation1, "0 \u2260 x");
+}
+
+TEST_F(PrintDetails2, RelationOnlyCompletedOnEquationLines) {
+  t.print_details2("x =", false);
+  EXPECT_EQ(t.mg_result, "x =<br>");
+}
+
+TEST_F(PrintDetails2, RepeatedChunkIsDropped) {
+  t.print_details2("x = 1", true);
+  t.print_details2("x  =  1 ", true);
+  t.print_details2("x = 1", false);
+  EXPECT_EQ(t.mg_result, "x = 1<br>");
+  t.print_details2("x = 2", false);
+  t.print_details2("x = 1", false);
+  EXPECT_EQ(t.mg_result, "x = 1<br>x = 2<br>x = 1<br>");
+  EXPECT_EQ(t.m_result_new, "x = 1");
+  EXPECT_EQ(t.m_result_old, "x = 2");
+}
+
+TEST_F(PrintDetails2, EmptyChunkAndLineBreakLeaveEverythingAsItWas) {
+  t.print_details2("x = 1", false);
+  t.print_details2("", true);
+  t.print_details2("<br>", true);
+  EXPECT_EQ(t.mg_result, "x = 1<br>");
+  EXPECT_EQ(t.m_result_new, "x = 1");
+  EXPECT_EQ(t.m_result_old, "");
+  EXPECT_EQ(t.m_equation1, "");
+}
+
+TEST_F(PrintDetails2, JoinPreviousLineContinuesTheLastLine) {
+  t.print_details2("a = 1", false);
+  t.join_previous_line();
+  t.print_details2("&nbsp;(note)", false);
+  EXPECT_EQ(t.mg_result, "a = 1&nbsp;(note)<br>");
+  t.clear();
+  t.join_previous_line();
+  EXPECT_EQ(t.mg_result, "");
+}
+
+TEST(PrepareResults, BodyOfXSquaredEqualsZero) {
+  // x^2 = 0 in fraction mode, form 3: a's cells empty, c's whole part "0".
+  solve_texts t;
+  const fraction a{1, 1};
+  const fraction zero{0, 1};
+  show_original(t.m_original_txt, a, zero, zero, 3, {{{"", "", ""}, {"0", "", ""}, {"", "", ""}}});
+  t.print_details2(equation_text(a, zero, zero), false);
+  t.m_original_txt = update_string_format(t.m_original_txt);
+  t.m_solution = "x = 0";
+  t.print_details2(t.m_solution, false);
+  t.prepare_results("<font color='#00688B'>Solution:</font>");
+
+  EXPECT_EQ(t.mg_result,
+            "<div class=\"font2\">x<sup>2</sup> = 0<br>"
+            "<div class=\"font1\">x = 0</div><br>"
+            "<font color='#00688B'>Solution:</font><br>"
+            "<div class=\"font2\">x<sup>2</sup> = 0<br>x = 0<br>");
+}
+
+TEST(PrepareResults, CleansTheLogAndSkipsAnEmptyEquation) {
+  solve_texts t;
+  t.mg_result = "  a<br>  b<br>\n";
+  t.m_solution = "s<br> t";
+  t.prepare_results("H");
+  EXPECT_EQ(t.mg_result,
+            "<div class=\"font2\"><div class=\"font1\">s<br>t</div><br>H<br>"
+            "<div class=\"font2\">a<br>b<br>");
+}
+
+TEST(SolveTexts, CleanUpsDoNotDependOnWhereTheTextLies) {
+  // The white-space clean-ups read the text in blocks; every place must be found wherever it
+  // falls.
+  for (std::size_t shift = 0; shift < 40; ++shift) {
+    SCOPED_TRACE(shift);
+    const std::string pad(shift + 1, 'p');
+    solve_texts t;
+    t.print_details2(pad + "  x \t=  1 y\n\n" + pad + " z", false);
+    EXPECT_EQ(t.mg_result, pad + " x = 1 y " + pad + " z<br>");
+
+    t.clear();
+    t.mg_result = pad + "a<br>  b<br>\t<br>c <br>" + pad;
+    t.prepare_results("H");
+    EXPECT_EQ(t.mg_result,
+              "<div class=\"font2\"><div class=\"font1\"></div><br>H<br>"
+              "<div class=\"font2\">" +
+                  pad + "a<br>b<br><br>c <br>" + pad);
+  }
+}
+
+TEST(SolveTexts, ClearEmptiesEverything) {
+  solve_texts t;
+  t.print_details2("x =", true);
+  t.m_original_txt = "o";
+  t.m_solution = "s";
+  t.clear();
+  EXPECT_EQ(t.mg_result + t.m_original_txt + t.m_solution + t.m_equation1 + t.m_equation2 +
+                t.m_result_new + t.m_result_old,
+            "");
+  // With the memory cleared, the same chunk is appended again.
+  t.print_details2("x =", true);
+  EXPECT_EQ(t.mg_result, "x = 0<br>");
+}
+
+}  // namespace
+}  // namespace zetra

@@ -1,0 +1,242 @@
+#include "present/terms.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arith/fraction.hpp"
+#include "expected_markup.hpp"
+
+namespace zetra {
+namespace {
+
+using test::FRAC;
+using test::WHOLE;
+
+fraction fr(double n, double d) {
+  return fraction{n, d};
+}
+
+enum class form { leading, zero, standalone, following };
+
+struct value1_row {
+  const char* name;
+  fraction value;
+  int power;
+  form f;
+  int paren;
+  bool mixed;
+  std::string expected;
+};
+
+std::string call1(const value1_row& r) {
+  const bool leading = r.f == form::leading || r.f == form::standalone;
+  const bool zero = r.f == form::zero || r.f == form::standalone;
+  return display_value1(r.value, r.power, leading, zero, r.paren, r.mixed);
+}
+
+TEST(DisplayValue1, WritesEveryKindOfTerm) {
+  const std::vector<value1_row> rows = {
+      {"one squared", fr(1, 1), 2, form::leading, 0, false, "x^2"},
+      {"minus one squared", fr(-1, 1), 2, form::leading, 0, false, "&#8209; x^2"},
+      {"integer hugs variable", fr(3, 1), 2, form::leading, 0, false, "3x^2"},
+      {"fraction keeps blank", fr(-3, 4), 2, form::leading, 0, false,
+       "&#8209; " + FRAC("3", "4") + " x^2"},
+      {"zero flag writes zero", fr(0, 1), 1, form::zero, 0, false, "0"},
+      {"zero without flag vanishes", fr(0, 1), 1, form::leading, 0, false, ""},
+      {"zero following vanishes", fr(0, 1), 1, form::following, 0, false, ""},
+      {"following one", fr(1, 1), 1, form::following, 0, false, " + x"},
+      {"following minus one", fr(-1, 1), 1, form::following, 0, false, " &#8209; x"},
+      {"following negative integer", fr(-5, 1), 0, form::following, 0, false, " &#8209; 5"},
+      {"following fraction", fr(3, 4), 1, form::following, 0, false, " + " + FRAC("3", "4") + " x"},
+      {"following negative fraction constant", fr(-3, 4), 0, form::following, 0, false,
+       " &#8209; " + FRAC("3", "4")},
+      {"parentheses always", fr(-5, 1), 0, form::standalone, 1, false, "(&#8209; 5)"},
+      {"parentheses always, one", fr(1, 1), 1, form::standalone, 1, false, "(x)"},
+      {"negative fraction in parentheses", fr(-3, 4), 0, form::standalone, 2, false,
+       "( &#8209; " + FRAC("3", "4") + ")"},
+      {"positive needs no parentheses", fr(5, 1), 0, form::standalone, 2, false, "5"},
+      {"negative integer keeps variable inside", fr(-3, 1), 1, form::leading, 2, false,
+       "(&#8209; 3x)"},
+      {"negative fraction keeps variable outside", fr(-3, 4), 1, form::leading, 2, false,
+       "( &#8209; " + FRAC("3", "4") + ") x"},
+      {"minus one in parentheses", fr(-1, 1), 0, form::standalone, 2, false, "(&#8209; 1)"},
+      {"mixed", fr(7, 4), 0, form::standalone, 0, true, WHOLE("1") + FRAC("3", "4")},
+      {"negative mixed", fr(-7, 4), 0, form::standalone, 0, true,
+       "&#8209; " + WHOLE("1") + FRAC("3", "4")},
+      {"unreduced whole stays fraction", fr(4, 2), 0, form::standalone, 0, true, FRAC("4", "2")},
+      {"unreduced whole without mixed", fr(4, 2), 0, form::standalone, 0, false, FRAC("4", "2")},
+      {"proper fraction with mixed", fr(3, 4), 0, form::standalone, 0, true, FRAC("3", "4")},
+      {"mixed, large", fr(1000000000001, 10), 2, form::leading, 0, true,
+       WHOLE("100000000000") + FRAC("1", "10") + " x^2"},
+      {"overflow, leading", overflow_fraction(), 2, form::leading, 0, false,
+       FRAC("NaN", "NaN") + " x^2"},
+      {"overflow, constant", overflow_fraction(), 0, form::standalone, 0, false,
+       FRAC("NaN", "NaN")},
+      {"overflow, following", overflow_fraction(), 1, form::following, 0, false, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(call1(r), r.expected);
+  }
+}
+
+TEST(DisplayValue2, WritesDecimalTerms) {
+  struct row {
+    const char* name;
+    double value;
+    int power;
+    form f;
+    int paren;
+    std::string expected;
+  };
+  const std::vector<row> rows = {
+      {"negative decimal", -2.5, 2, form::leading, 0, "-2.5x&#178;"},
+      {"leading minus one is plain", -1, 2, form::leading, 0, "-x&#178;"},
+      {"leading one", 1, 1, form::leading, 0, "x"},
+      {"leading one constant", 1, 0, form::leading, 0, "1"},
+      {"zero flag", 0, 2, form::zero, 0, "0"},
+      {"zero vanishes", 0, 2, form::leading, 0, ""},
+      {"following negative", -10, 1, form::following, 0, " &#8209; 10x"},
+      {"following decimal", 5.2, 0, form::following, 0, " + 5.2"},
+      {"following minus one", -1, 0, form::following, 0, " &#8209; 1"},
+      {"following minus one squared", -1, 2, form::following, 0, " &#8209; x&#178;"},
+      {"following one", 1, 2, form::following, 0, " + x&#178;"},
+      {"negative in parentheses", -5, 0, form::standalone, 2, "(-5)"},
+      {"positive without parentheses", 5, 0, form::standalone, 2, "5"},
+      {"parentheses always", 0.5, 1, form::standalone, 1, "(0.5x)"},
+      {"cube", 2, 3, form::leading, 0, "2x^3"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const bool leading = r.f == form::leading || r.f == form::standalone;
+    const bool zero = r.f == form::zero || r.f == form::standalone;
+    EXPECT_EQ(display_value2(r.value, r.power, leading, zero, r.paren), r.expected);
+  }
+}
+
+TEST(DisplayVariable, PowerOrFallback) {
+  EXPECT_EQ(display_variable("x", 2, "1"), "x^2");
+  EXPECT_EQ(display_variable("x", 3, "1"), "x^3");
+  EXPECT_EQ(display_variable("x", 1, "1"), "x");
+  EXPECT_EQ(display_variable("x", 0, "1"), "1");
+  EXPECT_EQ(display_variable("x", -1, ""), "");
+}
+
+TEST(EquationText, FractionsLeadWithFirstNonzeroTerm) {
+  EXPECT_EQ(equation_text(fr(-1, 2), fr(-4, 3), fr(-1, 4)),
+            "&#8209; " + FRAC("1", "2") + " x^2 &#8209; " + FRAC("4", "3") + " x &#8209; " +
+                FRAC("1", "4") + " = 0");
+  EXPECT_EQ(equation_text(fr(0, 1), fr(0, 1), fr(5, 1)), "5 = 0");
+  EXPECT_EQ(equation_text(fr(0, 1), fr(0, 1), fr(0, 1)), "0 = 0");
+  EXPECT_EQ(equation_text(fr(0, 1), fr(-2, 1), fr(1, 1)), "&#8209; 2x + 1 = 0");
+  EXPECT_EQ(equation_text(fr(1, 1), fr(0, 1), fr(0, 1)), "x^2 = 0");
+  EXPECT_EQ(equation_text(fr(1, 1), fr(0, 1), fr(-7, 1)), "x^2 &#8209; 7 = 0");
+}
+
+TEST(EquationText, Decimals) {
+  EXPECT_EQ(equation_text(-2.5, -10, 5.2), "-2.5x&#178; &#8209; 10x + 5.2 = 0");
+  EXPECT_EQ(equation_text(0, 0, 5), "5 = 0");
+  EXPECT_EQ(equation_text(0, 0, 0), "0 = 0");
+  EXPECT_EQ(equation_text(0, -1, 0), "-x = 0");
+}
+
+TEST(ShowOriginal, WritesTheEquationAsTyped) {
+  struct row {
+    const char* name;
+    int form;
+    fraction_cells cells;
+    fraction a, b, c;
+    std::string expected;
+  };
+  const std::vector<row> rows = {
+      {"default entry",
+       1,
+       {{{"-", "1", "2"}, {"1", "1", "3"}, {"-", "1", "4"}}},
+       fr(-1, 2),
+       fr(-4, 3),
+       fr(-1, 4),
+       "&#8209; " + FRAC("1", "2") + " x^2 &#8209; " + WHOLE("1") + FRAC("1", "3") + " x &#8209; " +
+           FRAC("1", "4") + " = 0"},
+      {"empty a, bare minus b, whole c",
+       1,
+       {{{"", "", ""}, {"-", "", ""}, {"6", "", ""}}},
+       fr(1, 1),
+       fr(-1, 1),
+       fr(6, 1),
+       "x^2 &#8209; x + " + WHOLE("6") + " = 0"},
+      {"form 2 unreduced b",
+       2,
+       {{{"2", "", ""}, {"", "4", "2"}, {"", "", ""}}},
+       fr(2, 1),
+       fr(2, 1),
+       fr(0, 1),
+       WHOLE("2") + " x^2 + " + FRAC("4", "2") + " x = 0"},
+      {"form 3 numerator without denominator",
+       3,
+       {{{"", "3", ""}, {"-7", "", ""}, {"", "", ""}}},
+       fr(3, 1),
+       fr(0, 1),
+       fr(-7, 1),
+       "3 x^2 &#8209; " + WHOLE("7") + " = 0"},
+      {"form 3 zero a",
+       3,
+       {{{"0", "", ""}, {"5", "", ""}, {"", "", ""}}},
+       fr(0, 1),
+       fr(0, 1),
+       fr(5, 1),
+       "0 + " + WHOLE("5") + " = 0"},
+      {"form 7 behaves as form 3",
+       7,
+       {{{"0", "", ""}, {"5", "", ""}, {"", "", ""}}},
+       fr(0, 1),
+       fr(0, 1),
+       fr(5, 1),
+       "0 + " + WHOLE("5") + " = 0"},
+      {"form 1 zero a leaves no leading 0",
+       1,
+       {{{"0", "", ""}, {"2", "", ""}, {"0", "", ""}}},
+       fr(0, 1),
+       fr(2, 1),
+       fr(0, 1),
+       WHOLE("2") + " x = 0"},
+      {"all zero",
+       1,
+       {{{"0", "", ""}, {"0", "", ""}, {"0", "", ""}}},
+       fr(0, 1),
+       fr(0, 1),
+       fr(0, 1),
+       "0 = 0"},
+      {"minus zero whole part is not written",
+       1,
+       {{{"-0", "1", "2"}, {"", "", ""}, {"", "", ""}}},
+       fr(-1, 2),
+       fr(0, 1),
+       fr(0, 1),
+       "&#8209; " + FRAC("1", "2") + " x^2 = 0"},
+      {"typed minus one a loses its digit",
+       3,
+       {{{"-1", "", ""}, {"", "1", ""}, {"", "", ""}}},
+       fr(-1, 1),
+       fr(0, 1),
+       fr(1, 1),
+       "&#8209; x^2 + 1 = 0"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    std::string original;
+    show_original(original, r.a, r.b, r.c, r.form, r.cells);
+    EXPECT_EQ(original, r.expected);
+  }
+}
+
+TEST(ShowOriginal, AppendsAndCollapsesTheWholeText) {
+  std::string original = "  prefix \t ";
+  show_original(original, fr(1, 1), fr(0, 1), fr(0, 1), 3,
+                {{{"", "", ""}, {"0", "", ""}, {"", "", ""}}});
+  EXPECT_EQ(original, "prefix x^2 = 0");
+}
+
+}  // namespace
+}  // namespace zetra
