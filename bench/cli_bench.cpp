@@ -1,0 +1,105 @@
+// Throughput of the batch runner: lines per second on a mix of entries, for each output.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "cli/runner.hpp"
+
+namespace {
+
+// Counts what is written and keeps nothing, so only the runner is measured.
+class discarding_buffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+constexpr int mix_lines = 1000;
+
+// A fixed mix: the defaults, fraction entries, every case of the solver, rejections, a usage
+// error, and decimal entries from a fixed pseudo-random sequence.
+std::string make_mix() {
+  const char* fixed[] = {
+      "",
+      "--fractions",
+      "--signs ++ 1 2 5",
+      "--signs ++ 1 1 1",
+      "1 5 6",
+      "--form 3 1 4",
+      "--form 3 3 -2",
+      "--form 2 2 3",
+      "0 0 5",
+      "0 3 2",
+      "1.2.3",
+      "--fractions 2:1:3 -:3:4 5::",
+      "--fractions --form 3 :: 0::",
+      "--signs ++ .00001 9999999 1",
+      "--form x",
+  };
+  std::string mix;
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  for (int i = 0; i < mix_lines; ++i) {
+    if (i % 2 == 0) {
+      mix += fixed[(i / 2) % std::size(fixed)];
+    } else {
+      for (int k = 0; k < 3; ++k) {
+        // Cells like "-12.5" or "7": at most 7 characters.
+        const std::uint32_t magnitude = next() % 100000;
+        if (next() % 2 == 0) mix += '-';
+        mix += std::to_string(magnitude / 100);
+        if (magnitude % 4 != 0) {
+          mix += '.';
+          mix += std::to_string(magnitude % 100);
+        }
+        mix += ' ';
+      }
+    }
+    mix += '\n';
+  }
+  return mix;
+}
+
+void batch(benchmark::State& state, zetra::output_format output) {
+  const std::string input = make_mix();
+  discarding_buffer discard;
+  std::ostream out(&discard);
+  zetra::call_options defaults;
+  defaults.output = output;
+  for (auto _ : state) {
+    std::size_t position = 0;
+    const zetra::cli_io io{[&](char* buffer, std::size_t size) {
+                             const std::size_t n = std::min(size, input.size() - position);
+                             std::copy_n(input.data() + position, n, buffer);
+                             position += n;
+                             return n;
+                           },
+                           out, out, false, 1};
+    benchmark::DoNotOptimize(zetra::run_batch(io, defaults));
+  }
+  state.SetItemsProcessed(state.iterations() * mix_lines);
+}
+
+void BM_batch_body(benchmark::State& state) {
+  batch(state, zetra::output_format::body);
+}
+void BM_batch_solution(benchmark::State& state) {
+  batch(state, zetra::output_format::solution);
+}
+void BM_batch_text(benchmark::State& state) {
+  batch(state, zetra::output_format::text);
+}
+
+}  // namespace
+
+BENCHMARK(BM_batch_body);
+BENCHMARK(BM_batch_solution);
+BENCHMARK(BM_batch_text);

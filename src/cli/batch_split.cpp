@@ -1,0 +1,104 @@
+#include "cli/batch_split.hpp"
+
+#include <cstring>
+#include <memory>
+
+namespace zetra {
+
+namespace {
+
+constexpr std::size_t read_buffer_size = 1 << 16;
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\n';
+}
+
+}  // namespace
+
+void batch_tokenizer::feed(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (is_blank(text[i])) {
+      if (in_argument_) end_argument();
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !is_blank(text[end])) ++end;
+    const std::string_view piece = text.substr(i, end - i);
+    in_argument_ = true;
+    bytes_ += piece.size();
+    if (bytes_ > max_batch_line_bytes && !too_long_) {
+      too_long_ = true;
+      // The line is an error whatever else it holds: keep nothing of it.
+      std::vector<std::string>().swap(arguments_);
+      std::string().swap(current_);
+    }
+    if (!too_long_) current_ += piece;
+    i = end;
+  }
+}
+
+void batch_tokenizer::end_argument() {
+  in_argument_ = false;
+  if (too_long_) return;
+  if (current_ == "\"\"") current_.clear();
+  arguments_.push_back(std::move(current_));
+  current_.clear();
+}
+
+void batch_tokenizer::finish() {
+  if (in_argument_) end_argument();
+}
+
+void batch_tokenizer::reset() {
+  arguments_.clear();
+  current_.clear();
+  in_argument_ = false;
+  too_long_ = false;
+  bytes_ = 0;
+}
+
+std::vector<std::string> split_batch_line(std::string_view line) {
+  batch_tokenizer tokenizer;
+  tokenizer.feed(line);
+  tokenizer.finish();
+  return tokenizer.arguments();
+}
+
+void read_batch_lines(
+    const std::function<std::size_t(char* buffer, std::size_t size)>& read_some,
+    const std::function<void(std::size_t number, const batch_tokenizer& line)>& on_line,
+    const std::function<void()>& before_read) {
+  const auto buffer = std::make_unique<char[]>(read_buffer_size);
+  batch_tokenizer tokenizer;
+  std::size_t number = 0;
+  bool line_open = false;  // bytes of an unfinished line have been fed
+  for (;;) {
+    before_read();
+    const std::size_t size = read_some(buffer.get(), read_buffer_size);
+    if (size == 0) break;
+    std::string_view rest(buffer.get(), size);
+    while (!rest.empty()) {
+      const void* found = std::memchr(rest.data(), '\n', rest.size());
+      if (found == nullptr) {
+        tokenizer.feed(rest);
+        line_open = true;
+        break;
+      }
+      const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - rest.data());
+      tokenizer.feed(rest.substr(0, length));
+      tokenizer.finish();
+      on_line(++number, tokenizer);
+      tokenizer.reset();
+      line_open = false;
+      rest.remove_prefix(length + 1);
+    }
+  }
+  if (line_open) {
+    tokenizer.finish();
+    on_line(++number, tokenizer);
+  }
+}
+
+}  // namespace zetra

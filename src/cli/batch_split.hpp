@@ -1,0 +1,55 @@
+// Splitting batch input into lines and the lines into arguments.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zetra {
+
+/// The most bytes of arguments (white space not counted) one batch line may hold.
+inline constexpr std::size_t max_batch_line_bytes = 1 << 20;
+
+/// Splits lines into arguments on ASCII white space (space, tab, carriage return, form feed,
+/// vertical tab); the argument `""` stands for an empty cell. Every other byte, NUL and
+/// non-UTF-8 bytes included, belongs to an argument. Text is fed in pieces, so a line need not
+/// be held whole.
+class batch_tokenizer {
+ public:
+  /// Adds text of the current line (no line feed in it).
+  void feed(std::string_view text);
+  /// Ends the current line.
+  void finish();
+
+  /// The arguments of the finished line; emptied when the line held too many bytes.
+  const std::vector<std::string>& arguments() const { return arguments_; }
+  /// The line held more than max_batch_line_bytes bytes of arguments.
+  bool too_long() const { return too_long_; }
+  /// Starts a new line.
+  void reset();
+
+ private:
+  void end_argument();
+
+  std::vector<std::string> arguments_;
+  std::string current_;
+  bool in_argument_ = false;
+  bool too_long_ = false;
+  std::size_t bytes_ = 0;
+};
+
+/// The arguments of one line (for a whole line at hand).
+std::vector<std::string> split_batch_line(std::string_view line);
+
+/// Reads from `read_some` (which fills up to `size` bytes and returns how many, 0 at the end)
+/// and hands every line to `on_line`, numbered from 1. Lines end at a line feed; a last line
+/// without one counts as a line, an input that ends with a line feed has no empty line after
+/// it. `before_read` runs before every read, so output can be flushed while the input waits.
+void read_batch_lines(
+    const std::function<std::size_t(char* buffer, std::size_t size)>& read_some,
+    const std::function<void(std::size_t number, const batch_tokenizer& line)>& on_line,
+    const std::function<void()>& before_read);
+
+}  // namespace zetra

@@ -1,0 +1,61 @@
+// zetra-solve: solves quadratic equations exactly on the command line (see --help).
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/language_choice.hpp"
+#include "cli/runner.hpp"
+
+namespace {
+
+bool colour_wanted() {
+  const char* no_color = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  if (no_color != nullptr && *no_color != '\0') return false;
+  if (term != nullptr && std::string_view(term) == "dumb") return false;
+  return isatty(STDOUT_FILENO) == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  int read_errno = 0;
+  const auto read_stdin = [&read_errno](char* buffer, std::size_t size) -> std::size_t {
+    for (;;) {
+      const ssize_t n = read(STDIN_FILENO, buffer, size);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno == EINTR) continue;
+      read_errno = errno;
+      return 0;
+    }
+  };
+  try {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const zetra::cli_io io{
+        read_stdin, std::cout, std::cerr, colour_wanted(),
+        zetra::language_from_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                    std::getenv("LANG"))};
+    int status = zetra::run_cli(args, io);
+    std::cout.flush();
+    if (read_errno != 0) {
+      std::cerr << "zetra-solve: cannot read standard input: " << std::strerror(read_errno) << '\n';
+      status = zetra::exit_io;
+    }
+    if (!std::cout) {
+      std::cerr << "zetra-solve: cannot write standard output\n";
+      status = zetra::exit_io;
+    }
+    return status;
+  } catch (const std::exception& e) {
+    std::cerr << "zetra-solve: internal error: " << e.what() << '\n';
+    return zetra::exit_io;
+  }
+}

@@ -1,0 +1,227 @@
+#include "cli/options.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "cli/language_choice.hpp"
+#include "cli/quote.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::size_t max_cell_length = 7;
+
+bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "-x..." or "--x...": cells never hold letters, so this can only be a mistyped option.
+bool looks_like_option(std::string_view arg) {
+  if (arg.size() >= 2 && arg[0] == '-' && is_ascii_letter(arg[1])) return true;
+  return arg.size() >= 3 && arg[0] == '-' && arg[1] == '-' && is_ascii_letter(arg[2]);
+}
+
+// An optional "+" or "-", then one or more digits, with a value that fits in 32 bits.
+std::optional<int> parse_int32(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int64_t magnitude = 0;
+  const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
+                                      : std::numeric_limits<int>::max();
+  for (const char c : text) {
+    if (!is_digit(c)) return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+std::optional<output_format> parse_output(std::string_view text) {
+  if (text == "text") return output_format::text;
+  if (text == "body") return output_format::body;
+  if (text == "page") return output_format::page;
+  if (text == "solution") return output_format::solution;
+  return std::nullopt;
+}
+
+bool only_signs(std::string_view text) {
+  for (const char c : text) {
+    if (c != '+' && c != '-') return false;
+  }
+  return true;
+}
+
+bool only_chars(std::string_view text, std::string_view allowed_punctuation) {
+  for (const char c : text) {
+    if (!is_digit(c) && allowed_punctuation.find(c) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+// The error for one part of a fraction cell, or an empty text.
+std::string check_fraction_part(std::string_view cell, std::string_view part,
+                                std::string_view part_name, std::string_view punctuation,
+                                std::string_view alphabet_name) {
+  if (!only_chars(part, punctuation)) {
+    return "cell " + quoted(cell) + ": the " + std::string(part_name) + " may hold only " +
+           std::string(alphabet_name);
+  }
+  if (part.size() > max_cell_length) {
+    return "cell " + quoted(cell) + ": the " + std::string(part_name) +
+           " is longer than 7 characters";
+  }
+  return {};
+}
+
+// Splits WHOLE:NUMERATOR:DENOMINATOR into `row`, or returns the error.
+std::string read_fraction_cell(std::string_view cell, std::array<std::string, 3>& row) {
+  const std::size_t first = cell.find(':');
+  const std::size_t second = first == std::string_view::npos ? first : cell.find(':', first + 1);
+  if (second == std::string_view::npos || cell.find(':', second + 1) != std::string_view::npos) {
+    return "cell " + quoted(cell) +
+           " needs the form WHOLE:NUMERATOR:DENOMINATOR with exactly two \":\"";
+  }
+  const std::string_view whole = cell.substr(0, first);
+  const std::string_view numerator = cell.substr(first + 1, second - first - 1);
+  const std::string_view denominator = cell.substr(second + 1);
+  std::string error = check_fraction_part(cell, whole, "whole part", "-", "digits and \"-\"");
+  if (error.empty()) error = check_fraction_part(cell, numerator, "numerator", "", "digits");
+  if (error.empty()) error = check_fraction_part(cell, denominator, "denominator", "", "digits");
+  if (!error.empty()) return error;
+  row = {std::string(whole), std::string(numerator), std::string(denominator)};
+  return {};
+}
+
+std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
+  if (!only_chars(cell, ".,-")) {
+    return "cell " + quoted(cell) + " may hold only digits, \".\", \",\" and \"-\"";
+  }
+  // The limit applies to the text as typed; the normalisation only ever shortens it.
+  if (cell.size() > max_cell_length) {
+    return "cell " + quoted(cell) + " is longer than 7 characters";
+  }
+  text = normalise_decimal_text(cell);
+  return {};
+}
+
+}  // namespace
+
+parsed_arguments parse_arguments(std::span<const std::string_view> args,
+                                 const call_options& defaults, argument_source source) {
+  parsed_arguments parsed;
+  parsed.options = defaults;
+  call_options& options = parsed.options;
+  bool options_ended = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (options_ended) {
+      parsed.cells.emplace_back(arg);
+      continue;
+    }
+    const bool takes_value =
+        arg == "--form" || arg == "--signs" || arg == "--language" || arg == "--output";
+    if (takes_value && i + 1 == args.size()) {
+      parsed.error = "option " + std::string(arg) + " needs a value";
+      return parsed;
+    }
+    if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--form") {
+      const std::string_view value = args[++i];
+      const std::optional<int> form = parse_int32(value);
+      if (!form) {
+        parsed.error = "--form value " + quoted(value) + " is not an integer of 32 bits";
+        return parsed;
+      }
+      options.form = *form;
+    } else if (arg == "--fractions") {
+      options.mode = mode_fractions;
+    } else if (arg == "--decimals") {
+      options.mode = mode_decimals;
+    } else if (arg == "--signs") {
+      const std::string_view value = args[++i];
+      if (!only_signs(value)) {
+        parsed.error = "--signs value " + quoted(value) + " may hold only \"+\" and \"-\"";
+        return parsed;
+      }
+      options.signs = std::string(value);
+    } else if (arg == "--language") {
+      options.language = language_from_option(args[++i]);
+    } else if (arg == "--output") {
+      const std::string_view value = args[++i];
+      const std::optional<output_format> output = parse_output(value);
+      if (!output) {
+        parsed.error = "--output value " + quoted(value) + " is not body, page, solution or text";
+        return parsed;
+      }
+      options.output = *output;
+    } else if (arg == "--batch" || arg == "--help") {
+      if (source == argument_source::batch_line) {
+        parsed.error = std::string(arg) + " is not allowed in a batch line";
+        return parsed;
+      }
+      (arg == "--batch" ? parsed.batch : parsed.help) = true;
+      // Help is printed whatever follows it.
+      if (parsed.help) return parsed;
+    } else if (looks_like_option(arg)) {
+      parsed.error = "unknown option " + quoted(arg);
+      return parsed;
+    } else {
+      parsed.cells.emplace_back(arg);
+    }
+  }
+
+  if (parsed.batch && !parsed.cells.empty()) {
+    parsed.error = "cell " + quoted(parsed.cells.front()) +
+                   " cannot go with --batch: the cells come from the lines of standard input";
+  }
+  return parsed;
+}
+
+std::string effective_signs(const call_options& options) {
+  if (options.signs) return *options.signs;
+  return options.form == 1 ? "-+" : "-";
+}
+
+std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
+                            solve_call& call) {
+  const int rows = rows_of_form(options.form);
+  const int operators = operators_of_form(options.form);
+  const std::string form_name = "form " + std::to_string(options.form);
+
+  if (cells.size() > static_cast<std::size_t>(rows)) {
+    return "too many cells at " + quoted(cells[static_cast<std::size_t>(rows)]) + ": " + form_name +
+           " takes " + std::to_string(rows);
+  }
+  const std::string signs = effective_signs(options);
+  if (signs.size() != static_cast<std::size_t>(operators)) {
+    return "--signs value " + quoted(signs) + " needs " + std::to_string(operators) +
+           (operators == 1 ? " sign in " : " signs in ") + form_name;
+  }
+
+  entry_input entry = stored_entry{}.input(options.form, options.mode);
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    std::string error = options.mode == mode_fractions
+                            ? read_fraction_cell(cells[row], entry.cells[row])
+                            : read_decimal_cell_text(cells[row], entry.cells[row][0]);
+    if (!error.empty()) return error;
+  }
+  entry.operators = {std::string(1, signs[0]), operators > 1 ? std::string(1, signs[1]) : "+"};
+
+  call.entry = std::move(entry);
+  call.language = options.language;
+  call.output = options.output;
+  return {};
+}
+
+}  // namespace zetra

@@ -1,0 +1,71 @@
+// The arguments of one call of zetra-solve: options and cells, from the command line or from one
+// line of a batch.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/entry.hpp"
+
+namespace zetra {
+
+/// What the call prints.
+enum class output_format {
+  text,      ///< a plain-text rendering of the page body for a terminal
+  body,      ///< the page body as the result view receives it inside the frame
+  page,      ///< the whole document of the result view (device class 3)
+  solution,  ///< the solution text (message 1 when the coefficients are rejected)
+};
+
+/// What the options of a call set. The command line's options are every batch line's defaults.
+struct call_options {
+  int form = 1;
+  int mode = mode_decimals;
+  std::optional<std::string> signs;  ///< as given with --signs; unset: the form's default
+  int language = 1;
+  output_format output = output_format::text;
+};
+
+/// Where a list of arguments comes from.
+enum class argument_source { command_line, batch_line };
+
+/// The arguments of a call, sorted into options and cells, not yet checked against the form and
+/// the entry mode (which later options may still change).
+struct parsed_arguments {
+  call_options options;
+  std::vector<std::string> cells;  ///< every argument that is no option, in order
+  bool help = false;
+  bool batch = false;
+  std::string error;  ///< the first usage error as one line naming the argument; empty if none
+};
+
+/// Sorts `args` into options and cells, starting from `defaults`. An argument is an option only
+/// when it is one of the option names (its value, if it takes one, is the next argument);
+/// everything else is a cell ("-2.5" too), and every argument after "--" is a cell. The last of
+/// repeated options counts. An argument that starts with "-" or "--" and a letter is an unknown
+/// option: cells hold no letters. In a batch line --batch and --help are usage errors; on the
+/// command line cells cannot go with --batch.
+parsed_arguments parse_arguments(std::span<const std::string_view> args,
+                                 const call_options& defaults, argument_source source);
+
+/// The sign operators of a call: the --signs value, or "-+" in form 1 and "-" otherwise.
+std::string effective_signs(const call_options& options);
+
+/// One solve as the tool runs it.
+struct solve_call {
+  entry_input entry;
+  int language = 1;
+  output_format output = output_format::text;
+};
+
+/// Checks the cells and signs of a call against its form and entry mode and builds the solve
+/// input: cells fill the rows in order and missing trailing rows keep the stored defaults;
+/// decimal cells are normalised as the screen does on every edit. Returns the usage error
+/// naming the argument, or an empty text when `call` was filled.
+std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
+                            solve_call& call);
+
+}  // namespace zetra

@@ -1,0 +1,60 @@
+// Running zetra-solve: one call or a batch of calls, from arguments to output and exit status.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/options.hpp"
+#include "solver/solve_session.hpp"
+
+namespace zetra {
+
+/// Exit statuses of zetra-solve.
+inline constexpr int exit_solved = 0;
+inline constexpr int exit_rejected = 1;  ///< message 1: the cells were rejected or overflowed
+inline constexpr int exit_usage = 2;
+inline constexpr int exit_io = 3;  ///< reading or writing failed, or an internal fault
+
+/// Solves calls one after another in one solve session; each solve starts afresh, so the calls
+/// are independent.
+class call_runner {
+ public:
+  explicit call_runner(bool colour) : session_(1, desktop_font_size), colour_(colour) {}
+
+  /// Solves `call` and appends its output to `out`: the body, page or solution as one line, or
+  /// the text rendering. Returns exit_solved or exit_rejected.
+  int run(const solve_call& call, std::string& out);
+
+ private:
+  solve_session session_;
+  bool colour_;
+};
+
+/// The page body the result view received inside the frame of `page`, or `fallback` when
+/// `page` is not framed by `frame`.
+std::string_view body_of_page(const page_frame& frame, std::string_view page,
+                              std::string_view fallback);
+
+/// What the tool uses of its process.
+struct cli_io {
+  /// Fills up to `size` bytes of standard input, returns how many; 0 at the end.
+  std::function<std::size_t(char* buffer, std::size_t size)> read_input;
+  std::ostream& out;
+  std::ostream& err;
+  bool colour = false;       ///< ANSI colours in the text output
+  int default_language = 1;  ///< from the locale environment
+};
+
+/// Solves one call per line of standard input with `defaults` under the line's own options.
+/// Returns exit_usage when any line had a usage error, exit_solved otherwise.
+int run_batch(const cli_io& io, const call_options& defaults);
+
+/// Runs zetra-solve with `args` (the arguments after the program name) and returns the exit
+/// status. A usage error is one line on `io.err` and nothing on `io.out`.
+int run_cli(std::span<const std::string_view> args, const cli_io& io);
+
+}  // namespace zetra

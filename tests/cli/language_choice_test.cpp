@@ -1,0 +1,62 @@
+#include "cli/language_choice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace zetra {
+namespace {
+
+TEST(LanguageFromOption, DigitsUpTo17AreAnIndexAnythingElseADeviceCode) {
+  struct row {
+    std::string_view value;
+    int language;
+  };
+  const std::vector<row> rows = {
+      {"0", 0},   {"17", 17},
+      {"007", 7}, {"0000000000000000000016", 16},
+      {"18", 1},  {"99999999999999999999999", 1},
+      {"-1", 1},  {"de", 3},
+      {"cz", 0},  {"cs", 0},
+      {"zh", 17}, {"de_DE", 1},
+      {"DE", 1},  {"", 1},
+      {" de", 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.value);
+    EXPECT_EQ(language_from_option(r.value), r.language);
+  }
+}
+
+TEST(LanguageFromLocale, FirstSetVariableGivesTheLanguagePart) {
+  struct row {
+    const char* name;
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    int language;
+  };
+  const std::vector<row> rows = {
+      {"nothing set", nullptr, nullptr, nullptr, 1},
+      {"LANG with region and codeset", nullptr, nullptr, "de_DE.UTF-8", 3},
+      {"LANG with codeset only", nullptr, nullptr, "fr.UTF-8", 4},
+      {"LANG with modifier", nullptr, nullptr, "de@euro", 3},
+      {"plain code", nullptr, nullptr, "ja", 13},
+      {"LC_MESSAGES before LANG", nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", 2},
+      {"LC_ALL before both", "es_ES", "ru_RU", "de_DE", 5},
+      {"empty counts as unset", "", "", "sv_SE.UTF-8", 16},
+      {"C locale", nullptr, nullptr, "C", 1},
+      {"C.UTF-8 locale", "C.UTF-8", nullptr, "de_DE.UTF-8", 1},
+      {"POSIX locale", nullptr, "POSIX", "de_DE", 1},
+      {"unlisted language", nullptr, nullptr, "pl_PL.UTF-8", 1},
+      {"capitals do not match", nullptr, nullptr, "DE_de", 1},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(language_from_locale(r.lc_all, r.lc_messages, r.lang), r.language);
+  }
+}
+
+}  // namespace
+}  // namespace zetra

@@ -1,0 +1,387 @@
+#include "cli/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zetra {
+namespace {
+
+parsed_arguments parse(const std::vector<std::string_view>& args,
+                       argument_source source = argument_source::command_line) {
+  return parse_arguments(args, call_options{}, source);
+}
+
+struct parse_row {
+  const char* name;
+  std::vector<std::string_view> args;
+  int form;
+  int mode;
+  std::string signs;  // effective
+  int language;
+  output_format output;
+  std::vector<std::string> cells;
+  bool help;
+  bool batch;
+};
+
+TEST(ParseArguments, SortsOptionsAndCells) {
+  const std::vector<parse_row> rows = {
+      {"nothing", {}, 1, mode_decimals, "-+", 1, output_format::text, {}, false, false},
+      {"negative cells need no quoting",
+       {"-2.5", "10", "-5.2"},
+       1,
+       mode_decimals,
+       "-+",
+       1,
+       output_format::text,
+       {"-2.5", "10", "-5.2"},
+       false,
+       false},
+      {"options between cells",
+       {"1", "--form", "2", "3", "--fractions"},
+       2,
+       mode_fractions,
+       "-",
+       1,
+       output_format::text,
+       {"1", "3"},
+       false,
+       false},
+      {"negative form",
+       {"--form", "-7"},
+       -7,
+       mode_decimals,
+       "-",
+       1,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"form with leading zeros and plus",
+       {"--form", "+0002"},
+       2,
+       mode_decimals,
+       "-",
+       1,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"largest form",
+       {"--form", "2147483647"},
+       2147483647,
+       mode_decimals,
+       "-",
+       1,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"smallest form",
+       {"--form", "-2147483648"},
+       -2147483647 - 1,
+       mode_decimals,
+       "-",
+       1,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"the last option counts",
+       {"--form", "3", "--form", "1", "--fractions", "--decimals", "--output", "page", "--output",
+        "solution", "--language", "de", "--language", "2"},
+       1,
+       mode_decimals,
+       "-+",
+       2,
+       output_format::solution,
+       {},
+       false,
+       false},
+      {"signs as given",
+       {"--signs", "++"},
+       1,
+       mode_decimals,
+       "++",
+       1,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"language index with zeros",
+       {"--language", "007"},
+       1,
+       mode_decimals,
+       "-+",
+       7,
+       output_format::text,
+       {},
+       false,
+       false},
+      {"empty cell", {""}, 1, mode_decimals, "-+", 1, output_format::text, {""}, false, false},
+      {"double dash ends the options",
+       {"--", "--form", "-x", "--"},
+       1,
+       mode_decimals,
+       "-+",
+       1,
+       output_format::text,
+       {"--form", "-x", "--"},
+       false,
+       false},
+      {"a cell of dashes and digits is no option",
+       {"--5", "---"},
+       1,
+       mode_decimals,
+       "-+",
+       1,
+       output_format::text,
+       {"--5", "---"},
+       false,
+       false},
+      {"help wins over what follows",
+       {"--help", "--bogus", "1234567890"},
+       1,
+       mode_decimals,
+       "-+",
+       1,
+       output_format::text,
+       {},
+       true,
+       false},
+      {"batch with defaults",
+       {"--output", "body", "--batch", "--form", "2"},
+       2,
+       mode_decimals,
+       "-",
+       1,
+       output_format::body,
+       {},
+       false,
+       true},
+  };
+  for (const parse_row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const parsed_arguments parsed = parse(row.args);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.form, row.form);
+    EXPECT_EQ(parsed.options.mode, row.mode);
+    EXPECT_EQ(effective_signs(parsed.options), row.signs);
+    EXPECT_EQ(parsed.options.language, row.language);
+    EXPECT_EQ(parsed.options.output, row.output);
+    EXPECT_EQ(parsed.cells, row.cells);
+    EXPECT_EQ(parsed.help, row.help);
+    EXPECT_EQ(parsed.batch, row.batch);
+  }
+}
+
+TEST(ParseArguments, StartsFromTheDefaults) {
+  call_options defaults;
+  defaults.form = 3;
+  defaults.mode = mode_fractions;
+  defaults.signs = "+";
+  defaults.language = 13;
+  defaults.output = output_format::body;
+  const std::vector<std::string_view> args = {"--output", "solution", "1::"};
+  const parsed_arguments parsed = parse_arguments(args, defaults, argument_source::batch_line);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.form, 3);
+  EXPECT_EQ(parsed.options.mode, mode_fractions);
+  EXPECT_EQ(parsed.options.signs, "+");
+  EXPECT_EQ(parsed.options.language, 13);
+  EXPECT_EQ(parsed.options.output, output_format::solution);
+}
+
+struct error_row {
+  const char* name;
+  std::vector<std::string_view> args;
+  argument_source source;
+  std::string error;
+};
+
+TEST(ParseArguments, UsageErrorsNameTheArgument) {
+  constexpr auto cl = argument_source::command_line;
+  constexpr auto bl = argument_source::batch_line;
+  const std::vector<error_row> rows = {
+      {"unknown long option", {"1", "--verbose"}, cl, "unknown option \"--verbose\""},
+      {"unknown short option", {"-h"}, cl, "unknown option \"-h\""},
+      {"option with equals sign", {"--form=2"}, cl, "unknown option \"--form=2\""},
+      {"missing form value", {"--form"}, cl, "option --form needs a value"},
+      {"missing signs value", {"1", "--signs"}, cl, "option --signs needs a value"},
+      {"missing language value", {"--language"}, bl, "option --language needs a value"},
+      {"missing output value", {"--output"}, cl, "option --output needs a value"},
+      {"fractional form",
+       {"--form", "2.5"},
+       cl,
+       "--form value \"2.5\" is not an integer of 32 bits"},
+      {"form past 32 bits",
+       {"--form", "2147483648"},
+       cl,
+       "--form value \"2147483648\" is not an integer of 32 bits"},
+      {"form below 32 bits",
+       {"--form", "-2147483649"},
+       cl,
+       "--form value \"-2147483649\" is not an integer of 32 bits"},
+      {"empty form", {"--form", ""}, cl, "--form value \"\" is not an integer of 32 bits"},
+      {"bare sign as form", {"--form", "-"}, cl, "--form value \"-\" is not an integer of 32 bits"},
+      {"form with blank", {"--form", " 2"}, cl, "--form value \" 2\" is not an integer of 32 bits"},
+      {"sign character",
+       {"--signs", "+*"},
+       cl,
+       "--signs value \"+*\" may hold only \"+\" and \"-\""},
+      {"output name",
+       {"--output", "html"},
+       cl,
+       "--output value \"html\" is not body, page, solution or text"},
+      {"cells with batch",
+       {"--batch", "5"},
+       cl,
+       "cell \"5\" cannot go with --batch: the cells come from the lines of standard input"},
+      {"batch in a batch line", {"1", "--batch"}, bl, "--batch is not allowed in a batch line"},
+      {"help in a batch line", {"--help"}, bl, "--help is not allowed in a batch line"},
+      {"control bytes are escaped",
+       {"--output", "a\nb\x01\xff"},
+       cl,
+       "--output value \"a\\x0ab\\x01\\xff\" is not body, page, solution or text"},
+      {"long arguments are cut",
+       {"--form", "12345678901234567890123456789012345678901234567890"},
+       cl,
+       "--form value \"1234567890123456789012345678901234567890...\" is not an integer of 32 bits"},
+  };
+  for (const error_row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(parse(row.args, row.source).error, row.error);
+  }
+}
+
+struct call_error_row {
+  const char* name;
+  std::vector<std::string_view> args;
+  std::string error;
+};
+
+TEST(MakeSolveCall, UsageErrorsNameTheCell) {
+  const std::vector<call_error_row> rows = {
+      {"four cells in form 1", {"1", "2", "3", "4"}, "too many cells at \"4\": form 1 takes 3"},
+      {"three cells in form 2",
+       {"--form", "2", "1", "2", "3"},
+       "too many cells at \"3\": form 2 takes 2"},
+      {"three cells in form 9",
+       {"--form", "9", "1", "2", "3"},
+       "too many cells at \"3\": form 9 takes 2"},
+      {"one sign in form 1", {"--signs", "+"}, "--signs value \"+\" needs 2 signs in form 1"},
+      {"two signs in form 3",
+       {"--form", "3", "--signs", "++"},
+       "--signs value \"++\" needs 1 sign in form 3"},
+      {"empty signs", {"--signs", ""}, "--signs value \"\" needs 2 signs in form 1"},
+      {"letter in a decimal cell",
+       {"1", "2e5"},
+       "cell \"2e5\" may hold only digits, \".\", \",\" and \"-\""},
+      {"colon in a decimal cell",
+       {"1:2:3"},
+       "cell \"1:2:3\" may hold only digits, \".\", \",\" and \"-\""},
+      {"blank in a decimal cell",
+       {"1 2"},
+       "cell \"1 2\" may hold only digits, \".\", \",\" and \"-\""},
+      {"decimal cell over 7 characters",
+       {"12345678"},
+       "cell \"12345678\" is longer than 7 characters"},
+      {"limit counts before the normalisation",
+       {"1,,,,,,5"},
+       "cell \"1,,,,,,5\" is longer than 7 characters"},
+      {"fraction cell with one colon",
+       {"--fractions", "1:2"},
+       "cell \"1:2\" needs the form WHOLE:NUMERATOR:DENOMINATOR with exactly two \":\""},
+      {"fraction cell with three colons",
+       {"--fractions", "1:2:3:"},
+       "cell \"1:2:3:\" needs the form WHOLE:NUMERATOR:DENOMINATOR with exactly two \":\""},
+      {"fraction cell without colon",
+       {"--fractions", "5"},
+       "cell \"5\" needs the form WHOLE:NUMERATOR:DENOMINATOR with exactly two \":\""},
+      {"point in a whole part",
+       {"--fractions", "1.5::"},
+       "cell \"1.5::\": the whole part may hold only digits and \"-\""},
+      {"minus in a numerator",
+       {"--fractions", "::", "1:-2:3"},
+       "cell \"1:-2:3\": the numerator may hold only digits"},
+      {"minus in a denominator",
+       {"--fractions", "::-"},
+       "cell \"::-\": the denominator may hold only digits"},
+      {"long whole part",
+       {"--fractions", "-1234567::"},
+       "cell \"-1234567::\": the whole part is longer than 7 characters"},
+      {"long denominator",
+       {"--fractions", "1:1:12345678"},
+       "cell \"1:1:12345678\": the denominator is longer than 7 characters"},
+      {"NUL byte",
+       {std::string_view("1\0", 2)},
+       "cell \"1\\x00\" may hold only digits, \".\", \",\" and \"-\""},
+  };
+  for (const call_error_row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const parsed_arguments parsed = parse(row.args);
+    ASSERT_EQ(parsed.error, "");
+    solve_call call;
+    EXPECT_EQ(make_solve_call(parsed.options, parsed.cells, call), row.error);
+  }
+}
+
+solve_call make_call(const std::vector<std::string_view>& args) {
+  const parsed_arguments parsed = parse(args);
+  EXPECT_EQ(parsed.error, "");
+  solve_call call;
+  EXPECT_EQ(make_solve_call(parsed.options, parsed.cells, call), "");
+  return call;
+}
+
+TEST(MakeSolveCall, DecimalCellsFillRowsInOrderAndAreNormalised) {
+  const solve_call call = make_call({"1,,5", "--5", "--language", "4", "--output", "body"});
+  EXPECT_EQ(call.entry.form, 1);
+  EXPECT_EQ(call.entry.mode, mode_decimals);
+  EXPECT_EQ(call.entry.cells[0][0], "1.5");
+  EXPECT_EQ(call.entry.cells[1][0], "-5");
+  EXPECT_EQ(call.entry.cells[2][0], "5.2");  // the stored default of row 2
+  EXPECT_EQ(call.entry.operators[0], "-");
+  EXPECT_EQ(call.entry.operators[1], "+");
+  EXPECT_EQ(call.language, 4);
+  EXPECT_EQ(call.output, output_format::body);
+}
+
+TEST(MakeSolveCall, SevenCharactersAndEmptyCellsAreAccepted) {
+  const solve_call call = make_call({"-123456", "", "-------"});
+  EXPECT_EQ(call.entry.cells[0][0], "-123456");
+  EXPECT_EQ(call.entry.cells[1][0], "");
+  EXPECT_EQ(call.entry.cells[2][0], "-");
+}
+
+TEST(MakeSolveCall, NoCellsGiveTheStoredDefaults) {
+  const solve_call decimals = make_call({});
+  EXPECT_EQ(decimals.entry.cells[0][0], "-2.5");
+  EXPECT_EQ(decimals.entry.cells[1][0], "10");
+  EXPECT_EQ(decimals.entry.cells[2][0], "5.2");
+
+  const solve_call fractions = make_call({"--fractions", "--form", "3"});
+  EXPECT_EQ(fractions.entry.form, 3);
+  EXPECT_EQ(fractions.entry.mode, mode_fractions);
+  EXPECT_EQ(fractions.entry.cells[0], (std::array<std::string, 3>{"-", "1", "2"}));
+  EXPECT_EQ(fractions.entry.cells[1], (std::array<std::string, 3>{"1", "1", "3"}));
+  EXPECT_EQ(fractions.entry.operators[0], "-");
+}
+
+TEST(MakeSolveCall, FractionCellsSplitIntoTheirThreeParts) {
+  const solve_call call = make_call({"--fractions", "--signs", "+-", "5::", "::"});
+  EXPECT_EQ(call.entry.cells[0], (std::array<std::string, 3>{"5", "", ""}));
+  EXPECT_EQ(call.entry.cells[1], (std::array<std::string, 3>{"", "", ""}));
+  EXPECT_EQ(call.entry.cells[2], (std::array<std::string, 3>{"-", "1", "4"}));
+  EXPECT_EQ(call.entry.operators[0], "+");
+  EXPECT_EQ(call.entry.operators[1], "-");
+
+  const solve_call mixed = make_call({"--fractions", "--form", "2", "-12:1234567:0000007"});
+  EXPECT_EQ(mixed.entry.cells[0], (std::array<std::string, 3>{"-12", "1234567", "0000007"}));
+}
+
+}  // namespace
+}  // namespace zetra

@@ -1,0 +1,139 @@
+#include "cli/text_render.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zetra {
+namespace {
+
+// The markup fragments of the result page, as the solver writes them.
+std::string frac(const std::string& n, const std::string& d) {
+  return "<div class=\"fraction\"><div class=\"numerator\">" + n +
+         "</div><div class=\"divider\">/</div><div class=\"denominator\">" + d + "</div></div>";
+}
+std::string whole(const std::string& w) {
+  return "<div class=\"wholenumber\">" + w + "<span class=\"divider\">_</span></div>";
+}
+std::string root(const std::string& s) {
+  return "<div class=\"sqrtsign\">√</div><div class=\"sqrt\">" + s + "</div>";
+}
+// x with subscript s, built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) about
+// "literal" + std::string&&.
+std::string x_sub(const std::string& s) {
+  std::string text = "x<sub>";
+  text += s;
+  text += "</sub>";
+  return text;
+}
+const std::string minus = "&#8209; ";
+const std::string gap5 = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
+const std::string gap3 = "&nbsp;&nbsp;&nbsp;";
+const std::string heading = "<font color='#00688B'>Solution:</font>";
+
+std::string body(const std::string& original, const std::string& solution, const std::string& log) {
+  return "<div class=\"font2\">" + original + "<br><div class=\"font1\">" + solution +
+         "</div><br>" + heading + "<br><div class=\"font2\">" + log;
+}
+
+struct row {
+  const char* name;
+  std::string body;
+  std::string text;
+};
+
+TEST(RenderText, ReadsTheBodyAsPlainText) {
+  const std::vector<row> rows = {
+      {"rejected entry", "<p><font color='#E51B16'>Incorrect coefficients!</font></p>",
+       "Incorrect coefficients!\n"},
+      {"page order, indented solution and steps",
+       body("x<sup>2</sup> = 0", "x = 0", "x<sup>2</sup> = 0<br>x = 0<br>"),
+       "x² = 0\n  x = 0\nSolution:\n  x² = 0\n  x = 0\n"},
+      {"exponents other than 2", "x<sup>3</sup> + x<sup>-1</sup> + x&#178;", "x^3 + x^-1 + x²\n"},
+      {"subscripts", x_sub("1") + " " + x_sub("2") + " " + x_sub("1,2") + " " + x_sub("n"),
+       "x₁ x₂ x₁,₂ x_(n)\n"},
+      {"signs lose their blank, subtractions keep it",
+       minus + "25x<sup>2</sup> " + minus + "100x + 52 = 0<br>a = " + minus + "25" + gap5 +
+           "D = (" + minus + "3)&#178; - 4 * 2 * (" + minus + "5)",
+       "−25x² − 100x + 52 = 0\na = −25   D = (−3)² - 4 * 2 * (−5)\n"},
+      {"annotation gap and its operation",
+       "x<sup>2</sup> + 1 = 0" + gap5 + "| " + minus + "1<br>x = 0" + gap3 + "or" + gap3 + "2x = 0",
+       "x² + 1 = 0   | − 1\nx = 0   or   2x = 0\n"},
+      {"simple fractions need no parentheses",
+       "x = " + minus + frac("2", "2") + " = " + frac(std::string(1, '2').append(root("38")), "5") +
+           " = " + frac(root("6"), "3") + " " + frac("NaN", "NaN"),
+       "x = −2/2 = 2√38/5 = √6/3 NaN/NaN\n"},
+      {"compound numerators and denominators in parentheses",
+       x_sub("1,2") + " = " + frac("5 &#177; " + root("1"), "2 * 1") + " = " +
+           frac(minus + "2 &#177; 4 <b>i</b>", "2") + " = " + frac("100", "(" + minus + "50)") +
+           " = " + frac("-b", "2 * (" + minus + "25)"),
+       "x₁,₂ = (5 ± √1)/(2 * 1) = (−2 ± 4 i)/2 = 100/(−50) = -b/(2 * (−25))\n"},
+      {"roots over compound radicands",
+       root("2*2*2") + " " + root("D") + " " + root("-D") + " " +
+           "<div class=\"sqrtsign2\">√</div><div class=\"sqrt\">" + frac("2", "3") + "</div> " +
+           frac(root("2*3"), "3"),
+       "√(2*2*2) √D √(-D) √(2/3) √(2*3)/3\n"},
+      {"mixed numbers",
+       x_sub("1") + " = " + minus + frac("3", "2") + " = " + minus + whole("1") + frac("1", "2") +
+           gap3 + "(" + x_sub("1") + " = -1.5)",
+       "x₁ = −3/2 = −1 1/2   (x₁ = -1.5)\n"},
+      {"signed terms inside parentheses",
+       "(" + minus + "5) and ( " + minus + frac("3", "4") + ") x", "(−5) and (−3/4) x\n"},
+      {"relations and imaginary unit",
+       "D &#60; 0 =&#62; " + x_sub("1,2") + " = " + frac("-b &#177; i * " + root("-D"), "2 * a") +
+           "<br>" + x_sub("1") + " = " + minus + "1 - 2<b>i</b>",
+       "D < 0 => x₁,₂ = (-b ± i * √(-D))/(2 * a)\nx₁ = −1 - 2i\n"},
+      {"empty lines are dropped", "<br><br>a<br>   <br>" + gap5 + "<br>b<br><br>", "a\nb\n"},
+      {"the linear solution's plain blanks stay",
+       "x = " + minus + frac("2", "3") + "   (x = -0.6666667)", "x = −2/3   (x = -0.6666667)\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(render_text(r.body, false), r.text);
+  }
+}
+
+TEST(RenderText, ColoursMarkSolutionMessagesAndHeading) {
+  EXPECT_EQ(render_text(body("x<sup>2</sup> = 0", "x = 0<br>y", "x = 0<br>"), true),
+            "x² = 0\n"
+            "  \x1b[1;32mx = 0\x1b[0m\n"
+            "  \x1b[1;32my\x1b[0m\n"
+            "\x1b[36mSolution:\x1b[0m\n"
+            "  x = 0\n");
+  EXPECT_EQ(render_text("<p><font color='#E51B16'>Incorrect coefficients!</font></p>", true),
+            "\x1b[31mIncorrect coefficients!\x1b[0m\n");
+  EXPECT_EQ(render_text(body("5 = 0", "<font color='#E51B16'>No solutions!</font>",
+                             "5 = 0<br><font color='#E51B16'>No solutions!</font>"),
+                        true),
+            "5 = 0\n"
+            "  \x1b[1;31mNo solutions!\x1b[0m\n"
+            "\x1b[36mSolution:\x1b[0m\n"
+            "  5 = 0\n"
+            "  \x1b[31mNo solutions!\x1b[0m\n");
+}
+
+TEST(RenderText, SurvivesMalformedMarkup) {
+  const std::vector<row> rows = {
+      {"stray angle brackets and ampersands", "a < b && c <> d > e &#; &unknown; &#x41;",
+       "a < b && c <> d > e &#; &unknown; A\n"},
+      {"unclosed tags", "<div class=\"fraction\"><div class=\"numerator\">1", "1\n"},
+      {"a tag that never ends", "x<div class=\"font1\"", "x<div class=\"font1\"\n"},
+      {"end tags without their start", "</div></sub>x</font>", "x\n"},
+      {"code points out of range", "&#0;&#55296;&#x110000;", "\uFFFD\uFFFD\uFFFD\n"},
+      {"an overlong entity stays text", "&#99999999999999999999;", "&#99999999999999999999;\n"},
+      {"control bytes and tabs", "a\x01\tb\nc", "a b\nc\n"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(render_text(r.body, false), r.text);
+  }
+
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "<div class=\"fraction\"><div class=\"numerator\">";
+  deep += "1";
+  EXPECT_EQ(render_text(deep, false).find('<'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zetra

@@ -1,0 +1,99 @@
+#!/bin/sh
+# Runs the real zetra-solve: exit statuses, what goes to which stream, --help, batch input that
+# is awkward to give in memory, and the golden batch.
+# Usage: zetra_solve_test.sh PATH_TO_ZETRA_SOLVE TEST_DATA_DIR
+set -u
+exe=$1
+data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# run STDIN_FILE ARGS...: runs the tool; leaves $tmp/out, $tmp/err and $status.
+run() {
+  input=$1
+  shift
+  "$exe" "$@" <"$input" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+}
+
+expect_status() {
+  [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
+}
+
+# A solved call and a rejected one: output on stdout, nothing on stderr, no colour in a pipe.
+run /dev/null
+expect_status 0 "default entry"
+[ -s "$tmp/err" ] && fail "default entry wrote to stderr"
+[ "$(head -n 1 "$tmp/out")" = "-2.5x² − 10x + 5.2 = 0" ] || fail "default entry: $(head -n 1 "$tmp/out")"
+grep -q "$(printf '\033')" "$tmp/out" && fail "colour codes in a pipe"
+
+run /dev/null --output solution 1.2.3
+expect_status 1 "rejected entry"
+[ "$(cat "$tmp/out")" = "<p><font color='#E51B16'>Incorrect coefficients!</font></p>" ] ||
+  fail "rejected entry: $(cat "$tmp/out")"
+
+run /dev/null --signs ++ 0 0 5
+expect_status 0 "no solutions"
+
+# Usage errors: one line on stderr naming the argument, nothing on stdout.
+for args in "12345678" "--frob" "1 2 3 4" "--form" "--form 1e3" "--signs +" "--fractions 1:2" \
+  "--output xml" "--batch 5"; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  run /dev/null $args
+  expect_status 2 "zetra-solve $args"
+  [ -s "$tmp/out" ] && fail "zetra-solve $args wrote to stdout"
+  [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "zetra-solve $args: stderr is not one line"
+  grep -q '^zetra-solve: ' "$tmp/err" || fail "zetra-solve $args: stderr: $(cat "$tmp/err")"
+done
+run /dev/null 12345678
+[ "$(cat "$tmp/err")" = 'zetra-solve: cell "12345678" is longer than 7 characters' ] ||
+  fail "long cell message: $(cat "$tmp/err")"
+
+run /dev/null --help
+expect_status 0 "--help"
+head -n 1 "$tmp/out" | grep -q '^Usage: zetra-solve' || fail "--help: $(head -n 1 "$tmp/out")"
+
+# The language from the environment.
+env -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$exe" --output solution 0 0 5 >"$tmp/out" </dev/null
+[ "$(cat "$tmp/out")" = "<font color='#E51B16'>Keine Lösungen!</font>" ] ||
+  fail "LANG=de_DE.UTF-8: $(cat "$tmp/out")"
+
+# The golden batch.
+run "$data/cli_batch.txt" --batch --output body
+expect_status 2 "golden batch"
+[ -s "$tmp/err" ] && fail "golden batch wrote to stderr"
+cmp -s "$tmp/out" "$data/cli_batch_expected.txt" || {
+  fail "golden batch differs:"
+  diff "$data/cli_batch_expected.txt" "$tmp/out" | head -n 20
+}
+
+# NUL bytes, CRLF, an empty line and no final line feed: one output line per input line.
+printf 'a\000b\r\n\n0 0 0' >"$tmp/in"
+run "$tmp/in" --batch --output solution
+expect_status 2 "awkward batch"
+[ "$(wc -l <"$tmp/out")" -eq 3 ] || fail "awkward batch: $(cat "$tmp/out")"
+
+# A line of 3 MB without a line feed: an error line, no crash.
+head -c 3000000 /dev/zero >"$tmp/in"
+run "$tmp/in" --batch --output body
+expect_status 2 "very long line"
+[ "$(cat "$tmp/out")" = "error: line 1: the line holds more than 1048576 bytes of arguments" ] ||
+  fail "very long line: $(head -c 200 "$tmp/out")"
+
+# Random bytes: every line solved or a usage error, never a crash or a sanitizer report.
+head -c 200000 /dev/urandom >"$tmp/in"
+run "$tmp/in" --batch
+[ "$status" -eq 0 ] || [ "$status" -eq 2 ] || fail "random bytes: exit status $status"
+[ -s "$tmp/err" ] && fail "random bytes: $(head -c 300 "$tmp/err")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all zetra-solve checks passed"
