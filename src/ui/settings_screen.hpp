@@ -1,0 +1,125 @@
+// The settings and about screen. About mode shows the title and version, the rights notice and
+// links to web pages; settings mode offers the language, the equation form and the colour
+// theme. Like the main screen it is never changed in place: a tab or a swatch tears it down and
+// builds it again from the application's state, so texts and colours follow the settings.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "host/host.hpp"
+#include "ui/layout.hpp"
+#include "ui/settings_screen_layout.hpp"
+
+namespace zetra {
+
+/// What the settings screen needs from the application that composes it; all references are
+/// to state the application owns for the life of the process.
+struct settings_screen_context {
+  zetra::host& host;
+  /// The scaled settings row of the current orientation (mgla_scene2).
+  const scene2_row& layout;
+  const working_size& size;
+  /// The mode: false about, true settings. The tabs switch it; it outlives the screen.
+  bool& mg_settings;
+  int& mg_language;  ///< 0..17; the language list sets it
+  int& mg_format;    ///< the form list sets it to 1..3; any other value shows as form 3
+  int& mg_bgcolor;   ///< 0..6; the swatches set it; a theme outside the table shows theme 1
+  /// Writes the settings file from the current values; true when it worked. The screen goes on
+  /// to its next step either way, and the values stay in force.
+  std::function<bool()> write_settings;
+  /// Shows the main screen, after OK tore this screen down.
+  std::function<void()> show_main_screen;
+};
+
+class settings_screen {
+ public:
+  explicit settings_screen(settings_screen_context context);
+  settings_screen(const settings_screen&) = delete;
+  settings_screen& operator=(const settings_screen&) = delete;
+
+  /// Builds the screen for the current mode, language, theme, form and working size. A screen
+  /// still built is torn down first.
+  void init_app2();
+  /// Closes an open list (its closing step commits its item), gives OK the focus and removes
+  /// exactly the controls the build made. Nothing happens when the screen is not built.
+  void clear_screen2();
+  bool built() const { return built_; }
+
+  /// The tabs: set the mode, write the settings file, rebuild. About also takes the language
+  /// list's current item.
+  void btn_aboutClick();
+  void btn_settingsClick();
+  /// The start of a touch on a swatch: process_color with its name.
+  void btn_colorClick(push_button& swatch);
+  /// The theme from between the name's last two "_" becomes mg_bgcolor and the screen is
+  /// rebuilt; the file is not written. A name without a theme number changes nothing.
+  void process_color(std::string_view swatch_name);
+  /// OK: take the language list's current item, write the file, tear down, show the main screen.
+  void btn_okClick();
+
+  /// Links, opened in the system browser: the terms of use (message 12), help and more apps
+  /// (derived from message 0) and the application's page (message 16).
+  void btn_termsClick();
+  void m_HelpBtnClick();
+  void m_OtherBtnClick();
+  void mb_app_versionClick();
+  /// The end of a touch on the terms button: back to the normal look at once.
+  void btn_RollOut(push_button& button);
+
+  /// The closed markers open their lists.
+  void btn_triangle21Click();
+  void btn_triangle31Click();
+
+  /// The language list opened: everything it covers is hidden and disabled.
+  void btn_languageActivate();
+  /// The language list closed: what it covered comes back, then its item is committed.
+  void btn_languageDeactivate();
+  /// The language list's item chosen or committed: mg_language; no rebuild.
+  void btn_languageClick();
+  void btn_formatActivate();
+  void btn_formatDeactivate();
+  /// The form list's item chosen or committed: mg_format 1..3; no rebuild.
+  void btn_formatClick();
+
+ private:
+  void wire();
+  /// Sets the mode, writes the file and rebuilds: the common part of both tabs.
+  void switch_mode(bool settings_mode);
+  /// Shows and enables, or hides and disables, what an open language list covers.
+  void set_covered_by_language_list(bool covered);
+  void take_language_from_list();
+  void write_settings();
+  void open_in_browser(std::string_view address);
+
+  settings_screen_context ctx_;
+  bool built_ = false;
+  bool built_settings_mode_ = false;  // the mode of the screen built last
+
+  push_button* btn_bg_ = nullptr;
+  rectangle* r_main_bg_ = nullptr;
+  rectangle* r_bg2_ = nullptr;
+  rectangle* r_toolbar_ = nullptr;
+  push_button* btn_about_ = nullptr;
+  push_button* btn_settings_ = nullptr;
+  rectangle* r_orange_ = nullptr;
+  text_box* m_RightsTxt_ = nullptr;
+  text_box* m_LanguageTxt_ = nullptr;
+  text_box* m_FormatTxt_ = nullptr;
+  drop_down* btn_language_ = nullptr;
+  triangle* m_Triangle21_ = nullptr;
+  triangle* m_Triangle22_ = nullptr;
+  drop_down* btn_format_ = nullptr;
+  triangle* m_Triangle31_ = nullptr;
+  triangle* m_Triangle32_ = nullptr;
+  text_box* m_colors_ = nullptr;
+  text_box* mb_app_version_ = nullptr;
+  push_button* btn_terms_ = nullptr;
+  push_button* btn_ok_ = nullptr;
+  push_button* m_HelpBtn_ = nullptr;
+  push_button* m_OtherBtn_ = nullptr;
+  std::array<push_button*, swatch_count> ma_btn_colors_{};
+};
+
+}  // namespace zetra

@@ -1,0 +1,52 @@
+#include "ui/settings_screen_names.hpp"
+
+#include <charconv>
+
+#include "i18n/themes.hpp"
+
+namespace zetra::settings_names {
+
+std::string swatch(int theme) {
+  std::string name = "btncolor_";
+  name += std::to_string(theme);
+  name += "_0";
+  return name;
+}
+
+}  // namespace zetra::settings_names
+
+namespace zetra {
+
+int format_index(int form) {
+  return form == 1 || form == 2 ? form - 1 : 2;
+}
+
+std::optional<int> swatch_theme(std::string_view name) {
+  const std::size_t last = name.rfind('_');
+  if (last == std::string_view::npos || last == 0) return std::nullopt;
+  const std::size_t before = name.rfind('_', last - 1);
+  if (before == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = name.substr(before + 1, last - before - 1);
+  int theme = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), theme);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (theme < 0 || theme >= theme_count) return std::nullopt;
+  return theme;
+}
+
+std::string derived_address(std::string_view home, std::string_view host) {
+  constexpr std::string_view www = "/www.";
+  std::string address;
+  std::size_t from = 0;
+  for (std::size_t at = home.find(www); at != std::string_view::npos; at = home.find(www, from)) {
+    address += home.substr(from, at - from);
+    address += '/';
+    address += host;
+    address += '.';
+    from = at + www.size();
+  }
+  address += home.substr(from);
+  return address;
+}
+
+}  // namespace zetra

@@ -1,0 +1,165 @@
+// The settings screen's reactions to the user.
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "i18n/catalogue.hpp"
+#include "ui/settings_screen.hpp"
+#include "ui/settings_screen_names.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr int msg_home = 0;
+constexpr int msg_terms_address = 12;
+constexpr int msg_app_page = 16;
+
+// A list item's data as a number within [low, high]; nullopt for anything else.
+std::optional<int> item_number(const std::string& data, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), value);
+  if (data.empty() || error != std::errc() || end != data.data() + data.size()) return {};
+  if (value < low || value > high) return {};
+  return value;
+}
+
+}  // namespace
+
+void settings_screen::write_settings() {
+  // A failed write keeps the values in force for this run; the screen goes on all the same.
+  if (ctx_.write_settings) static_cast<void>(ctx_.write_settings());
+}
+
+void settings_screen::take_language_from_list() {
+  if (btn_language_ == nullptr) return;
+  if (const auto language =
+          item_number(btn_language_->selected_data(), 0, mg_language_number - 1)) {
+    ctx_.mg_language = *language;
+  }
+}
+
+void settings_screen::switch_mode(bool settings_mode) {
+  ctx_.mg_settings = settings_mode;
+  // The language is taken before the write, so that the file holds what is in force.
+  if (!settings_mode) take_language_from_list();
+  write_settings();
+  clear_screen2();
+  init_app2();
+}
+
+void settings_screen::btn_aboutClick() {
+  switch_mode(false);
+}
+
+void settings_screen::btn_settingsClick() {
+  switch_mode(true);
+}
+
+void settings_screen::btn_colorClick(push_button& swatch) {
+  process_color(swatch.name());
+}
+
+void settings_screen::process_color(std::string_view swatch_name) {
+  // The number is read before the tear-down removes the swatch that owns the name.
+  const std::optional<int> chosen = swatch_theme(swatch_name);
+  if (!chosen) return;
+  ctx_.mg_bgcolor = *chosen;
+  clear_screen2();
+  init_app2();
+}
+
+void settings_screen::btn_okClick() {
+  take_language_from_list();
+  write_settings();
+  clear_screen2();
+  if (ctx_.show_main_screen) ctx_.show_main_screen();
+}
+
+void settings_screen::open_in_browser(std::string_view address) {
+  if (!address.empty()) ctx_.host.open_address(address);
+}
+
+void settings_screen::btn_termsClick() {
+  open_in_browser(message(ctx_.mg_language, msg_terms_address));
+}
+
+void settings_screen::m_HelpBtnClick() {
+  open_in_browser(derived_address(message(ctx_.mg_language, msg_home), "support"));
+}
+
+void settings_screen::m_OtherBtnClick() {
+  open_in_browser(derived_address(message(ctx_.mg_language, msg_home), "mobileapps"));
+}
+
+void settings_screen::mb_app_versionClick() {
+  open_in_browser(message(ctx_.mg_language, msg_app_page));
+}
+
+void settings_screen::btn_RollOut(push_button& button) {
+  button.reset_pressed();
+}
+
+void settings_screen::btn_triangle21Click() {
+  if (btn_language_ != nullptr) btn_language_->open();
+}
+
+void settings_screen::btn_triangle31Click() {
+  if (btn_format_ != nullptr) btn_format_->open();
+}
+
+void settings_screen::set_covered_by_language_list(bool covered) {
+  // Only what the build showed comes back: the heading and the swatches belong to settings mode.
+  const bool swatches = !covered && built_settings_mode_;
+  m_colors_->set_visible(swatches);
+  m_colors_->set_enabled(swatches);
+  for (push_button* swatch : ma_btn_colors_) {
+    swatch->set_visible(swatches);
+    swatch->set_enabled(swatches);
+  }
+  btn_ok_->set_visible(!covered);
+  btn_ok_->set_enabled(!covered);
+}
+
+void settings_screen::btn_languageActivate() {
+  if (!built_) return;
+  m_Triangle21_->set_visible(false);
+  m_Triangle21_->set_enabled(false);
+  m_Triangle22_->set_visible(true);
+  set_covered_by_language_list(true);
+}
+
+void settings_screen::btn_languageDeactivate() {
+  if (!built_) return;
+  set_covered_by_language_list(false);
+  m_Triangle22_->set_visible(false);
+  m_Triangle21_->set_visible(built_settings_mode_);
+  m_Triangle21_->set_enabled(built_settings_mode_);
+  btn_languageClick();
+}
+
+void settings_screen::btn_languageClick() {
+  take_language_from_list();
+}
+
+void settings_screen::btn_formatActivate() {
+  if (!built_) return;
+  m_Triangle31_->set_visible(false);
+  m_Triangle31_->set_enabled(false);
+  m_Triangle32_->set_visible(true);
+}
+
+void settings_screen::btn_formatDeactivate() {
+  if (!built_) return;
+  m_Triangle32_->set_visible(false);
+  m_Triangle31_->set_visible(built_settings_mode_);
+  m_Triangle31_->set_enabled(built_settings_mode_);
+  btn_formatClick();
+}
+
+void settings_screen::btn_formatClick() {
+  if (btn_format_ == nullptr) return;
+  if (const auto form = item_number(btn_format_->selected_data(), 1, 3)) ctx_.mg_format = *form;
+}
+
+}  // namespace zetra
