@@ -23,6 +23,14 @@ std::string number_text(double x) {
   if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
   if (x == 0) return "0";  // also negative zero
 
+  // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
+  // shortest text, so they skip the general layout below.
+  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
+    return std::string(buf, res.ptr);
+  }
+
   // The shortest round-trip digits in scientific form: d[.ddd]e[+-]XX.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);

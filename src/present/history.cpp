@@ -9,28 +9,27 @@ constexpr std::string_view separator = "<br><br>";
 }
 
 void solve_history::record(std::string_view original, std::string_view solution) {
-  std::string entry(original);
+  std::string entry;
+  entry.reserve(original.size() + 4 + solution.size());
+  entry += original;
   entry += "<br>";
   entry += solution;
-  entry_sizes_.push_front(entry.size());
+  entries_.push_front(std::move(entry));
+  // The oldest entry goes whole, with the separator in front of it.
+  if (static_cast<int>(entries_.size()) > mg_history_max) entries_.pop_back();
+  joined_ = false;
+}
 
-  if (mg_history.empty()) {
-    mg_history = std::move(entry);
-  } else {
-    entry += separator;
-    mg_history.insert(0, entry);
+const std::string& solve_history::text() const {
+  if (!joined_) {
+    mg_history.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (i > 0) mg_history += separator;
+      mg_history += entries_[i];
+    }
+    joined_ = true;
   }
-  ++mg_history_count;
-
-  if (mg_history_count > mg_history_max) {
-    // Cuts just before the last separator. The cut is placed by the entry lengths rather than
-    // by searching, so an entry that itself holds "<br><br>" or starts with "<br>" is still
-    // dropped whole.
-    const std::size_t oldest = entry_sizes_.back();
-    entry_sizes_.pop_back();
-    mg_history.resize(mg_history.size() - oldest - separator.size());
-    --mg_history_count;
-  }
+  return mg_history;
 }
 
 }  // namespace zetra

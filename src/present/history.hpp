@@ -1,7 +1,6 @@
 // The history of the last 25 solves, newest first, as one HTML text.
 #pragma once
 
-#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -16,15 +15,18 @@ class solve_history {
   /// together with its separator.
   void record(std::string_view original, std::string_view solution);
 
-  const std::string& text() const { return mg_history; }
-  int count() const { return mg_history_count; }
-  bool empty() const { return mg_history.empty(); }
+  /// The entries joined by "<br><br>", newest first.
+  const std::string& text() const;
+  int count() const { return static_cast<int>(entries_.size()); }
+  bool empty() const { return entries_.empty(); }
 
  private:
-  std::string mg_history;
-  int mg_history_count = 0;
-  /// The length of every entry, newest first, so the oldest is cut off exactly.
-  std::deque<std::size_t> entry_sizes_;
+  // Entries are kept apart and joined only when the text is asked for: a solve records every
+  // time, but the history page is shown rarely, so recording stays independent of the
+  // history's length.
+  std::deque<std::string> entries_;
+  mutable std::string mg_history;
+  mutable bool joined_ = true;
 };
 
 }  // namespace zetra
