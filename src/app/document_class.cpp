@@ -1,0 +1,59 @@
+// Construction and release of the application object.
+#include "app/document_class.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "i18n/catalogue.hpp"
+
+namespace zetra {
+
+document_class::document_class(host& h)
+    : m_host(h),
+      main_ui(main_screen_context{
+          m_host, session, entry, settings.mg_format, settings.mg_format2, settings.mg_language,
+          settings.mg_bgcolor, tables.mgla_scene1[orientation_landscape], size,
+          tables.mga_font_size[0], result_webview, mg_done, [this] { leave_for_settings(); }}),
+      settings_ui(settings_screen_context{m_host, tables.mgla_scene2[orientation_landscape], size,
+                                          mg_settings, settings.mg_language, settings.mg_format,
+                                          settings.mg_bgcolor, [this] { return write_settings(); },
+                                          [this] { show_main_screen(); }}) {
+  // The start values, the layout tables and the stored entry are the members' own; the
+  // catalogue and the markup table are constant tables.
+  mg_resFormat = 2;
+  mg_device = device_class(m_host.os_description());
+  settings.mg_language = language_from_device_code(m_host.language_code());
+  read_settings();
+
+  m_host.on_scene_entry(scene_id::scene1, [this] { main_screen_entry(); });
+  m_host.on_scene_entry(scene_id::scene2, [this] { settings_screen_entry(); });
+}
+
+document_class::~document_class() {
+  for (const timer_id id : pending_timers_) m_host.cancel_timer(id);
+  if (size_subscribed_) m_host.unsubscribe_size_change();
+  m_host.on_scene_entry(scene_id::scene1, nullptr);
+  m_host.on_scene_entry(scene_id::scene2, nullptr);
+  main_ui.clear_screen();
+  settings_ui.clear_screen2();
+  remove_splash();
+  if (result_webview != nullptr) m_host.remove(*result_webview);
+}
+
+void document_class::start() {
+  m_host.show_scene(scene_id::scene1);
+}
+
+timer_id document_class::after(int delay_ms, handler tick) {
+  // The id is known only once the timer is started, so the tick finds it through a shared slot.
+  auto slot = std::make_shared<timer_id>(0);
+  const timer_id id = m_host.start_timer(delay_ms, [this, slot, tick = std::move(tick)] {
+    std::erase(pending_timers_, *slot);
+    tick();
+  });
+  *slot = id;
+  pending_timers_.push_back(id);
+  return id;
+}
+
+}  // namespace zetra

@@ -1,0 +1,150 @@
+// Layout requests: the first build, size changes and returns from the settings screen, served
+// one at a time in the order they were made, retrying on one-shot timers so that the event
+// thread is never blocked.
+#include <algorithm>
+#include <utility>
+
+#include "app/document_class.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr int retry_delay_ms = 100;
+constexpr int settle_delay_ms = 100;
+// A side of this many pixels or fewer is a size the device does not know yet.
+constexpr int unknown_side = 100;
+
+bool usable(pixel_size s) {
+  return s.width > unknown_side && s.height > unknown_side;
+}
+
+// The main screen is always laid out in landscape: a portrait size is turned.
+pixel_size landscape_of(pixel_size s) {
+  if (s.width <= s.height) std::swap(s.width, s.height);
+  return s;
+}
+
+}  // namespace
+
+std::int32_t document_class::processResize(double stamp) {
+  if (mg_resizing) return -1;
+  if (mga_stack.empty() || mga_stack.front() != stamp) return 0;
+  const pixel_size full = m_host.full_screen_size();
+  if (!usable(full)) return -2;
+  mg_resizing = true;
+  // The main screen is not on the display; it is laid out at the then-current size on return.
+  if (m_host.shown_scene() == scene_id::scene2) return 1;
+
+  const pixel_size target = landscape_of(full);
+  size.mg_orientation = orientation_landscape;
+  if (!mg_done || target.width != size.mg_screen_width || target.height != size.mg_screen_height) {
+    const bool fresh_view = !mg_done;
+    // A rebuild does not store the cells first: the screen comes back with the stored entry.
+    if (mg_done) main_ui.clear_screen();
+    size.mg_screen_width = target.width;
+    size.mg_screen_height = target.height;
+    tables.resize_elements(size, mg_device);
+    main_ui.init_app(fresh_view);
+  }
+  return 1;
+}
+
+void document_class::handleResize() {
+  // The display must not turn while the main screen is torn down and rebuilt.
+  unsubscribe_size_change();
+  m_host.set_auto_rotation(false);
+  make_request(layout_request::size_change);
+}
+
+double document_class::next_stamp() {
+  // Two requests within one millisecond would share a stamp and could both pass for the head
+  // of the queue, so a later one is moved a fraction of a millisecond on.
+  double stamp = static_cast<double>(m_host.now_ms());
+  if (stamp <= last_stamp_) stamp = last_stamp_ + 1.0 / 1024;
+  last_stamp_ = stamp;
+  return stamp;
+}
+
+bool document_class::queued(double stamp) const {
+  return std::find(mga_stack.begin(), mga_stack.end(), stamp) != mga_stack.end();
+}
+
+void document_class::make_request(layout_request kind) {
+  const double stamp = next_stamp();
+  mga_stack.push_back(stamp);
+  attempt(kind, stamp);
+}
+
+void document_class::attempt(layout_request kind, double stamp) {
+  // The main screen's entry empties the queue: a request dropped that way stops here, and the
+  // entry does what its closing steps would have done.
+  if (!queued(stamp)) return;
+  if (processResize(stamp) <= 0) {
+    after(retry_delay_ms, [this, kind, stamp] { attempt(kind, stamp); });
+    return;
+  }
+  if (kind == layout_request::return_from_settings) {
+    finish(kind, stamp);
+    return;
+  }
+  // The settings screen is on the display instead of the main screen: it follows the new size
+  // now, the main screen on return.
+  if (kind == layout_request::size_change && m_host.shown_scene() == scene_id::scene2) {
+    relayout_settings();
+  }
+  // The first build lies above the splash; the splash goes back on top for the wait.
+  if (kind == layout_request::first_build && splash_shown()) {
+    remove_splash();
+    show_splash();
+  }
+  after(settle_delay_ms, [this, kind, stamp] { finish(kind, stamp); });
+}
+
+void document_class::finish(layout_request kind, double stamp) {
+  mg_resizing = false;
+  // The request's own stamp: after an entry emptied the queue, the head may be another's.
+  const auto own = std::find(mga_stack.begin(), mga_stack.end(), stamp);
+  if (own != mga_stack.end()) mga_stack.erase(own);
+
+  switch (kind) {
+    case layout_request::size_change:
+      m_host.set_auto_rotation(true);
+      subscribe_size_change();
+      break;
+    case layout_request::first_build:
+      m_host.set_auto_rotation(true);
+      subscribe_size_change();
+      remove_splash();
+      mg_fully_done = true;
+      break;
+    case layout_request::return_from_settings:
+      if (!size_subscribed_) subscribe_size_change();
+      break;
+  }
+  catch_up_size();
+}
+
+void document_class::subscribe_size_change() {
+  m_host.subscribe_size_change([this] { handleResize(); });
+  size_subscribed_ = true;
+}
+
+void document_class::unsubscribe_size_change() {
+  m_host.unsubscribe_size_change();
+  size_subscribed_ = false;
+}
+
+void document_class::catch_up_size() {
+  // While a request was under way no size change was heard; if the size moved meanwhile, the
+  // shown main screen would otherwise stay laid out for the old one.
+  if (!size_subscribed_ || !mg_done || m_host.shown_scene() != scene_id::scene1) return;
+  const pixel_size full = m_host.full_screen_size();
+  if (!usable(full)) return;
+  const pixel_size target = landscape_of(full);
+  if (target.width != size.mg_screen_width || target.height != size.mg_screen_height) {
+    handleResize();
+  }
+}
+
+}  // namespace zetra

@@ -1,0 +1,37 @@
+// The flow between the two screens: the settings button leaves for Scene 2, OK returns to
+// Scene 1, whose entry rebuilds the main screen from scratch.
+#include "app/document_class.hpp"
+
+namespace zetra {
+
+void document_class::leave_for_settings() {
+  // The main screen stored its entry and tore itself down; its table is scaled again for the
+  // working size before Scene 2 is shown.
+  tables.resize_elements(size, mg_device);
+  m_host.show_scene(scene_id::scene2);
+}
+
+void document_class::settings_screen_entry() {
+  tables.resize_elements2(size);
+  settings_ui.init_app2();
+}
+
+void document_class::show_main_screen() {
+  // OK took the language, wrote the file and tore the settings screen down.
+  m_host.show_scene(scene_id::scene1);
+}
+
+void document_class::relayout_settings() {
+  if (!settings_ui.built()) return;
+  // The screen reads the landscape row it was entered with, so it is scaled in that row to
+  // whatever the display now is; the main screen turns itself to landscape on return.
+  const pixel_size full = m_host.full_screen_size();
+  size.mg_screen_width = full.width;
+  size.mg_screen_height = full.height;
+  size.mg_orientation = orientation_landscape;
+  settings_ui.clear_screen2();
+  tables.resize_elements2(size);
+  settings_ui.init_app2();
+}
+
+}  // namespace zetra

@@ -1,0 +1,27 @@
+// The settings file in the host's private storage: written whole by the settings screen, read
+// once at the end of construction.
+#include <optional>
+#include <string>
+
+#include "app/document_class.hpp"
+
+namespace zetra {
+
+bool document_class::write_settings() {
+  // The host replaces the file atomically, so a failed write leaves the old settings whole;
+  // the new values stay in force for this run either way.
+  return m_host.write_file(settings_file_name, settings_text(settings));
+}
+
+void document_class::read_settings() {
+  if (!m_host.file_exists(settings_file_name)) return;
+  const std::optional<std::string> text = m_host.read_file(settings_file_name);
+  if (!text) {
+    settings_read_failed(settings);
+    return;
+  }
+  // Out-of-range themes and languages are dropped here, before any screen indexes by them.
+  read_settings_text(*text, settings);
+}
+
+}  // namespace zetra

@@ -1,0 +1,95 @@
+// Start-up: the main screen's entry steps, the splash and the two start timers.
+#include <algorithm>
+#include <string>
+
+#include "app/document_class.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr int timer1_delay_ms = 300;
+constexpr int timer2_delay_ms = 1500;
+
+constexpr rgb splash_white = 0xffffff;
+constexpr rgb splash_black = 0x000000;
+constexpr std::string_view splash_mark_text = "Zetra";
+constexpr std::string_view splash_face = "Helvetica";
+
+}  // namespace
+
+void document_class::main_screen_entry() {
+  m_host.use_single_touch_points();
+  mga_stack.clear();
+  mg_done = false;
+  m_host.align_top_left_unscaled();
+  m_host.set_orientation_policy(mg_fully_done ? orientation_policy::landscape
+                                              : orientation_policy::any);
+
+  const pixel_size resolution = m_host.screen_resolution();
+  if (resolution.width > 0) size.mg_screen_width = resolution.width;
+  if (resolution.height > 0) size.mg_screen_height = resolution.height;
+  size.mg_orientation =
+      size.mg_screen_width > size.mg_screen_height ? orientation_landscape : orientation_portrait;
+
+  // The screen never comes back on the history page; the history itself, the stored entry and
+  // the settings stay.
+  solve_texts& texts = session.texts;
+  texts.m_original_txt.clear();
+  texts.m_solution.clear();
+  texts.m_equation1.clear();
+  texts.m_equation2.clear();
+  session.mg_ishistory = false;
+
+  m_host.set_auto_rotation(true);
+
+  if (!mg_fully_done) {
+    show_splash();
+    // An entry before the first build finished starts the count again rather than twice.
+    if (m_timer1) m_host.cancel_timer(*m_timer1);
+    if (m_timer2) m_host.cancel_timer(*m_timer2);
+    m_timer1 = after(timer1_delay_ms, [this] { timer1Listener(); });
+    m_timer2 = after(timer2_delay_ms, [this] { timer2Listener(); });
+  } else {
+    make_request(layout_request::return_from_settings);
+  }
+}
+
+void document_class::timer1Listener() {
+  m_timer1.reset();
+  m_host.set_orientation_policy(orientation_policy::landscape);
+  m_host.set_auto_rotation(true);
+}
+
+void document_class::timer2Listener() {
+  m_timer2.reset();
+  make_request(layout_request::first_build);
+}
+
+void document_class::show_splash() {
+  if (splash_shown()) return;
+  // Not scaled: the splash is up before the first layout. The square's side is the larger
+  // side, so that it covers the display in either orientation.
+  const int side = std::max(size.mg_screen_width, size.mg_screen_height);
+  splash_square_ = &m_host.make_rectangle(splash_names::square, splash_names::role);
+  splash_square_->set_rect({mg_x, mg_y, side, side});
+  splash_square_->set_fill(splash_white);
+  splash_square_->set_outline(0, splash_white);
+
+  splash_mark_ = &m_host.make_text_box(splash_names::mark, splash_names::role);
+  splash_mark_->set_rect({50, 400, size.mg_screen_width - 50, 200});
+  splash_mark_->set_text(splash_mark_text, text_format::plain);
+  splash_mark_->set_font({std::string(splash_face), mg_style_var_size, false});
+  splash_mark_->set_text_colour(splash_black);
+  splash_mark_->set_alignment(align::centre);
+  splash_mark_->set_multiline(true);
+}
+
+void document_class::remove_splash() {
+  if (splash_mark_ != nullptr) m_host.remove(*splash_mark_);
+  if (splash_square_ != nullptr) m_host.remove(*splash_square_);
+  splash_mark_ = nullptr;
+  splash_square_ = nullptr;
+}
+
+}  // namespace zetra
