@@ -1,0 +1,32 @@
+// The desktop application's process: the Qt application object, the host with its window, and
+// the event loop. Its header holds no Qt type, so that the program's main stays free of Qt.
+#pragma once
+
+#include <memory>
+
+#include "host/host.hpp"
+
+namespace zetra {
+
+class qt_host;
+
+class qt_application {
+ public:
+  /// Prepares Qt WebEngine, makes the Qt application from the command line (Qt's own options,
+  /// such as -platform) and the host with its window, which is shown at 1136 x 640.
+  qt_application(int& argc, char** argv);
+  ~qt_application();
+  qt_application(const qt_application&) = delete;
+  qt_application& operator=(const qt_application&) = delete;
+
+  zetra::host& host();
+  qt_host& qt();
+  /// Runs the event loop until the window is closed; the process's exit status.
+  int run();
+
+ private:
+  struct parts;
+  std::unique_ptr<parts> parts_;
+};
+
+}  // namespace zetra

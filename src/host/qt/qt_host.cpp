@@ -1,0 +1,212 @@
+#include "host/qt/qt_host.hpp"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <algorithm>
+
+#include "host/qt/qt_button.hpp"
+#include "host/qt/qt_control.hpp"
+#include "host/qt/qt_device.hpp"
+#include "host/qt/qt_field.hpp"
+#include "host/qt/qt_list.hpp"
+#include "host/qt/qt_shapes.hpp"
+#include "host/qt/qt_text_box.hpp"
+
+namespace zetra {
+
+namespace {
+
+// Chromium refuses to start its sandbox as root; only then is it turned off, and a choice the
+// user made in the environment stands.
+void sandbox_off_for_root() {
+  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+}
+
+}  // namespace
+
+void qt_host::prepare_application() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  sandbox_off_for_root();
+  qt_register_page_scheme();
+}
+
+qt_host::qt_host() : window_(std::make_unique<qt_window>()) {
+  sandbox_off_for_root();
+  qt_register_page_scheme();
+  // The lists' popups open at once, so that their open and close notifications are prompt.
+  QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+  window_->resized = [this] { size_changed(); };
+}
+
+qt_host::~qt_host() {
+  for (qt_control* c : controls_) c->retire();
+  controls_.clear();
+  window_.reset();
+  profile_.reset();
+}
+
+template <class T, class... Args>
+T& qt_host::add(std::string_view name, std::string_view role, Args&&... args) {
+  auto* made = new T(*window_, name, role, std::forward<Args>(args)...);
+  controls_.push_back(made);
+  // A new child lies above its siblings; a new control is visible (a view once attached).
+  made->raise();
+  made->set_visible(true);
+  return *made;
+}
+
+push_button& qt_host::make_push_button(std::string_view name, std::string_view role) {
+  return add<qt_button>(name, role);
+}
+
+text_field& qt_host::make_text_field(std::string_view name, std::string_view role) {
+  auto& field = add<qt_field>(name, role, [this] { enter_pressed(); });
+  join_tab_order(field);
+  return field;
+}
+
+drop_down& qt_host::make_drop_down(std::string_view name, std::string_view role) {
+  auto& list = add<qt_list>(name, role);
+  join_tab_order(list);
+  return list;
+}
+
+void qt_host::join_tab_order(QWidget& made) {
+  // Right after the field or list made last, so that Tab follows the order of making (the
+  // entry row's order) whatever other widgets, such as a view's own, joined the chain between.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    QWidget& w = (*it)->widget();
+    if (&w == &made) continue;
+    if (dynamic_cast<qt_field*>(*it) != nullptr || dynamic_cast<qt_list*>(*it) != nullptr) {
+      QWidget::setTabOrder(&w, &made);
+      return;
+    }
+  }
+}
+
+text_box& qt_host::make_text_box(std::string_view name, std::string_view role) {
+  return add<qt_text_box>(name, role);
+}
+
+rectangle& qt_host::make_rectangle(std::string_view name, std::string_view role) {
+  return add<qt_rectangle>(name, role);
+}
+
+line& qt_host::make_line(std::string_view name, std::string_view role) {
+  return add<qt_line>(name, role);
+}
+
+triangle& qt_host::make_triangle(std::string_view name, std::string_view role) {
+  return add<qt_triangle>(name, role);
+}
+
+html_view& qt_host::make_html_view(std::string_view name, std::string_view role) {
+  QWebEngineProfile& profile = web_profile();  // makes the page store too
+  return add<qt_html_view>(name, role, profile, *page_store_, [this](const QUrl& url) {
+    open_address(to_std_string(url.toString()));
+  });
+}
+
+void qt_host::remove(control& c) {
+  const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                  [&](qt_control* live) { return &live->port() == &c; });
+  if (found == controls_.end()) {
+    // A control removed twice, or one of another host: a fault in the program, not the user's.
+    qWarning("zetra: remove of a control that is not live on this host");
+    return;
+  }
+  qt_control* gone = *found;
+  controls_.erase(found);
+  gone->retire();
+}
+
+void qt_host::on_scene_entry(scene_id id, handler entry) {
+  (id == scene_id::scene1 ? scene1_entry_ : scene2_entry_) = std::move(entry);
+}
+
+void qt_host::show_scene(scene_id id) {
+  shown_scene_ = id;
+  // A copy: the entry steps may register new ones.
+  const handler entry = id == scene_id::scene1 ? scene1_entry_ : scene2_entry_;
+  if (entry) entry();
+}
+
+std::string qt_host::os_description() const {
+  return qt_os_description();
+}
+
+std::string qt_host::language_code() const {
+  return qt_language_code();
+}
+
+pixel_size qt_host::client_size() const {
+  const QSize s = window_->size();
+  return {s.width(), s.height()};
+}
+
+void qt_host::size_changed() {
+  const handler notify = size_change_;
+  if (notify) notify();
+}
+
+timer_id qt_host::start_timer(int delay_ms, handler tick) {
+  return timers_.start(delay_ms, std::move(tick));
+}
+
+std::optional<std::string> qt_host::read_file(std::string_view name) const {
+  return storage_.read(name);
+}
+
+bool qt_host::write_file(std::string_view name, std::string_view text) {
+  return storage_.write(name, text);
+}
+
+void qt_host::open_address(std::string_view address) {
+  qt_open_address(address);
+}
+
+QWidget* qt_host::find(std::string_view name) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->port().name() == name) return &(*it)->widget();
+  }
+  return nullptr;
+}
+
+std::vector<QWidget*> qt_host::with_role(std::string_view role) const {
+  std::vector<QWidget*> found;
+  for (qt_control* c : controls_) {
+    if (c->port().role() == role) found.push_back(&c->widget());
+  }
+  return found;
+}
+
+void qt_host::enter_pressed() {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    if ((*it)->port().name() != enter_button) continue;
+    if (auto* button = dynamic_cast<qt_button*>(*it); button && button->isVisible()) {
+      button->tap();
+    }
+    return;
+  }
+}
+
+QWebEngineProfile& qt_host::web_profile() {
+  if (!profile_) {
+    page_store_ = std::make_unique<qt_page_store>();
+    local_only_ = std::make_unique<qt_local_only>();
+    // No storage name: an off-the-record profile keeps nothing on disk.
+    profile_ = std::make_unique<QWebEngineProfile>();
+    profile_->setUrlRequestInterceptor(local_only_.get());
+    profile_->installUrlSchemeHandler(qt_page_scheme, page_store_.get());
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+  }
+  return *profile_;
+}
+
+}  // namespace zetra

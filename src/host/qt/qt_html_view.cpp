@@ -1,0 +1,172 @@
+#include "host/qt/qt_html_view.hpp"
+
+#include <QBuffer>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace zetra {
+
+namespace {
+
+bool is_own_address(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return scheme == QLatin1String("data") || scheme == QLatin1String(qt_page_scheme) ||
+         url.toString() == QLatin1String("about:blank");
+}
+
+bool is_browser_address(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+         scheme == QLatin1String("mailto");
+}
+
+/// Catches the address of a link that asks for a new window, hands it to the browser and goes.
+class link_catcher final : public QWebEnginePage {
+ public:
+  link_catcher(QWebEngineProfile* profile, QObject* parent, qt_page::opener open)
+      : QWebEnginePage(profile, parent), open_(std::move(open)) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+    if (is_browser_address(url) && open_) open_(url);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  qt_page::opener open_;
+};
+
+}  // namespace
+
+void qt_register_page_scheme() {
+  static const bool registered = [] {
+    QWebEngineUrlScheme scheme(qt_page_scheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
+  }();
+  (void)registered;
+}
+
+QUrl qt_page_store::put(QByteArray document) {
+  const QString path = QString::number(next_++);
+  documents_[path] = std::move(document);
+  QUrl address;
+  address.setScheme(QLatin1String(qt_page_scheme));
+  address.setPath(path);
+  return address;
+}
+
+void qt_page_store::drop(const QUrl& address) {
+  documents_.erase(address.path());
+}
+
+void qt_page_store::requestStarted(QWebEngineUrlRequestJob* job) {
+  const auto found = documents_.find(job->requestUrl().path());
+  if (found == documents_.end()) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  auto* body = new QBuffer(job);
+  body->setData(found->second);
+  body->open(QIODevice::ReadOnly);
+  job->reply("text/html;charset=utf-8", body);
+}
+
+void qt_local_only::interceptRequest(QWebEngineUrlRequestInfo& info) {
+  if (!is_own_address(info.requestUrl())) info.block(true);
+}
+
+qt_page::qt_page(QWebEngineProfile* profile, QObject* parent, opener open)
+    : QWebEnginePage(profile, parent), open_(std::move(open)) {}
+
+bool qt_page::acceptNavigationRequest(const QUrl& url, NavigationType type, bool main_frame) {
+  if (type == NavigationTypeLinkClicked) {
+    // A jump within the page stays; every other link belongs in the browser.
+    if (url.matches(this->url(), QUrl::RemoveFragment)) return true;
+    if (is_browser_address(url) && open_) open_(url);
+    return false;
+  }
+  return main_frame ? is_own_address(url) : false;
+}
+
+QWebEnginePage* qt_page::createWindow(WebWindowType) {
+  return new link_catcher(profile(), this, open_);
+}
+
+qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_view role,
+                           QWebEngineProfile& profile, qt_page_store& store, qt_page::opener open)
+    : qt_control_of(display, name, role), store_(store) {
+  auto* page = new qt_page(&profile, this, std::move(open));
+  QWebEngineSettings* s = page->settings();
+  s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  s->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+  s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+  // Each keystroke in a cell reloads the page; the focus stays in the cell.
+  s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+  page->setBackgroundColor(Qt::white);
+  setPage(page);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    finished_ = loads_;
+    finished_ok_ = ok;
+  });
+  update_shown();
+}
+
+qt_html_view::~qt_html_view() {
+  if (!stored_.isEmpty()) store_.drop(stored_);
+}
+
+void qt_html_view::set_visible(bool visible) {
+  visible_ = visible;
+  update_shown();
+}
+
+void qt_html_view::load(std::string_view document) {
+  if (retired()) return;
+  document_ = document;
+  ++loads_;
+  finished_ok_ = false;
+  QByteArray bytes(document.data(), static_cast<qsizetype>(document.size()));
+  if (!stored_.isEmpty()) {
+    store_.drop(stored_);
+    stored_.clear();
+  }
+  // setHtml percent-encodes the document into one data address, which has a limit.
+  const qsizetype encoded = bytes.toPercentEncoding().size() + 64;
+  if (encoded <= data_address_limit) {
+    // No base address: relative references inside the page lead nowhere.
+    setHtml(QString::fromUtf8(bytes), QUrl());
+    return;
+  }
+  stored_ = store_.put(std::move(bytes));
+  QWebEngineView::load(stored_);
+}
+
+void qt_html_view::attach(const zetra::rect& box) {
+  attached_ = true;
+  setGeometry(to_qrect(box));
+  // The view belongs above the band the build has just laid out for it.
+  raise();
+  update_shown();
+}
+
+void qt_html_view::detach() {
+  attached_ = false;
+  update_shown();
+}
+
+void qt_html_view::update_shown() {
+  if (!retired()) setVisible(attached_ && visible_);
+}
+
+}  // namespace zetra

@@ -1,0 +1,107 @@
+// The embedded HTML view: a QWebEngineView that shows only the pages the application
+// generates. JavaScript, plugins and remote content are off; a link the user follows opens in
+// the system browser and the view stays on its page. A document is shown by setHtml; one too
+// large for setHtml's data address is served from memory under an address of the host's own
+// scheme instead.
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "host/controls.hpp"
+#include "host/qt/qt_control.hpp"
+
+class QWebEngineProfile;
+
+namespace zetra {
+
+/// The scheme of the addresses under which large documents are served.
+inline constexpr char qt_page_scheme[] = "zetra-page";
+
+/// Registers the page scheme with Qt WebEngine; must run before any Qt WebEngine object is
+/// made. Later calls do nothing.
+void qt_register_page_scheme();
+
+/// Serves the documents filed here to the views of one profile.
+class qt_page_store final : public QWebEngineUrlSchemeHandler {
+ public:
+  explicit qt_page_store(QObject* parent = nullptr) : QWebEngineUrlSchemeHandler(parent) {}
+  /// Files `document` and gives its address.
+  QUrl put(QByteArray document);
+  void drop(const QUrl& address);
+  void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+ private:
+  std::map<QString, QByteArray> documents_;
+  unsigned long long next_ = 1;
+};
+
+/// Lets only the views' own documents load: data addresses and the page scheme.
+class qt_local_only final : public QWebEngineUrlRequestInterceptor {
+ public:
+  explicit qt_local_only(QObject* parent = nullptr) : QWebEngineUrlRequestInterceptor(parent) {}
+  void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+};
+
+/// A page that hands every link the user follows to the system browser.
+class qt_page final : public QWebEnginePage {
+ public:
+  using opener = std::function<void(const QUrl&)>;
+  qt_page(QWebEngineProfile* profile, QObject* parent, opener open);
+
+  /// A link the user follows goes to `open` when it is a web or mail address, and the page
+  /// stays (a jump within the page excepted); any other navigation is taken only for the
+  /// main frame and the views' own documents.
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool main_frame) override;
+
+ protected:
+  QWebEnginePage* createWindow(WebWindowType type) override;
+
+ private:
+  opener open_;
+};
+
+class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
+ public:
+  qt_html_view(QWidget& display, std::string_view name, std::string_view role,
+               QWebEngineProfile& profile, qt_page_store& store, qt_page::opener open);
+  ~qt_html_view() override;
+
+  void set_visible(bool visible) override;
+  void load(std::string_view document) override;
+  void attach(const zetra::rect& box) override;
+  void detach() override;
+
+  /// The document last loaded; empty before the first load.
+  const std::string& document() const { return document_; }
+  bool attached() const { return attached_; }
+  /// The last document loaded has finished loading and nothing has been loaded since.
+  bool settled() const { return finished_ == loads_ && finished_ok_; }
+  /// setHtml's limit on its data address, in bytes.
+  static constexpr qsizetype data_address_limit = 2 * 1024 * 1024;
+
+ protected:
+  void drop_handlers() override {}
+
+ private:
+  void update_shown();
+
+  qt_page_store& store_;
+  std::string document_;
+  QUrl stored_;  ///< the large document's address in the store, if any
+  bool attached_ = false;
+  bool visible_ = true;
+  unsigned long long loads_ = 0;
+  unsigned long long finished_ = 0;
+  bool finished_ok_ = false;
+};
+
+}  // namespace zetra

@@ -1,0 +1,60 @@
+#include "host/qt/qt_storage.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "host/qt/qt_convert.hpp"
+
+namespace zetra {
+
+qt_storage::qt_storage() {
+  const QString overridden = qEnvironmentVariable("ZETRA_DATA_DIR");
+  folder_ = overridden.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : overridden;
+  if (!folder_.isEmpty()) QDir().mkpath(folder_);
+}
+
+std::optional<QString> qt_storage::path_of(std::string_view name) const {
+  const QString file = to_qstring(name);
+  if (folder_.isEmpty() || file.isEmpty() || file == QLatin1String(".") ||
+      file == QLatin1String("..") || file.contains(QLatin1Char('/')) ||
+      file.contains(QLatin1Char('\\')) || file.contains(QChar(0))) {
+    return std::nullopt;
+  }
+  return QDir(folder_).filePath(file);
+}
+
+bool qt_storage::exists(std::string_view name) const {
+  const auto path = path_of(name);
+  return path && QFileInfo(*path).isFile();
+}
+
+std::optional<std::string> qt_storage::read(std::string_view name) const {
+  const auto path = path_of(name);
+  if (!path) return std::nullopt;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+bool qt_storage::write(std::string_view name, std::string_view text) {
+  const auto path = path_of(name);
+  if (!path || !QDir().mkpath(folder_)) return false;
+  // QSaveFile writes beside the file and renames over it: a failed write leaves the old file.
+  QSaveFile file(*path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto size = static_cast<qint64>(text.size());
+  if (file.write(text.data(), size) != size) {
+    file.cancelWriting();
+    file.commit();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace zetra

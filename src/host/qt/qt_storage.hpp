@@ -1,0 +1,29 @@
+// The application's private storage: whole files in the application's data folder, written
+// atomically. The folder is $ZETRA_DATA_DIR when that is set and not empty (tests point it at
+// a temporary folder), else Qt's AppDataLocation; it is created when missing.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zetra {
+
+class qt_storage final {
+ public:
+  qt_storage();
+
+  bool exists(std::string_view name) const;
+  std::optional<std::string> read(std::string_view name) const;
+  bool write(std::string_view name, std::string_view text);
+  const QString& folder() const { return folder_; }
+
+ private:
+  /// The file's path; nullopt for a name that is not a plain file name ("", "..", "a/b").
+  std::optional<QString> path_of(std::string_view name) const;
+
+  QString folder_;
+};
+
+}  // namespace zetra

@@ -1,0 +1,33 @@
+// The display: one top-level window whose client area is the screen. Resizing it is a change of
+// the full-screen size; the notification is posted to the event loop, once for a burst of
+// resize events, so that a screen is never rebuilt inside Qt's resize handling.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+namespace zetra {
+
+class qt_window final : public QWidget {
+ public:
+  /// The size the window opens at.
+  static constexpr int initial_width = 1136;
+  static constexpr int initial_height = 640;
+
+  qt_window();
+
+  /// Runs after the client area changed size; empty: nobody listens.
+  std::function<void()> resized;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void report();
+
+  QSize reported_;
+  bool posted_ = false;
+};
+
+}  // namespace zetra

@@ -1,0 +1,494 @@
+// The desktop application on the real Qt host, under a virtual X display: start-up, typing,
+// Solve, the history, the entry modes, the settings screen, themes, a resize and a document
+// too large for setHtml. The steps run in order on one application, as a user would go, and
+// each leaves a screenshot in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/document_class.hpp"
+#include "app/settings_file.hpp"
+#include "host/qt/qt_button.hpp"
+#include "host/qt/qt_host.hpp"
+#include "host/qt/qt_html_view.hpp"
+#include "present/result_page.hpp"
+#include "solver/solve_session.hpp"
+
+namespace zetra {
+namespace {
+
+// The application under test, made once in main.
+struct running_app {
+  QTemporaryDir storage;
+  std::unique_ptr<qt_host> host;
+  std::unique_ptr<document_class> document;
+};
+running_app* app = nullptr;
+
+qt_host& host() {
+  return *app->host;
+}
+document_class& document() {
+  return *app->document;
+}
+
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 10000) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
+
+template <class T = QWidget>
+T* find(std::string_view name) {
+  return dynamic_cast<T*>(host().find(name));
+}
+
+qt_html_view* result_view() {
+  return find<qt_html_view>("result_webview");
+}
+
+// The result view shows its last document, and nothing came after it for a moment.
+bool view_settled() {
+  qt_html_view* view = result_view();
+  if (view == nullptr || !wait_until([view] { return view->settled(); })) return false;
+  QTest::qWait(300);
+  return view->settled();
+}
+
+// The main screen is built and shown, after the splash.
+bool main_screen_up() {
+  return wait_until([] {
+           return !document().splash_shown() && find("btn_solve2") != nullptr &&
+                  document().mg_done && !document().mg_resizing;
+         }) &&
+         view_settled();
+}
+
+void screenshot(const char* name) {
+  QDir().mkpath(ZETRA_SCREENSHOT_DIR);
+  const QString path = QStringLiteral(ZETRA_SCREENSHOT_DIR "/") + QLatin1String(name);
+  QWidget& window = host().window();
+  QPixmap shot = window.grab();
+  // An open list's popup is a window of its own: drawn where it stands over the window.
+  QPainter painter(&shot);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != &window && top->isVisible()) {
+      painter.drawPixmap(window.mapFromGlobal(top->mapToGlobal(QPoint(0, 0))), top->grab());
+    }
+  }
+  painter.end();
+  EXPECT_TRUE(shot.save(path)) << name;
+}
+
+// A click where the user would click: at the widget's centre, delivered through the window to
+// whatever lies topmost there.
+void click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void click(std::string_view name) {
+  click(host().find(name));
+}
+
+void retype(std::string_view cell_name, const QString& text) {
+  auto* cell = find<QLineEdit>(cell_name);
+  ASSERT_NE(cell, nullptr) << cell_name;
+  cell->setFocus();
+  cell->selectAll();
+  QTest::keyClick(cell, Qt::Key_Delete);
+  QTest::keyClicks(cell, text);
+}
+
+QString text_of(std::string_view cell_name) {
+  auto* cell = find<QLineEdit>(cell_name);
+  return cell == nullptr ? QStringLiteral("<none>") : cell->text();
+}
+
+// The page the result view must show for an entry: solve_session's own, at the desktop's base
+// font size, the page zetra-solve --output page prints.
+std::string expected_page(const entry_input& entry) {
+  solve_session session(document().settings.mg_language, desktop_font_size);
+  session.btn_solve2Click(entry);
+  return session.shown_page();
+}
+
+// What zetra-solve prints for the same cells, in the application's language.
+std::string zetra_solve_page(const QString& cells) {
+  QProcess tool;
+  QStringList arguments{"--output", "page", "--language",
+                        QString::number(document().settings.mg_language), "--"};
+  arguments += cells.split(QLatin1Char(' '));
+  tool.start(QStringLiteral(ZETRA_SOLVE), arguments);
+  if (!tool.waitForFinished(20000)) return "<zetra-solve did not finish>";
+  QByteArray out = tool.readAllStandardOutput();
+  if (out.endsWith('\n')) out.chop(1);
+  return out.toStdString();
+}
+
+// The longest pause of the event loop while `act` runs and the result view settles.
+std::int64_t longest_pause(const std::function<void()>& act) {
+  std::int64_t longest = 0;
+  std::int64_t last = host().now_ms();
+  QTimer heartbeat;
+  QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+    const std::int64_t now = host().now_ms();
+    longest = std::max(longest, now - last);
+    last = now;
+  });
+  heartbeat.start(5);
+  act();
+  EXPECT_TRUE(view_settled());
+  return longest;
+}
+
+TEST(QtHost, StartsWithTheSplashThenShowsTheMainScreen) {
+  EXPECT_TRUE(document().splash_shown());
+  EXPECT_NE(find("splash_square"), nullptr);
+  QTest::qWait(100);
+  screenshot("splash.png");
+  ASSERT_TRUE(main_screen_up());
+  EXPECT_EQ(find("splash_square"), nullptr);
+  EXPECT_EQ(document().size.mg_screen_width, 1136);
+  EXPECT_EQ(document().size.mg_screen_height, 640);
+  EXPECT_EQ(text_of("ma_textFields_0_0"), "-2.5");
+  EXPECT_EQ(text_of("ma_textFields_1_0"), "10");
+  EXPECT_EQ(text_of("ma_textFields_2_0"), "5.2");
+  EXPECT_EQ(find<QComboBox>("ma_Operators_0")->currentText(), "-");
+  EXPECT_EQ(find<QComboBox>("ma_Operators_1")->currentText(), "+");
+  EXPECT_FALSE(find<qt_button>("btn_history")->enabled());
+  screenshot("main_decimal_form1.png");
+}
+
+TEST(QtHost, CellsKeepOnlyTheirCharactersAndLength) {
+  retype("ma_textFields_0_0", "1a,5b");
+  EXPECT_EQ(text_of("ma_textFields_0_0"), "1.5");  // the comma normalised, letters dropped
+  retype("ma_textFields_0_0", "123456789");
+  EXPECT_EQ(text_of("ma_textFields_0_0"), "1234567");
+  // A paste keeps the allowed characters that fit.
+  auto* cell = find<QLineEdit>("ma_textFields_0_0");
+  cell->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("x-7y.25 "));
+  QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(cell->text(), "-7.25");
+}
+
+TEST(QtHost, TabMovesAlongTheRowAndEnterSolves) {
+  retype("ma_textFields_0_0", "2");
+  auto* a = find<QLineEdit>("ma_textFields_0_0");
+  QTest::keyClick(a, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), host().find("ma_Operators_0"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), host().find("ma_textFields_1_0"));
+  retype("ma_textFields_1_0", "2");
+  retype("ma_textFields_2_0", "-1");
+
+  // Enter in a cell presses Solve; the window keeps answering meanwhile.
+  EXPECT_LT(
+      longest_pause([] { QTest::keyClick(find<QLineEdit>("ma_textFields_2_0"), Qt::Key_Return); }),
+      2000);
+
+  entry_input entry;
+  entry.cells = {{{"2", "", ""}, {"2", "", ""}, {"-1", "", ""}}};
+  entry.operators = {"-", "+"};
+  const std::string page = expected_page(entry);
+  EXPECT_EQ(result_view()->document(), page);
+  EXPECT_EQ(result_view()->document(), zetra_solve_page("2 2 -1")) << "zetra-solve shows the same";
+  EXPECT_NE(page.find("sqrtsign"), std::string::npos) << "the roots carry a root sign";
+  EXPECT_TRUE(find<qt_button>("btn_history")->enabled());
+  EXPECT_FALSE(find<qt_button>("btn_solve2")->pressed());  // back to normal when the touch ends
+  screenshot("main_solved_roots.png");
+}
+
+TEST(QtHost, HistoryButtonShowsTheHistoryAndBack) {
+  click("btn_history");
+  ASSERT_TRUE(view_settled());
+  EXPECT_TRUE(document().session.mg_ishistory);
+  EXPECT_EQ(result_view()->document(), document().session.shown_page());
+  screenshot("main_history.png");
+  click("btn_history");
+  ASSERT_TRUE(view_settled());
+  EXPECT_FALSE(document().session.mg_ishistory);
+}
+
+TEST(QtHost, FractionModeAndBackKeepsEachModesEntry) {
+  click("btn_format2_1");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_2_2") != nullptr; }));
+  ASSERT_TRUE(view_settled());
+  EXPECT_EQ(text_of("ma_textFields_0_0"), "-");
+  EXPECT_EQ(text_of("ma_textFields_0_1"), "1");
+  EXPECT_EQ(text_of("ma_textFields_0_2"), "2");
+  EXPECT_EQ(host().with_role("fraction_bar").size(), 3u);
+  retype("ma_textFields_1_1", "12x-3");
+  EXPECT_EQ(text_of("ma_textFields_1_1"), "123");  // a numerator takes digits only
+  screenshot("main_fraction_form1.png");
+
+  click("btn_format2_2");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_0_1") == nullptr; }));
+  ASSERT_TRUE(view_settled());
+  EXPECT_EQ(text_of("ma_textFields_0_0"), "2");
+  EXPECT_EQ(text_of("ma_textFields_1_0"), "2");
+  EXPECT_EQ(text_of("ma_textFields_2_0"), "-1");
+}
+
+TEST(QtHost, SettingsScreenInAboutAndSettingsMode) {
+  click("btn_info");  // through its label, which lets touches through
+  ASSERT_TRUE(wait_until([] { return find("btn_ok") != nullptr; }));
+  EXPECT_EQ(host().shown_scene(), scene_id::scene2);
+  EXPECT_NE(find("btn_terms"), nullptr);
+  QTest::qWait(200);
+  screenshot("settings_about.png");
+
+  click("btn_settings");
+  ASSERT_TRUE(wait_until([] { return find("btncolor_0_0") != nullptr; }));
+  ASSERT_TRUE(wait_until([] { return find("btncolor_0_0")->isVisible(); }));
+  QTest::qWait(200);
+  screenshot("settings_settings.png");
+}
+
+TEST(QtHost, LanguageListOpensAndClosesWithItsNotifications) {
+  auto* list = find<QComboBox>("btn_language");
+  ASSERT_NE(list, nullptr);
+  const int language = document().settings.mg_language;
+  click("m_Triangle21");  // the closed marker opens the list
+  ASSERT_TRUE(wait_until([list] { return list->view()->isVisible(); }));
+  EXPECT_FALSE(find("btn_ok")->isVisible());  // nothing under the open list can be pressed
+  EXPECT_TRUE(find("m_Triangle22")->isVisible());
+  QTest::qWait(100);
+  screenshot("settings_language_open.png");
+  QTest::keyClick(list->view(), Qt::Key_Escape);
+  ASSERT_TRUE(wait_until([list] { return !list->view()->isVisible(); }));
+  EXPECT_TRUE(find("btn_ok")->isVisible());
+  EXPECT_FALSE(find("m_Triangle22")->isVisible());
+  EXPECT_EQ(document().settings.mg_language, language);
+}
+
+TEST(QtHost, FormListPicksForm3) {
+  auto* list = find<QComboBox>("btn_format");
+  ASSERT_NE(list, nullptr);
+  click(list);
+  ASSERT_TRUE(wait_until([list] { return list->view()->isVisible(); }));
+  // A list ignores a release right after it opened, as the end of the click that opened it.
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  QAbstractItemView* items = list->view();
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
+                    items->visualRect(items->model()->index(2, 0)).center());
+  ASSERT_TRUE(wait_until([list] { return !list->view()->isVisible(); }));
+  EXPECT_EQ(document().settings.mg_format, 3);
+}
+
+TEST(QtHost, ThemeSwatchThenOkShowsTheMainScreenInForm3) {
+  // A swatch acts at the start of the touch and the screen is rebuilt under the finger.
+  click("btncolor_4_0");
+  ASSERT_TRUE(wait_until([] { return document().settings.mg_bgcolor == 4; }));
+  ASSERT_TRUE(wait_until([] { return find("btncolor_4_0") != nullptr; }));
+  QTest::qWait(200);
+  screenshot("settings_theme4.png");
+
+  click("btn_ok");
+  ASSERT_TRUE(main_screen_up());
+  EXPECT_EQ(host().shown_scene(), scene_id::scene1);
+  EXPECT_EQ(find("ma_textFields_2_0"), nullptr);  // two rows in form 3
+  EXPECT_NE(find("ma_textFields_1_0"), nullptr);
+  EXPECT_TRUE(find<qt_button>("btn_history")->enabled()) << "the history survives the visit";
+  screenshot("main_form3_theme4.png");
+
+  QFile file(QDir(app->storage.path()).filePath(QString::fromUtf8(settings_file_name.data())));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray saved = file.readAll();
+  EXPECT_TRUE(saved.startsWith("btncolor_4_")) << saved.constData();
+  EXPECT_TRUE(saved.contains("mg_format_3;")) << saved.constData();
+}
+
+TEST(QtHost, FractionModeInForm3AndAnotherTheme) {
+  click("btn_info");
+  ASSERT_TRUE(wait_until([] { return find("btncolor_6_0") != nullptr; }));
+  click("btncolor_6_0");
+  ASSERT_TRUE(wait_until([] { return document().settings.mg_bgcolor == 6; }));
+  ASSERT_TRUE(wait_until([] { return find("btn_ok") != nullptr; }));
+  click("btn_ok");
+  ASSERT_TRUE(main_screen_up());
+  click("btn_format2_1");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_1_2") != nullptr; }));
+  ASSERT_TRUE(view_settled());
+  EXPECT_EQ(find("ma_textFields_2_0"), nullptr);
+  screenshot("main_fraction_form3_theme6.png");
+}
+
+TEST(QtHost, ResizeLaysTheScreenOutAgain) {
+  host().window().resize(900, 560);
+  ASSERT_TRUE(wait_until([] {
+    return document().size.mg_screen_width == 900 && document().size.mg_screen_height == 560;
+  }));
+  ASSERT_TRUE(main_screen_up());
+  QWidget* background = find("r_background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->geometry(), QRect(0, 0, 900, 560));
+  const QRect view = result_view()->geometry();
+  EXPECT_LE(view.right(), 900);
+  EXPECT_LE(view.bottom(), 560);
+  screenshot("main_resized_900x560.png");
+}
+
+TEST(QtHost, LargeCoefficientsInForm3SolveWithoutBlocking) {
+  click("btn_format2_2");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_0_1") == nullptr; }));
+  retype("ma_textFields_0_0", "9999999");
+  retype("ma_textFields_1_0", "-999998");
+  EXPECT_LT(longest_pause([] { click("btn_solve2"); }), 2000);
+  entry_input entry;
+  entry.form = 3;
+  entry.cells = {{{"9999999", "", ""}, {"-999998", "", ""}, {"", "", ""}}};
+  entry.operators = {"-", "+"};
+  EXPECT_EQ(result_view()->document(), expected_page(entry));
+}
+
+TEST(QtHost, ClearAnswersATouch) {
+  static QPointingDevice* const touch = QTest::createTouchDevice();
+  QWidget& window = host().window();
+  QWidget* clear = host().find("btn_clear");
+  ASSERT_NE(clear, nullptr);
+  const QPoint at = clear->geometry().center();
+  QTest::touchEvent(&window, touch).press(0, at, &window);
+  QTest::touchEvent(&window, touch).release(0, at, &window);
+  ASSERT_TRUE(wait_until([] { return text_of("ma_textFields_0_0").isEmpty(); }));
+  EXPECT_EQ(text_of("ma_textFields_1_0"), "");
+  EXPECT_EQ(find<QComboBox>("ma_Operators_0")->currentText(), "+");
+  EXPECT_FALSE(find<qt_button>("btn_clear")->pressed());
+}
+
+TEST(QtHost, DocumentTooLargeForSetHtmlStillShows) {
+  auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("large_view", "test"));
+  view.attach({0, 0, 400, 300});
+  std::string large = "<html><body><p id=\"mark\">large document</p>";
+  while (large.size() < 3 * 1024 * 1024) large += "<p>filler &lt; filler &gt; filler</p>";
+  large += "</body></html>";
+  view.load(large);
+  ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+  QString text;
+  bool answered = false;
+  view.page()->toPlainText([&](const QString& t) {
+    text = t.left(100);
+    answered = true;
+  });
+  ASSERT_TRUE(wait_until([&] { return answered; }));
+  EXPECT_TRUE(text.startsWith("large document")) << text.toStdString();
+  host().remove(view);
+}
+
+TEST(QtHost, PagesHandLinksToTheBrowserAndLoadOnlyTheirOwnDocuments) {
+  QWebEngineProfile profile;
+  std::vector<QUrl> opened;
+  qt_page page(&profile, nullptr, [&opened](const QUrl& url) { opened.push_back(url); });
+  const QUrl link(QStringLiteral("https://support.zetra.example/"));
+  EXPECT_FALSE(page.acceptNavigationRequest(link, QWebEnginePage::NavigationTypeLinkClicked, true));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], link);
+  EXPECT_FALSE(page.acceptNavigationRequest(QUrl(QStringLiteral("file:///etc/passwd")),
+                                            QWebEnginePage::NavigationTypeLinkClicked, true));
+  EXPECT_EQ(opened.size(), 1u);  // only web and mail addresses go to the browser
+  EXPECT_FALSE(page.acceptNavigationRequest(link, QWebEnginePage::NavigationTypeTyped, true));
+  EXPECT_TRUE(page.acceptNavigationRequest(QUrl(QStringLiteral("data:text/html,x")),
+                                           QWebEnginePage::NavigationTypeTyped, true));
+  EXPECT_FALSE(page.acceptNavigationRequest(QUrl(QStringLiteral("data:text/html,x")),
+                                            QWebEnginePage::NavigationTypeTyped, false));
+}
+
+TEST(QtHost, StorageKeepsWholeFilesInItsOwnFolder) {
+  EXPECT_EQ(host().storage_folder(), app->storage.path());
+  EXPECT_FALSE(host().file_exists("probe.txt"));
+  EXPECT_EQ(host().read_file("probe.txt"), std::nullopt);
+  EXPECT_TRUE(host().write_file("probe.txt", "one;\xc3\xa9;"));
+  EXPECT_TRUE(host().write_file("probe.txt", "two;"));  // replaced whole, not appended
+  EXPECT_EQ(host().read_file("probe.txt"), "two;");
+  EXPECT_FALSE(host().write_file("../escape.txt", "x"));
+  EXPECT_FALSE(host().write_file("a/b.txt", "x"));
+  EXPECT_FALSE(host().write_file("", "x"));
+  EXPECT_FALSE(QFile::exists(QDir(app->storage.path()).filePath(QStringLiteral("../escape.txt"))));
+}
+
+}  // namespace
+}  // namespace zetra
+
+namespace {
+
+// Ends the process if the steps hang, before CTest's own timeout.
+class watchdog {
+ public:
+  explicit watchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
+            std::fputs("qt_host_smoke_test: watchdog expired, the steps hang\n", stderr);
+            std::_Exit(3);
+          }
+        }) {}
+  ~watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_cv_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const watchdog guard(std::chrono::seconds(100));
+  ::testing::InitGoogleTest(&argc, argv);
+  zetra::qt_host::prepare_application();
+  QApplication qt_app(argc, argv);
+
+  zetra::running_app running;
+  if (!running.storage.isValid()) return 1;
+  qputenv("ZETRA_DATA_DIR", running.storage.path().toUtf8());
+  running.host = std::make_unique<zetra::qt_host>();
+  running.host->window().show();
+  if (!QTest::qWaitForWindowExposed(&running.host->window())) return 1;
+  // Keyboard steps need the window active; a virtual display has no window manager to do it.
+  running.host->window().activateWindow();
+  if (!QTest::qWaitForWindowActive(&running.host->window())) return 1;
+  running.document = std::make_unique<zetra::document_class>(*running.host);
+  running.document->start();
+  zetra::app = &running;
+
+  const int status = RUN_ALL_TESTS();
+  running.document.reset();
+  running.host.reset();
+  return status;
+}
