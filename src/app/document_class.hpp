@@ -132,7 +132,9 @@ class document_class {
   /// A one-shot timer that the destructor cancels if it has not run.
   timer_id after(int delay_ms, handler tick);
 
-  rectangle* splash_square_ = nullptr;
+  /// A button without label, so that the square takes every touch: the first build lies
+  /// beneath it for 100 ms, and a touch there must not reach that screen.
+  push_button* splash_square_ = nullptr;
   text_box* splash_mark_ = nullptr;
   std::optional<timer_id> m_timer1;
   std::optional<timer_id> m_timer2;

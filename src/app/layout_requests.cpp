@@ -137,14 +137,21 @@ void document_class::unsubscribe_size_change() {
 
 void document_class::catch_up_size() {
   // While a request was under way no size change was heard; if the size moved meanwhile, the
-  // shown main screen would otherwise stay laid out for the old one.
-  if (!size_subscribed_ || !mg_done || m_host.shown_scene() != scene_id::scene1) return;
+  // shown screen would otherwise stay laid out for the old one.
+  if (!size_subscribed_) return;
   const pixel_size full = m_host.full_screen_size();
   if (!usable(full)) return;
   const pixel_size target = landscape_of(full);
-  if (target.width != size.mg_screen_width || target.height != size.mg_screen_height) {
-    handleResize();
+  const bool at_target =
+      target.width == size.mg_screen_width && target.height == size.mg_screen_height;
+  if (m_host.shown_scene() == scene_id::scene1) {
+    if (mg_done && !at_target) handleResize();
+    return;
   }
+  // The settings screen is entered at the main screen's landscape size and follows the display
+  // as it is at each size change.
+  const bool as_is = full.width == size.mg_screen_width && full.height == size.mg_screen_height;
+  if (settings_ui.built() && !at_target && !as_is) handleResize();
 }
 
 }  // namespace zetra

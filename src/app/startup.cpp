@@ -19,12 +19,17 @@ constexpr std::string_view splash_face = "Helvetica";
 }  // namespace
 
 void document_class::main_screen_entry() {
+  // The first entry is the splash's until the first build is made. A return from the settings
+  // screen within the first build's 100 ms wait (the splash takes the touches, not the keys) is
+  // a later entry: the start-up timers have run, so counting them again would leave the display
+  // blank, without a splash, until the next first build.
+  const bool first_entry = !mg_fully_done && result_webview == nullptr;
   m_host.use_single_touch_points();
   mga_stack.clear();
   mg_done = false;
   m_host.align_top_left_unscaled();
-  m_host.set_orientation_policy(mg_fully_done ? orientation_policy::landscape
-                                              : orientation_policy::any);
+  m_host.set_orientation_policy(first_entry ? orientation_policy::any
+                                            : orientation_policy::landscape);
 
   const pixel_size resolution = m_host.screen_resolution();
   if (resolution.width > 0) size.mg_screen_width = resolution.width;
@@ -43,7 +48,7 @@ void document_class::main_screen_entry() {
 
   m_host.set_auto_rotation(true);
 
-  if (!mg_fully_done) {
+  if (first_entry) {
     show_splash();
     // An entry before the first build finished starts the count again rather than twice.
     if (m_timer1) m_host.cancel_timer(*m_timer1);
@@ -71,10 +76,11 @@ void document_class::show_splash() {
   // Not scaled: the splash is up before the first layout. The square's side is the larger
   // side, so that it covers the display in either orientation.
   const int side = std::max(size.mg_screen_width, size.mg_screen_height);
-  splash_square_ = &m_host.make_rectangle(splash_names::square, splash_names::role);
+  // A filled rectangle would let touches through to the first build beneath.
+  const button_look white{splash_white, 0, splash_white, 100};
+  splash_square_ = &m_host.make_push_button(splash_names::square, splash_names::role);
   splash_square_->set_rect({mg_x, mg_y, side, side});
-  splash_square_->set_fill(splash_white);
-  splash_square_->set_outline(0, splash_white);
+  splash_square_->set_looks(white, white);
 
   splash_mark_ = &m_host.make_text_box(splash_names::mark, splash_names::role);
   splash_mark_->set_rect({50, 400, size.mg_screen_width - 50, 200});

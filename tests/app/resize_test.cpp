@@ -112,6 +112,39 @@ TEST(Resize, SizeChangeMissedDuringARequestIsCaughtUp) {
   EXPECT_EQ(a.host.pending_timers(), 0u);
 }
 
+// The settings screen follows the display too: a change that came while a request had stopped
+// listening once left it laid out for the old size until OK.
+TEST(Resize, SizeChangeMissedDuringARequestIsCaughtUpOnTheSettingsScreen) {
+  app_harness a;
+  document_class& app = a.start();
+  a.open_settings();
+  a.turn_display(1136, 640);
+  a.wait(50);
+  a.turn_display(800, 600);  // nobody listens while the layout settles
+  a.wait(50);
+  EXPECT_EQ(app.size.mg_screen_width, 800);
+  EXPECT_EQ(app.size.mg_screen_height, 600);
+  const rect ok = a.button(settings_names::ok).box();
+  EXPECT_EQ(ok.x, (800 - ok.width) / 2);
+  a.wait(100);
+  EXPECT_TRUE(a.host.size_change_subscribed());
+  EXPECT_EQ(a.host.pending_timers(), 0u);
+}
+
+TEST(Resize, SizeChangeMissedWhileLeavingForTheSettingsScreenIsCaughtUpThere) {
+  app_harness a;
+  document_class& app = a.start();
+  a.turn_display(1136, 640);  // the main screen is rebuilt and the request settles
+  a.open_settings();          // entered at the main screen's size
+  a.turn_display(480, 900);   // not heard
+  a.wait(100);
+  EXPECT_EQ(app.size.mg_screen_width, 480);
+  EXPECT_EQ(app.size.mg_screen_height, 900);
+  a.wait(100);
+  EXPECT_TRUE(a.host.size_change_subscribed());
+  EXPECT_EQ(a.host.pending_timers(), 0u);
+}
+
 TEST(Resize, SizeChangeOnTheSettingsScreenLeavesTheMainScreenUntilOk) {
   app_harness a;
   document_class& app = a.start();

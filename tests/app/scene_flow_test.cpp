@@ -119,5 +119,32 @@ TEST(SceneFlow, FormListSetsForm3AndTheMainScreenReturnsInIt) {
   EXPECT_EQ(a.cell_texts(), (strings{"-2.5", "10"}));  // row 1 holds c in form 3
 }
 
+// The splash takes the touches, but the first build beneath it is live for 100 ms: a key press
+// can still work its buttons. Leaving for the settings screen and coming back within that wait
+// once restarted the start-up count: the display stayed blank, splash removed and no main
+// screen, until a second first build 1.5 s on, and the display was no longer landscape only.
+TEST(SceneFlow, ReturnWithinTheFirstBuildsWaitRebuildsTheMainScreenAtOnce) {
+  app_harness a;
+  document_class& app = a.launch();
+  a.wait(first_build_ms);
+  ASSERT_TRUE(a.main_screen_built());
+  ASSERT_TRUE(app.splash_shown());
+  a.open_settings();
+  a.tap_ok();
+
+  a.wait(100);  // the first build's wait ends; the return, held off meanwhile, rebuilds
+  EXPECT_TRUE(a.main_screen_built());
+  EXPECT_FALSE(app.splash_shown());
+  EXPECT_TRUE(app.mg_fully_done);
+  EXPECT_EQ(a.host.orientation_policies().back(), orientation_policy::landscape);
+  a.wait(100);
+  EXPECT_TRUE(app.mga_stack.empty());
+  EXPECT_EQ(a.host.pending_timers(), 0u);
+  EXPECT_TRUE(a.host.size_change_subscribed());
+  a.wait(2000);  // and no second first build comes
+  EXPECT_EQ(a.host.orientation_policies().back(), orientation_policy::landscape);
+  EXPECT_EQ(a.host.with_role(main_roles::solve_button).size(), 1u);
+}
+
 }  // namespace
 }  // namespace zetra::app_test

@@ -35,10 +35,10 @@ TEST(StartUp, SplashThenLandscapeLockThenFirstBuildInLandscape) {
 
   // The first entry: only the splash, any orientation, rotation on, no size changes heard.
   EXPECT_EQ(a.host.live_controls(),
-            (std::vector<std::string>{"rectangle splash_square", "text_box splash_mark"}));
-  const auto& square = a.get<headless_rectangle>(splash_names::square);
+            (std::vector<std::string>{"push_button splash_square", "text_box splash_mark"}));
+  const auto& square = a.get<headless_button>(splash_names::square);
   EXPECT_EQ(square.box(), (rect{0, 0, 1136, 1136}));  // the larger side, for either orientation
-  EXPECT_EQ(square.fill(), 0xffffffu);
+  EXPECT_EQ(square.look().face, 0xffffffu);
   const auto& mark = a.get<headless_text_box>(splash_names::mark);
   EXPECT_EQ(mark.text(), "Zetra");
   EXPECT_EQ(mark.font(), (font{"Helvetica", 48, false}));
@@ -77,7 +77,7 @@ TEST(StartUp, SplashThenLandscapeLockThenFirstBuildInLandscape) {
   // For the 100 ms wait the splash still covers the new build.
   const std::vector<std::string> live = a.host.live_controls();
   ASSERT_GE(live.size(), 2u);
-  EXPECT_EQ(live[live.size() - 2], "rectangle splash_square");
+  EXPECT_EQ(live[live.size() - 2], "push_button splash_square");
   EXPECT_EQ(live.back(), "text_box splash_mark");
   EXPECT_FALSE(a.host.size_change_subscribed());
 
@@ -109,12 +109,38 @@ TEST(StartUp, WithoutSettingsFileTheFirstScreenIsDecimalForm1InTheDeviceLanguage
   EXPECT_EQ(a.shown_page(), a.empty_page());
 }
 
+// For 100 ms the first build lies beneath the splash. A filled rectangle let touches through:
+// a tap on the covered Fractions button rebuilt the screen above the splash, a tap on Settings
+// left the start-up for the settings screen.
+TEST(StartUp, TouchesOnTheSplashReachNothingBeneath) {
+  app_harness a;
+  document_class& app = a.launch();
+  a.wait(first_build_ms);
+  ASSERT_TRUE(a.main_screen_built());
+  const auto centre = [&a](std::string_view name) {
+    const rect box = a.button(name).box();
+    return point{box.x + box.width / 2, box.y + box.height / 2};
+  };
+  const std::uint64_t solve = a.button(main_names::solve).id();
+  a.host.tap_at(centre(main_names::fractions));
+  a.host.tap_at(centre(main_names::settings));
+  EXPECT_EQ(app.settings.mg_format2, mode_decimals);
+  EXPECT_EQ(a.button(main_names::solve).id(), solve);
+  EXPECT_EQ(a.host.shown_scene(), scene_id::scene1);
+  EXPECT_EQ(a.host.live_controls().back(), "text_box splash_mark");
+
+  a.wait(100);
+  EXPECT_FALSE(app.splash_shown());
+  a.host.tap_at(centre(main_names::fractions));  // the splash is gone: the screen answers
+  EXPECT_EQ(app.settings.mg_format2, mode_fractions);
+}
+
 TEST(StartUp, UnknownScreenResolutionKeepsTheReferenceSizeForTheSplash) {
   app_harness a;
   a.host.set_screen_resolution({0, 0});
   a.host.set_full_screen_size({1024, 768});
   a.launch();
-  EXPECT_EQ(a.get<headless_rectangle>(splash_names::square).box(), (rect{0, 0, 640, 640}));
+  EXPECT_EQ(a.get<headless_button>(splash_names::square).box(), (rect{0, 0, 640, 640}));
   a.wait(start_up_ms);
   EXPECT_EQ(a.app->size.mg_screen_width, 1024);  // the first build takes the full-screen size
   EXPECT_EQ(a.app->size.mg_screen_height, 768);
