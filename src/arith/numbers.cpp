@@ -1,75 +1,80 @@
 #include "arith/numbers.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace zetra {
 
-double round_half_up(double x) {
-  if (!std::isfinite(x)) return x;
-  // From 2^52 on every double is an integer already.
-  if (std::fabs(x) >= 4503599627370496.0) return x;
-  const double lower = std::floor(x);
-  // x - lower is exact here: both are multiples of x's unit in the last place, and the
-  // difference is below 1. So 0.49999999999999994 stays below one half, unlike floor(x + 0.5).
-  return x - lower >= 0.5 ? lower + 1 : lower;
+std::string number_text(double x) {
+  return std::string(number_chars(x).view());
 }
 
-std::string number_text(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
-  if (x == 0) return "0";  // also negative zero
-
-  // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
-  // shortest text, so they skip the general layout below.
-  if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(x));
-    return std::string(buf, res.ptr);
-  }
-
-  // The shortest round-trip digits in scientific form: d[.ddd]e[+-]XX.
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  const std::string sci(buf, res.ptr);
-
-  const bool negative = sci[0] == '-';
-  std::string text;
-  if (negative) text.push_back('-');
-  const std::size_t e_pos = sci.find('e');
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < e_pos; ++i)
-    if (sci[i] != '.') digits += sci[i];
-  const int exponent = std::stoi(sci.substr(e_pos + 1));
-  const int count = static_cast<int>(digits.size());
-
-  if (exponent >= -6 && exponent < 21) {
-    if (exponent < 0) {
-      text += "0.";
-      text.append(static_cast<std::size_t>(-exponent - 1), '0');
-      text += digits;
-    } else if (exponent + 1 >= count) {
-      text += digits;
-      text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
-    } else {
-      text += digits.substr(0, static_cast<std::size_t>(exponent + 1));
-      text += '.';
-      text += digits.substr(static_cast<std::size_t>(exponent + 1));
+number_chars::number_chars(double x) {
+  char* out = chars_;
+  const auto put = [&out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
+  if (std::isnan(x)) {
+    put("NaN");
+  } else if (std::isinf(x)) {
+    put(x > 0 ? "Infinity" : "-Infinity");
+  } else if (x == 0) {
+    put("0");  // also negative zero
+  } else if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
+    // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
+    // shortest text, so they skip the general layout below.
+    out = std::to_chars(out, chars_ + sizeof chars_, static_cast<long long>(x)).ptr;
+  } else {
+    // The shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
+    char sci[32];
+    const char* const sci_end =
+        std::to_chars(sci, sci + sizeof sci, x, std::chars_format::scientific).ptr;
+    const char* p = sci;
+    if (*p == '-') {
+      put("-");
+      ++p;
     }
-    return text;
-  }
+    char digits[20];
+    int count = 0;
+    for (; *p != 'e'; ++p)
+      if (*p != '.') digits[count++] = *p;
+    ++p;  // the "e"
+    const bool negative_exponent = *p == '-';
+    int magnitude = 0;
+    for (++p; p != sci_end; ++p) magnitude = magnitude * 10 + (*p - '0');
+    const int exponent = negative_exponent ? -magnitude : magnitude;
+    const std::string_view all(digits, static_cast<std::size_t>(count));
 
-  text += digits[0];
-  if (count > 1) {
-    text += '.';
-    text += digits.substr(1);
+    if (exponent >= -6 && exponent < 21) {
+      if (exponent < 0) {
+        put("0.");
+        out = std::fill_n(out, -exponent - 1, '0');
+        put(all);
+      } else if (exponent + 1 >= count) {
+        put(all);
+        out = std::fill_n(out, exponent + 1 - count, '0');
+      } else {
+        put(all.substr(0, static_cast<std::size_t>(exponent + 1)));
+        put(".");
+        put(all.substr(static_cast<std::size_t>(exponent + 1)));
+      }
+    } else {
+      put(all.substr(0, 1));
+      if (count > 1) {
+        put(".");
+        put(all.substr(1));
+      }
+      put(exponent < 0 ? "e-" : "e+");
+      out = std::to_chars(out, chars_ + sizeof chars_, magnitude).ptr;
+    }
   }
-  text += exponent < 0 ? "e-" : "e+";
-  text += std::to_string(exponent < 0 ? -exponent : exponent);
-  return text;
+  size_ = static_cast<std::size_t>(out - chars_);
 }
 
 double text_value(std::string_view text) {

@@ -2,6 +2,7 @@
 // cell text, and the 32-bit store.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,12 +10,33 @@
 namespace zetra {
 
 /// Nearest integer, halves toward +infinity (2.5 -> 3, -2.5 -> -2), exact for every double:
-/// 0.49999999999999994 rounds to 0. NaN and infinities pass through.
-double round_half_up(double x);
+/// 0.49999999999999994 rounds to 0. NaN and infinities pass through. (Inline: the exact
+/// arithmetic calls it several times per operation.)
+inline double round_half_up(double x) {
+  if (!std::isfinite(x)) return x;
+  // From 2^52 on every double is an integer already.
+  if (std::fabs(x) >= 4503599627370496.0) return x;
+  const double lower = std::floor(x);
+  // x - lower is exact here: both are multiples of x's unit in the last place, and the
+  // difference is below 1. So 0.49999999999999994 stays below one half, unlike floor(x + 0.5).
+  return x - lower >= 0.5 ? lower + 1 : lower;
+}
 
 /// The shortest text that reads back to the same double: positional from 1e-6 up to (not
 /// including) 1e21, exponent form ("1e-7", "1e+21") outside; negative zero is "0".
 std::string number_text(double x);
+
+/// number_text(x) held in place, for appending to a longer text without a string of its own.
+class number_chars {
+ public:
+  explicit number_chars(double x);
+  std::string_view view() const { return {chars_, size_}; }
+  operator std::string_view() const { return view(); }
+
+ private:
+  char chars_[32];  // the longest text, "-0.00000" and 17 digits, has 25 characters
+  std::size_t size_ = 0;
+};
 
 /// The value of a cell text: empty gives 0; an optional "-", digits with at most one "." and
 /// at least one digit gives its value; anything else NaN.

@@ -6,6 +6,7 @@
 #include "cli/batch_split.hpp"
 #include "cli/text_render.hpp"
 #include "cli/usage.hpp"
+#include "present/result_page.hpp"
 
 namespace zetra {
 
@@ -19,26 +20,17 @@ void write(std::ostream& out, std::string_view text) {
 
 }  // namespace
 
-std::string_view body_of_page(const page_frame& frame, std::string_view page,
-                              std::string_view fallback) {
-  const std::size_t head = frame.m_header.size() + frame.m_header1.size();
-  if (page.size() < head + frame.m_footter1.size() || !page.starts_with(frame.m_header) ||
-      page.substr(frame.m_header.size(), frame.m_header1.size()) != frame.m_header1 ||
-      !page.ends_with(frame.m_footter1)) {
-    return fallback;
-  }
-  return page.substr(head, page.size() - head - frame.m_footter1.size());
-}
-
 int call_runner::run(const solve_call& call, std::string& out) {
   session_.mg_language = call.language;
+  // Only the page output needs the pages; every other output is made from the texts.
+  session_.builds_pages = call.output == output_format::page;
   const solve_outcome outcome = session_.btn_solve2Click(call.entry);
   const int status = outcome == solve_outcome::solved ? exit_solved : exit_rejected;
-  const std::string_view body =
-      body_of_page(session_.frame, session_.shown_page(), session_.texts.mg_result);
+  // The body is what the result view receives inside the frame: the log, cleaned up.
+  const std::string& log = session_.texts.mg_result;
   switch (call.output) {
     case output_format::body:
-      out += body;
+      append_page_body(out, log);
       out += '\n';
       break;
     case output_format::page:
@@ -47,11 +39,17 @@ int call_runner::run(const solve_call& call, std::string& out) {
       break;
     case output_format::solution:
       // A rejected entry has no solution text; its message says why nothing was solved.
-      out += status == exit_solved ? std::string_view(session_.texts.m_solution) : body;
+      if (status == exit_solved) {
+        out += session_.texts.m_solution;
+      } else {
+        append_page_body(out, log);
+      }
       out += '\n';
       break;
     case output_format::text:
-      out += render_text(body, colour_);
+      body_.clear();
+      append_page_body(body_, log);
+      out += render_text(body_, colour_);
       break;
   }
   return status;

@@ -32,12 +32,8 @@ class call_runner {
  private:
   solve_session session_;
   bool colour_;
+  std::string body_;  // the page body for the text output
 };
-
-/// The page body the result view received inside the frame of `page`, or `fallback` when
-/// `page` is not framed by `frame`.
-std::string_view body_of_page(const page_frame& frame, std::string_view page,
-                              std::string_view fallback);
 
 /// What the tool uses of its process.
 struct cli_io {

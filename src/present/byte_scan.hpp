@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,42 +29,56 @@ inline bytes16 eq(bytes16 v, unsigned char c) {
 inline bytes16 below(bytes16 v, unsigned char n) {
   return (bytes16)(v < n);
 }
-/// Bytes that are "b" or "B".
-inline bytes16 letter_b(bytes16 v) {
-  return (bytes16)((v | 0x20) == 'b');
+
+/// Sixteen bytes of a text and their neighbours: at(k) holds the bytes at offsets k to k + 15
+/// from the index being looked at, for k from -1 to 4.
+class window {
+ public:
+  explicit window(const char* base) : base_(base) {}
+  bytes16 at(int k) const { return load(base_ + k); }
+
+ private:
+  const char* base_;
+};
+
+/// The index of the first marked byte of sixteen, or 16 when none is marked.
+inline std::size_t first_marked(bytes16 marks) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &marks, sizeof halves);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (halves[0] != 0) return static_cast<std::size_t>(std::countr_zero(halves[0]) / 8);
+    if (halves[1] != 0) return static_cast<std::size_t>(8 + std::countr_zero(halves[1]) / 8);
+    return 16;
+  } else {
+    if ((halves[0] | halves[1]) == 0) return 16;
+    std::size_t k = 0;
+    while (marks[k] == 0) ++k;
+    return k;
+  }
 }
 
-/// The first index at or after i whose byte is marked by mask(previous, current, next), or
-/// the size of s. The argument vectors hold sixteen bytes at offsets -1, 0 and +1 from the
-/// index; bytes outside s read as 0. A mark may be loose: the caller checks the place it is
-/// given.
+/// The first index at or after i whose byte is marked by mask(window), or the size of s. Bytes
+/// outside s read as 0. A mark may be loose: the caller checks the place it is given.
 template <class Mask>
 std::size_t next_mark(std::string_view s, std::size_t i, Mask mask) {
+  constexpr std::size_t before = 1;
+  constexpr std::size_t after = 4;
   const char* p = s.data();
   while (i < s.size()) {
-    bytes16 prev, cur, next;
     std::size_t count = 16;
-    if (i >= 1 && i + 17 <= s.size()) {
-      prev = load(p + i - 1);
-      cur = load(p + i);
-      next = load(p + i + 1);
+    std::size_t k = 0;
+    if (i >= before && i + 16 + after <= s.size()) {
+      k = first_marked(mask(window(p + i)));
     } else {
-      char buf[18] = {};
+      // Near either end: copy what there is into a zeroed buffer.
+      char buf[before + 16 + after] = {};
       count = std::min<std::size_t>(16, s.size() - i);
-      if (i >= 1) buf[0] = p[i - 1];
-      std::copy_n(p + i, count, buf + 1);
-      if (i + count < s.size()) buf[count + 1] = p[i + count];
-      prev = load(buf);
-      cur = load(buf + 1);
-      next = load(buf + 2);
+      const std::size_t from = i >= before ? i - before : 0;
+      const std::size_t to = std::min(s.size(), i + 16 + after);
+      std::memcpy(buf + (from + before - i), p + from, to - from);
+      k = first_marked(mask(window(buf + before)));
     }
-    const bytes16 marks = mask(prev, cur, next);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &marks, sizeof halves);
-    if ((halves[0] | halves[1]) != 0) {
-      for (std::size_t k = 0; k < count; ++k)
-        if (marks[k] != 0) return i + k;
-    }
+    if (k < count) return i + k;
     i += count;
   }
   return s.size();

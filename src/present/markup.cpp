@@ -36,7 +36,9 @@ constexpr std::array<std::string_view, 22> res_format2{
 
 constexpr std::size_t npos = std::string_view::npos;
 
-void append_frac(std::string& out, std::string_view n, std::string_view d) {
+}  // namespace
+
+void append_frac_markup(std::string& out, std::string_view n, std::string_view d) {
   out += res_format2[4];
   out += n;
   out += res_format2[5];
@@ -46,11 +48,13 @@ void append_frac(std::string& out, std::string_view n, std::string_view d) {
   out += res_format2[8];
 }
 
-void append_whole(std::string& out, std::string_view w) {
+void append_whole_markup(std::string& out, std::string_view w) {
   out += res_format2[10];
   out += w;
   out += res_format2[11];
 }
+
+namespace {
 
 std::size_t skip_digits(std::string_view s, std::size_t i) {
   while (i < s.size() && is_digit(s[i])) ++i;
@@ -74,15 +78,14 @@ std::size_t spaces_back(std::string_view s, std::size_t end, std::size_t floor) 
 }
 
 // Each rule below is one left-to-right pass that replaces every match and copies the text in
-// between in whole spans. A pass jumps from one marker character ("/", "^" or "_") to the next
-// and reads the digits and blanks around it; `done` is the end of what has been copied or
-// replaced, and no match reaches back before it, as with a left-to-right search-and-replace.
-// Each character is read a bounded number of times, so a pass is linear in the text.
+// between in whole spans, appending to `out`. A pass jumps from one marker character ("/", "^" or
+// "_") to the next and reads the digits and blanks around it; `done` is the end of what has been
+// copied or replaced, and no match reaches back before it, as with a left-to-right
+// search-and-replace. Each character is read a bounded number of times, so a pass is linear in the
+// text.
 
 // "/34x" or "/34X" -> "/34 x".
-std::string space_fraction_variable(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 8);
+void space_fraction_variable(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
     const std::size_t end = skip_digits(s, slash + 1);
@@ -94,13 +97,10 @@ std::string space_fraction_variable(std::string_view s) {
     }
   }
   out.append(s.substr(done));
-  return out;
 }
 
 // "1_3/4 ^" -> "(1_3/4)^", "3/4^" -> "(3/4)^".
-std::string group_powered_fraction(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 8);
+void group_powered_fraction(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t den_end = spaces_back(s, caret, done);
@@ -121,13 +121,10 @@ std::string group_powered_fraction(std::string_view s) {
     done = caret + 1;
   }
   out.append(s.substr(done));
-  return out;
 }
 
 // " ^ -1" -> "<sup>-1</sup>".
-std::string superscript_powers(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 16);
+void superscript_powers(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t exp_begin = skip_spaces(s, caret + 1);
@@ -143,41 +140,34 @@ std::string superscript_powers(std::string_view s) {
     caret = exp_end - 1;
   }
   out.append(s.substr(done));
-  return out;
 }
 
 // "12_" -> WHOLE(12).
-std::string whole_parts(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 64);
+void whole_parts(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t mark = s.find('_'); mark != npos; mark = s.find('_', mark + 1)) {
     const std::size_t begin = digits_back(s, mark, done);
     if (begin == mark) continue;
     out.append(s.substr(done, begin - done));
-    append_whole(out, s.substr(begin, mark - begin));
+    append_whole_markup(out, s.substr(begin, mark - begin));
     done = mark + 1;
   }
   out.append(s.substr(done));
-  return out;
 }
 
 // "3/4" -> FRAC(3, 4).
-std::string fractions(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 512);
+void fractions(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
     const std::size_t begin = digits_back(s, slash, done);
     const std::size_t end = skip_digits(s, slash + 1);
     if (begin == slash || end == slash + 1) continue;
     out.append(s.substr(done, begin - done));
-    append_frac(out, s.substr(begin, slash - begin), s.substr(slash + 1, end - slash - 1));
+    append_frac_markup(out, s.substr(begin, slash - begin), s.substr(slash + 1, end - slash - 1));
     done = end;
     slash = end - 1;
   }
   out.append(s.substr(done));
-  return out;
 }
 
 }  // namespace
@@ -190,13 +180,13 @@ std::string_view ma_mg_resFormat(int row) {
 std::string frac_markup(std::string_view n, std::string_view d) {
   std::string s;
   s.reserve(n.size() + d.size() + 112);
-  append_frac(s, n, d);
+  append_frac_markup(s, n, d);
   return s;
 }
 
 std::string whole_markup(std::string_view w) {
   std::string s;
-  append_whole(s, w);
+  append_whole_markup(s, w);
   return s;
 }
 
@@ -215,17 +205,31 @@ std::string sub_markup(std::string_view s) {
 }
 
 std::string update_string_format(std::string_view text) {
-  // Each rule needs its marker character; most chunks lack some of them.
-  const bool slash = text.find('/') != std::string_view::npos;
-  const bool caret = text.find('^') != std::string_view::npos;
-  const bool underscore = text.find('_') != std::string_view::npos;
   std::string s(text);
-  if (slash) s = space_fraction_variable(s);
-  if (slash && caret) s = group_powered_fraction(s);
-  if (caret) s = superscript_powers(s);
-  if (underscore) s = whole_parts(s);
-  if (slash) s = fractions(s);
+  std::string scratch;
+  update_string_format(s, scratch);
   return s;
+}
+
+void update_string_format(std::string& text, std::string& scratch) {
+  // Each rule needs its marker character; most chunks lack some of them. The three rules
+  // around "/" change only a "/" with a digit after it, and no rule makes a new one.
+  bool slash = false;
+  for (std::size_t at = text.find('/'); at != npos && !slash; at = text.find('/', at + 1)) {
+    slash = at + 1 < text.size() && is_digit(text[at + 1]);
+  }
+  const bool caret = text.find('^') != npos;
+  const bool underscore = text.find('_') != npos;
+  const auto apply = [&](void (*rule)(std::string_view, std::string&)) {
+    scratch.clear();
+    rule(text, scratch);
+    text.swap(scratch);
+  };
+  if (slash) apply(space_fraction_variable);
+  if (slash && caret) apply(group_powered_fraction);
+  if (caret) apply(superscript_powers);
+  if (underscore) apply(whole_parts);
+  if (slash) apply(fractions);
 }
 
 }  // namespace zetra

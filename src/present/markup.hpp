@@ -22,8 +22,14 @@ std::string root_markup(std::string_view s);
 /// s as a subscript.
 std::string sub_markup(std::string_view s);
 
+/// The same fragments appended to `out`.
+void append_frac_markup(std::string& out, std::string_view n, std::string_view d);
+void append_whole_markup(std::string& out, std::string_view w);
+
 /// The markup conversion: "3/4x" spacing, "(1_3/4)^2" grouping, "^" exponents, "_" whole parts
 /// and "n/d" fractions, in this order.
 std::string update_string_format(std::string_view text);
+/// update_string_format in place; `scratch` is working storage, kept for reuse.
+void update_string_format(std::string& text, std::string& scratch);
 
 }  // namespace zetra

@@ -63,17 +63,22 @@ bool break_or_space_after(std::string_view s, std::size_t i) {
 // Drops the white space after every "<br>", writes every line break (a line feed, or "<br>" in
 // any letter case) as "<br>", and turns a "<" or ">" with white space or a line break on both
 // sides into its entity, since it is a relation sign and not a tag; the white space around it
-// stays as it was.
-std::string clean_page_text(std::string_view s) {
+// stays as it was. Appends the result to `out`.
+void append_clean_page_text(std::string& out, std::string_view s) {
   using namespace byte_scan;
-  // Marks line feeds, a "<" that may open a line break or be bare (white space or "<" after
-  // it), and a ">" that may be bare (white space or the ">" of a line break before it).
-  const auto marks = [](bytes16 prev, bytes16 cur, bytes16 next) {
-    return eq(cur, '\n') | (eq(cur, '<') & (below(next, 0x21) | eq(next, '<') | letter_b(next))) |
+  // Marks only the places that may change: line feeds; a "<" that may be bare (white space or
+  // "<" after it), may open a line break in another letter case ("<B", "<bR") or a "<br>" with
+  // white space after it; and a ">" that may be bare (white space or the ">" of a line break
+  // before it). A "<br>" followed by anything else stays as it is.
+  const auto marks = [](const window& w) {
+    const bytes16 cur = w.at(0);
+    const bytes16 next = w.at(1);
+    const bytes16 prev = w.at(-1);
+    const bytes16 may_open_break =
+        eq(next, 'B') | (eq(next, 'b') & (eq(w.at(2), 'R') | below(w.at(4), 0x21)));
+    return eq(cur, '\n') | (eq(cur, '<') & (below(next, 0x21) | eq(next, '<') | may_open_break)) |
            (eq(cur, '>') & (below(prev, 0x21) | eq(prev, '>')));
   };
-  std::string out;
-  out.reserve(s.size() + 64);
   std::size_t done = 0;
   std::size_t i = 0;
   while ((i = next_mark(s, i, marks)) < s.size()) {
@@ -99,7 +104,6 @@ std::string clean_page_text(std::string_view s) {
     }
   }
   out.append(s.substr(done));
-  return out;
 }
 
 }  // namespace
@@ -123,16 +127,23 @@ page_frame make_page_frame(int base_font_size) {
 }
 
 std::string result_page(const page_frame& frame, std::string_view text) {
-  const std::string body = clean_page_text(trim_space(text));
-
   std::string page;
-  page.reserve(frame.m_header.size() + frame.m_header1.size() + body.size() +
+  write_result_page(frame, text, page);
+  return page;
+}
+
+void write_result_page(const page_frame& frame, std::string_view text, std::string& page) {
+  page.clear();
+  page.reserve(frame.m_header.size() + frame.m_header1.size() + text.size() + 64 +
                frame.m_footter1.size());
   page += frame.m_header;
   page += frame.m_header1;
-  page += body;
+  append_page_body(page, text);
   page += frame.m_footter1;
-  return page;
+}
+
+void append_page_body(std::string& out, std::string_view text) {
+  append_clean_page_text(out, trim_space(text));
 }
 
 }  // namespace zetra

@@ -22,4 +22,11 @@ inline constexpr int desktop_font_size = 14;
 /// space after line breaks, spaces out bare "<" and ">" as entities, then wraps in the frame.
 std::string result_page(const page_frame& frame, std::string_view text);
 
+/// The body result_page(frame, text) holds inside the frame, appended to `out`: the text
+/// trimmed and cleaned up. `text` must not lie in `out`.
+void append_page_body(std::string& out, std::string_view text);
+
+/// result_page(frame, text) into `page`, reusing its storage; `text` must not lie in `page`.
+void write_result_page(const page_frame& frame, std::string_view text, std::string& page);
+
 }  // namespace zetra

@@ -27,10 +27,8 @@ bool ends_with_relation(std::string_view s) {
   return false;
 }
 
-// "a ^ b" -> "a^b" on a text whose blanks are already single.
-std::string join_spaced_carets(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+// "a ^ b" -> "a^b" on a text whose blanks are already single, appended to `out`.
+void join_spaced_carets(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != std::string_view::npos;
        caret = s.find('^', caret + 1)) {
@@ -42,7 +40,6 @@ std::string join_spaced_carets(std::string_view s) {
     done = caret + 2;
   }
   out.append(s.substr(done));
-  return out;
 }
 
 }  // namespace
@@ -50,14 +47,23 @@ std::string join_spaced_carets(std::string_view s) {
 void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
 
-  std::string text = update_string_format(join_spaced_carets(collapse_space(trim_space(chunk))));
+  std::string& text = next_;
+  text.clear();
+  append_collapsed_space(text, trim_space(chunk));
+  if (text.find('^') != std::string::npos) {
+    scratch_.clear();
+    join_spaced_carets(text, scratch_);
+    text.swap(scratch_);
+  }
+  update_string_format(text, scratch_);
   if (equation_line) {
     if (starts_with_relation(text)) text.insert(0, "0 ");
     if (ends_with_relation(text)) text += " 0";
   }
 
-  m_result_old = std::move(m_result_new);
-  m_result_new = std::move(text);
+  // The last two chunks move along; the storage of the oldest becomes the next working text.
+  m_result_old.swap(m_result_new);
+  m_result_new.swap(text);
   if (m_result_new == m_result_old) return;
 
   if (equation_line) {
@@ -68,12 +74,20 @@ void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   mg_result += br;
 }
 
+void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,
+                                 bool equation_line) {
+  joined_.clear();
+  for (const std::string_view piece : pieces) joined_ += piece;
+  print_details2(joined_, equation_line);
+}
+
 void solve_texts::join_previous_line() {
   if (std::string_view(mg_result).ends_with(br)) mg_result.resize(mg_result.size() - br.size());
 }
 
 void solve_texts::prepare_results(std::string_view steps_heading) {
-  std::string head = "<div class=\"font2\">";
+  std::string& head = scratch_;
+  head.assign("<div class=\"font2\">");
   head += m_original_txt;
   if (!m_original_txt.empty()) head += br;
   head += "<div class=\"font1\">";
@@ -86,9 +100,11 @@ void solve_texts::prepare_results(std::string_view steps_heading) {
 
   // The head ends with a tag and the cleaned log starts with no white space, so the clean-up
   // of the whole body is that of the head followed by the cleaned log.
-  std::string body = drop_space_after_br(head);
-  body += drop_space_after_br(trim_space(mg_result));
-  mg_result = std::move(body);
+  std::string& body = next_;
+  body.clear();
+  append_without_space_after_br(body, head);
+  append_without_space_after_br(body, trim_space(mg_result));
+  mg_result.swap(body);
 }
 
 void solve_texts::clear() {

@@ -1,6 +1,7 @@
 // The working texts of one solve and the solution log with its last-line memory.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ struct solve_texts {
   /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation
   /// line also becomes m_equation1 and m_equation2.
   void print_details2(std::string_view chunk, bool equation_line);
+  /// print_details2 of the pieces joined in order.
+  void print_details2(std::initializer_list<std::string_view> pieces, bool equation_line);
 
   /// Removes the log's final "<br>", so that the next chunk continues the last line.
   void join_previous_line();
@@ -29,6 +32,13 @@ struct solve_texts {
 
   /// Empties every text and the last-line memory.
   void clear();
+
+ private:
+  // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
+  // solve to solve so that a solve allocates next to nothing.
+  std::string joined_;
+  std::string next_;
+  std::string scratch_;
 };
 
 }  // namespace zetra

@@ -26,6 +26,9 @@ std::string display_variable(std::string_view name, int power, std::string_view 
 /// set, following form (" + " or " &#8209; " in front) otherwise; `zero` makes a zero read "0".
 std::string display_value1(const fraction& value, int power, bool leading, bool zero,
                            int paren_mode, bool mixed);
+/// display_value1 appended to `out`.
+void append_value1(std::string& out, const fraction& value, int power, bool leading, bool zero,
+                   int paren_mode, bool mixed);
 
 /// The term value * x^power of a decimal coefficient (the power written "x&#178;").
 std::string display_value2(double value, int power, bool leading, bool zero, int paren_mode);

@@ -4,6 +4,19 @@
 
 namespace zetra {
 
+namespace {
+
+// Marks every white space except a single blank, the only kind that stays as it is.
+std::size_t next_space_to_collapse(std::string_view text, std::size_t i) {
+  using namespace byte_scan;
+  return next_mark(text, i, [](const window& w) {
+    const bytes16 cur = w.at(0);
+    return below(cur, 0x21) & (~eq(cur, ' ') | below(w.at(1), 0x21));
+  });
+}
+
+}  // namespace
+
 std::string_view trim_space(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = text.size();
@@ -13,16 +26,16 @@ std::string_view trim_space(std::string_view text) {
 }
 
 std::string collapse_space(std::string_view text) {
-  using namespace byte_scan;
-  // Marks every white space except a single blank, the only kind that stays as it is.
-  const auto marks = [](bytes16, bytes16 cur, bytes16 next) {
-    return below(cur, 0x21) & (~eq(cur, ' ') | below(next, 0x21));
-  };
   std::string out;
-  out.reserve(text.size());
+  append_collapsed_space(out, text);
+  return out;
+}
+
+void append_collapsed_space(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size());
   std::size_t done = 0;
   std::size_t i = 0;
-  while ((i = next_mark(text, i, marks)) < text.size()) {
+  while ((i = next_space_to_collapse(text, i)) < text.size()) {
     const bool single_blank = text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]));
     if (!is_space(text[i]) || single_blank) {
       ++i;
@@ -34,17 +47,34 @@ std::string collapse_space(std::string_view text) {
     done = i;
   }
   out.append(text.substr(done));
-  return out;
+}
+
+void collapse_space_in_place(std::string& text) {
+  // Most texts have nothing to collapse: look before copying.
+  std::size_t i = 0;
+  while ((i = next_space_to_collapse(text, i)) < text.size()) {
+    const bool single_blank = text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]));
+    if (is_space(text[i]) && !single_blank) {
+      text = collapse_space(text);
+      return;
+    }
+    ++i;
+  }
 }
 
 std::string drop_space_after_br(std::string_view text) {
+  std::string out;
+  append_without_space_after_br(out, text);
+  return out;
+}
+
+void append_without_space_after_br(std::string& out, std::string_view text) {
   using namespace byte_scan;
   // Marks the ">" of a "...r>" followed by white space or a control character.
-  const auto marks = [](bytes16 prev, bytes16 cur, bytes16 next) {
-    return eq(cur, '>') & eq(prev, 'r') & below(next, 0x21);
+  const auto marks = [](const window& w) {
+    return eq(w.at(0), '>') & eq(w.at(-1), 'r') & below(w.at(1), 0x21);
   };
-  std::string out;
-  out.reserve(text.size());
+  out.reserve(out.size() + text.size());
   std::size_t done = 0;
   std::size_t i = 0;
   while ((i = next_mark(text, i, marks)) < text.size()) {
@@ -57,7 +87,6 @@ std::string drop_space_after_br(std::string_view text) {
     done = i;
   }
   out.append(text.substr(done));
-  return out;
 }
 
 }  // namespace zetra

@@ -21,8 +21,14 @@ std::string_view trim_space(std::string_view text);
 
 /// Every run of white space replaced by one blank.
 std::string collapse_space(std::string_view text);
+/// collapse_space(text) appended to `out`; `text` must not lie in `out`.
+void append_collapsed_space(std::string& out, std::string_view text);
+/// collapse_space in place; allocates nothing when there is nothing to collapse.
+void collapse_space_in_place(std::string& text);
 
 /// The white space after every "<br>" removed.
 std::string drop_space_after_br(std::string_view text);
+/// drop_space_after_br(text) appended to `out`; `text` must not lie in `out`.
+void append_without_space_after_br(std::string& out, std::string_view text);
 
 }  // namespace zetra

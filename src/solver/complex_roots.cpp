@@ -2,6 +2,7 @@
 // x = -b/(2a) +- i sqrt(-D)/(2a), the imaginary part as a fraction or a simplified surd.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "arith/fraction.hpp"
 #include "arith/sqroot.hpp"
@@ -18,13 +19,13 @@ constexpr std::string_view unit = "<b>i</b>";
 void finish_roots(step_log& log, const std::string& line, std::string root1, std::string root2,
                   bool with_decimals, std::string_view P, std::string_view w) {
   if (with_decimals) {
-    root1 += cat({GAP3, "(x", SUB("1"), " = ", P, " - ", w, unit, ")"});
-    root2 += cat({GAP3, "(x", SUB("2"), " = ", P, " + ", w, unit, ")"});
+    append(root1, {GAP3, "(x", SUB("1"), " = ", P, " - ", w, unit, ")"});
+    append(root2, {GAP3, "(x", SUB("2"), " = ", P, " + ", w, unit, ")"});
   }
-  log.append(cat({line, BR, root1, BR, root2}));
-  const std::string solution = cat({root1, BR, root2});
+  log.append({line, BR, root1, BR, root2});
+  std::string solution = cat({root1, BR, root2});
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 // -D a perfect square, r = sqrt(-D).
@@ -38,16 +39,18 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   const std::string qt_spaced = is_one(q) ? "" : cat({qt, " "});
   const std::string nb_text = VAL(nb);
 
+  const std::string p_text = VAL(p);
+
   const std::string line =
       cat({"x", SUB("1,2"), " = ",
-           FRAC(cat({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}), cat({"2 * ", VALP(a)})),
-           " = ", FRAC(cat({nb_text, " &#177; ", rt, unit}), VALP(a2)), " = ", VAL(p), " &#177; ",
-           qt_spaced, unit});
-  const std::string root1 = cat({"x", SUB("1"), " = ", VAL(p), " - ", qt, unit});
-  const std::string root2 = cat({"x", SUB("2"), " = ", VAL(p), " + ", qt, unit});
+           FRAC({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}, {"2 * ", VALP(a)}), " = ",
+           FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text, " &#177; ", qt_spaced,
+           unit});
+  std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", qt, unit});
+  std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", qt, unit});
   const bool with_decimals = p.denomirator != 1 || q.denomirator != 1;
-  finish_roots(log, line, root1, root2, with_decimals, p.denomirator != 1 ? APPROX(p) : VAL(p),
-               APPROX(q));
+  finish_roots(log, line, std::move(root1), std::move(root2), with_decimals,
+               p.denomirator != 1 ? APPROX(p) : p_text, APPROX(q));
 }
 
 // Otherwise -D = k^2 u.
@@ -61,27 +64,30 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   q.numerator = std::fabs(q.numerator);
   const std::string nb_text = VAL(nb);
 
+  const std::string p_text = VAL(p);
+  const std::string a2_text = VALP(a2);
+
   std::string line =
       cat({"x", SUB("1,2"), " = ",
-           FRAC(cat({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}), cat({"2 * ", VALP(a)}))});
+           FRAC({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}, {"2 * ", VALP(a)})});
   const std::string kt = k > 1 ? number(k) : "";
   if (k > 1) {
-    line +=
-        cat({" = ", FRAC(cat({nb_text, " &#177; ", unit, "*", ROOT(cat({kt, "*", kt, "*", u}))}),
-                         VALP(a2))});
+    append(line,
+           {" = ", FRAC({nb_text, " &#177; ", unit, "*", ROOT({kt, "*", kt, "*", u})}, {a2_text})});
   }
-  line += cat({" = ", FRAC(cat({nb_text, " &#177; ", unit, "*", kt, ROOT(u)}), VALP(a2))});
+  append(line, {" = ", FRAC({nb_text, " &#177; ", unit, "*", kt, ROOT(u)}, {a2_text})});
 
   const std::string m = q.numerator > 1 ? number(q.numerator) : "";
   // With a denominator the unit stands before the fraction, otherwise "i*" before the surd.
   const std::string surd = q.denomirator != 1
-                               ? cat({unit, FRAC(cat({m, ROOT(u)}), NUMP(q.denomirator))})
+                               ? cat({unit, FRAC({m, ROOT(u)}, {NUMP(q.denomirator)})})
                                : cat({unit, "*", m, ROOT(u)});
-  line += cat({" = ", VAL(p), " &#177; ", surd});
-  const std::string root1 = cat({"x", SUB("1"), " = ", VAL(p), " - ", surd});
-  const std::string root2 = cat({"x", SUB("2"), " = ", VAL(p), " + ", surd});
+  append(line, {" = ", p_text, " &#177; ", surd});
+  std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", surd});
+  std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", surd});
   const double w = q.numerator * std::sqrt(s.under_root) / q.denomirator;
-  finish_roots(log, line, root1, root2, true, p.denomirator != 1 ? APPROX(p) : VAL(p), APPROX(w));
+  finish_roots(log, line, std::move(root1), std::move(root2), true,
+               p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));
 }
 
 }  // namespace

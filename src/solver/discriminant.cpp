@@ -2,6 +2,7 @@
 // product, and the real roots (one, two rational, two irrational), or the overflow report.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "arith/fraction.hpp"
 #include "arith/numbers.hpp"
@@ -18,8 +19,8 @@ std::string root_text(int i, const fraction& x) {
   const std::string index = SUB(std::to_string(i));
   std::string text = cat({"x", index, " = ", VAL(x)});
   if (x.numerator != 0 && x.denomirator != 1) {
-    if (std::fabs(x.numerator) > x.denomirator) text += cat({" = ", MIXED(x)});
-    text += cat({GAP3, "(x", index, " = ", APPROX(x), ")"});
+    if (std::fabs(x.numerator) > x.denomirator) append(text, {" = ", MIXED(x)});
+    append(text, {GAP3, "(x", index, " = ", APPROX(x), ")"});
   }
   return text;
 }
@@ -30,17 +31,17 @@ void one_root(step_log& log, const fraction& a, const fraction& b, const fractio
   const fraction x = negated(division(b, a2, true));
   // The solution is plain text with a plain minus and slash, apart from the mixed number.
   std::string solution = cat({"x = ", number(x.numerator)});
-  std::string step = cat({"x = ", FRAC(VAL(nb), cat({"2 * ", VALP(a)})), " = ",
-                          FRAC(VAL(nb), VALP(a2)), " = ", VAL(x)});
+  std::string step = cat(
+      {"x = ", FRAC({VAL(nb)}, {"2 * ", VALP(a)}), " = ", FRAC(VAL(nb), VALP(a2)), " = ", VAL(x)});
   if (x.denomirator != 1) {
     std::string tail;
     if (std::fabs(x.numerator) > x.denomirator) tail = cat({" = ", MIXED(x)});
-    tail += cat({GAP3, "(x = ", APPROX(x), ")"});
-    solution += cat({"/", number(x.denomirator), tail});
+    append(tail, {GAP3, "(x = ", APPROX(x), ")"});
+    append(solution, {"/", number(x.denomirator), tail});
     step += tail;
   }
   log.append(step);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 // D > 0 a perfect square, r = sqrt(D).
@@ -52,18 +53,18 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
   const fraction x2 = division(n2, a2, true);
   const std::string nb_text = VAL(nb);
   const std::string a2_text = VALP(a2);
-  log.append(cat({
+  log.append({
       "x",
       SUB("1,2"),
       " = ",
-      FRAC(cat({nb_text, " &#177; ", ROOT(VAL(D))}), cat({"2 * ", VALP(a)})),
+      FRAC({nb_text, " &#177; ", ROOT(VAL(D))}, {"2 * ", VALP(a)}),
       " = ",
-      FRAC(cat({nb_text, " &#177; ", VAL(r)}), a2_text),
+      FRAC({nb_text, " &#177; ", VAL(r)}, {a2_text}),
       BR,  //
       "x",
       SUB("1"),
       " = ",
-      FRAC(cat({nb_text, " - ", VAL(r)}), a2_text),
+      FRAC({nb_text, " - ", VAL(r)}, {a2_text}),
       " = ",  //
       FRAC(VAL(n1), a2_text),
       " = ",
@@ -72,15 +73,15 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
       "x",
       SUB("2"),
       " = ",
-      FRAC(cat({nb_text, " + ", VAL(r)}), a2_text),
+      FRAC({nb_text, " + ", VAL(r)}, {a2_text}),
       " = ",  //
       FRAC(VAL(n2), a2_text),
       " = ",
       VAL(x2),
-  }));
-  const std::string solution = cat({root_text(1, x1), BR, root_text(2, x2)});
+  });
+  std::string solution = cat({root_text(1, x1), BR, root_text(2, x2)});
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 // D > 0 otherwise: x = p +- q sqrt(u) with D = k^2 u.
@@ -93,29 +94,30 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
   const fraction q = division(fraction{k, 1}, a2, true);
   const std::string m = std::fabs(q.numerator) > 1 ? number(std::fabs(q.numerator)) : "";
   const std::string W =
-      q.denomirator != 1 ? FRAC(cat({m, ROOT(u)}), NUMP(q.denomirator)) : cat({m, ROOT(u)});
+      q.denomirator != 1 ? FRAC({m, ROOT(u)}, {NUMP(q.denomirator)}) : cat({m, ROOT(u)});
   const std::string nb_text = VAL(nb);
+  const std::string p_text = VAL(p);
+  const std::string a2_text = VALP(a2);
 
-  std::string line = cat({"x", SUB("1,2"), " = ",
-                          FRAC(cat({nb_text, " &#177; ", ROOT(VAL(D))}), cat({"2 * ", VALP(a)}))});
+  std::string line =
+      cat({"x", SUB("1,2"), " = ", FRAC({nb_text, " &#177; ", ROOT(VAL(D))}, {"2 * ", VALP(a)})});
   const std::string kt = k > 1 ? number(k) : "";
   if (k > 1) {
-    line +=
-        cat({" = ", FRAC(cat({nb_text, " &#177; ", ROOT(cat({kt, "*", kt, "*", u}))}), VALP(a2))});
+    append(line, {" = ", FRAC({nb_text, " &#177; ", ROOT({kt, "*", kt, "*", u})}, {a2_text})});
   }
-  line += cat({" = ", FRAC(cat({nb_text, " &#177; ", kt, ROOT(u)}), VALP(a2))});
-  line += cat({" = ", VAL(p), " &#177; ", W});
+  append(line, {" = ", FRAC({nb_text, " &#177; ", kt, ROOT(u)}, {a2_text})});
+  append(line, {" = ", p_text, " &#177; ", W});
 
   const double pr = p.numerator / p.denomirator;
   const double qr = q.numerator * std::sqrt(s.under_root) / q.denomirator;
-  const std::string root1 = cat({"x", SUB("1"), " = ", VAL(p), " - ", W, GAP3, "(x", SUB("1"),
+  const std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", W, GAP3, "(x", SUB("1"),
                                  " = ", APPROX(pr - std::fabs(qr)), ")"});
-  const std::string root2 = cat({"x", SUB("2"), " = ", VAL(p), " + ", W, GAP3, "(x", SUB("2"),
+  const std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", W, GAP3, "(x", SUB("2"),
                                  " = ", APPROX(pr + std::fabs(qr)), ")"});
-  log.append(cat({line, BR, root1, BR, root2}));
-  const std::string solution = cat({root1, BR, root2});
+  log.append({line, BR, root1, BR, root2});
+  std::string solution = cat({root1, BR, root2});
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 // Each value that left the exact range shows as the overflow value.
@@ -152,7 +154,8 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
       VALP(c),
       " = ",
       VAL(b2),
-      ac4.numerator >= 0 ? cat({" - ", VAL(ac4)}) : cat({" + ", VAL(negated(ac4))}),  //
+      ac4.numerator >= 0 ? " - " : " + ",
+      VAL(ac4.numerator >= 0 ? ac4 : negated(ac4)),  //
       " = ",
       VAL(D),
       BR,
@@ -161,7 +164,7 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   // A product or difference beyond the exact range: both equations, the three lines, and
   // "NaN" in place of the roots. The solution text stays empty.
   if (is_overflow(D) || is_overflow(b2) || is_overflow(ac4)) {
-    log.append(cat({log.texts.m_equation1, BR, log.texts.m_equation2, BR, BR, lines, "NaN", BR}));
+    log.append({log.texts.m_equation1, BR, log.texts.m_equation2, BR, BR, lines, "NaN", BR});
     log.finish("");
     return;
   }
@@ -170,8 +173,8 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   fraction a2{a.numerator * 2, a.denomirator};
   reduce(a2);
   if (D.numerator > 0) {
-    log.append(cat({lines, "D &#62; 0 =&#62; x", SUB("1,2"), " = ",
-                    FRAC(cat({"-b &#177; ", ROOT("D")}), "2 * a")}));
+    log.append({lines, "D &#62; 0 =&#62; x", SUB("1,2"), " = ",
+                FRAC({"-b &#177; ", ROOT("D")}, {"2 * a"})});
     const fraction r = square_root(D);
     if (r.numerator > 0 && r.denomirator != 0) {
       rational_roots(log, a, nb, a2, D, r);
@@ -179,11 +182,11 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
       irrational_roots(log, a, nb, a2, D);
     }
   } else if (D.numerator == 0) {
-    log.append(cat({lines, "D = 0 =&#62; x = ", FRAC("-b", "2 * a")}));
+    log.append({lines, "D = 0 =&#62; x = ", FRAC("-b", "2 * a")});
     one_root(log, a, b, nb, a2);
   } else {
-    log.append(cat({lines, "D &#60; 0 =&#62; x", SUB("1,2"), " = ",
-                    FRAC(cat({"-b &#177; i * ", ROOT("-D")}), "2 * a")}));
+    log.append({lines, "D &#60; 0 =&#62; x", SUB("1,2"), " = ",
+                FRAC({"-b &#177; i * ", ROOT("-D")}, {"2 * a"})});
     complex_roots(log, a, nb, a2, D);
   }
 }

@@ -2,6 +2,7 @@
 // the two degenerate outcomes.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "arith/fraction.hpp"
 #include "present/terms.hpp"
@@ -18,7 +19,8 @@ void line_exact(step_log& log, fraction b, const fraction& c) {
   // no line break after the last one.
   std::string text;
   if (!is_zero(b) && !is_zero(c)) {
-    text = cat({display_value1(b, 1, true, true, paren_none, false), " = ", VAL(n), BR});
+    append_value1(text, b, 1, true, true, paren_none, false);
+    append(text, {" = ", VAL(n), BR});
   }
   std::string solution;
   if (!is_zero(b) && !is_one(b)) {
@@ -26,19 +28,19 @@ void line_exact(step_log& log, fraction b, const fraction& c) {
     reduce(x);
     std::string root = cat({"x = ", VAL(x)});
     if (std::fabs(x.numerator) > x.denomirator && x.denomirator != 1) {
-      root += cat({" = ", MIXED(x)});
+      append(root, {" = ", MIXED(x)});
     }
-    if (x.denomirator > 1) root += cat({"   (x = ", APPROX(x), ")"});
+    if (x.denomirator > 1) append(root, {"   (x = ", APPROX(x), ")"});
     solution = root;
     text += root;
   } else if (is_one(b)) {
     solution = cat({"x = ", VAL(n)});
   } else {
-    solution = log.MSG(is_zero(c) ? 5 : 4);
+    solution = std::string(log.MSG(is_zero(c) ? 5 : 4));
     text += solution;
   }
   log.texts.mg_result += text;
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 }  // namespace zetra

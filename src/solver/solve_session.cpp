@@ -1,6 +1,7 @@
 #include "solver/solve_session.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,7 +47,16 @@ solve_session::solve_session(int language, int base_font_size)
     : mg_language(language), frame(make_page_frame(base_font_size)) {}
 
 void solve_session::show_results(std::string_view text) {
-  last_page_ = result_page(frame, text);
+  if (!builds_pages) return;
+  // Every page is built into the same string, which keeps its storage from solve to solve.
+  const std::less_equal<const char*> no_later;
+  const bool inside_page = no_later(last_page_.data(), text.data()) &&
+                           no_later(text.data(), last_page_.data() + last_page_.size());
+  if (inside_page) {
+    last_page_ = result_page(frame, text);
+  } else {
+    write_result_page(frame, text, last_page_);
+  }
   if (result_view) result_view(last_page_);
 }
 

@@ -34,6 +34,11 @@ class solve_session {
   /// Receives every page loaded into the result view; may be empty.
   std::function<void(const std::string& page)> result_view;
 
+  /// Whether show_results builds pages at all. A caller that reads only the texts (the
+  /// command-line tool, unless it prints the page) turns this off: then shown_page() stays as it
+  /// was and result_view is not called.
+  bool builds_pages = true;
+
   /// The press of Solve: clears the result, shows the empty page, solves, records the history.
   solve_outcome btn_solve2Click(const entry_input& entry);
 

@@ -9,13 +9,26 @@
 
 namespace zetra {
 
-std::string cat(std::initializer_list<std::string_view> pieces) {
+namespace {
+
+std::size_t total_size(std::initializer_list<std::string_view> pieces) {
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+
+}  // namespace
+
+std::string cat(std::initializer_list<std::string_view> pieces) {
   std::string out;
-  out.reserve(size);
+  out.reserve(total_size(pieces));
   for (const std::string_view piece : pieces) out += piece;
   return out;
+}
+
+void append(std::string& out, std::initializer_list<std::string_view> pieces) {
+  out.reserve(out.size() + total_size(pieces));
+  for (const std::string_view piece : pieces) out += piece;
 }
 
 std::string VAL(const fraction& v) {
@@ -59,8 +72,27 @@ std::string APPROX(const fraction& v) {
 std::string FRAC(std::string_view n, std::string_view d) {
   return frac_markup(n, d);
 }
+std::string FRAC(std::initializer_list<std::string_view> n,
+                 std::initializer_list<std::string_view> d) {
+  std::string out;
+  out.reserve(total_size(n) + total_size(d) + 112);
+  out += ma_mg_resFormat(4);
+  append(out, n);
+  append(out, {ma_mg_resFormat(5), ma_mg_resFormat(6), ma_mg_resFormat(7)});
+  append(out, d);
+  out += ma_mg_resFormat(8);
+  return out;
+}
 std::string ROOT(std::string_view s) {
   return root_markup(s);
+}
+std::string ROOT(std::initializer_list<std::string_view> s) {
+  std::string out;
+  out.reserve(total_size(s) + 64);
+  out += ma_mg_resFormat(18);
+  append(out, s);
+  out += ma_mg_resFormat(19);
+  return out;
 }
 std::string SUB(std::string_view s) {
   return sub_markup(s);
@@ -72,14 +104,11 @@ std::string number(double x) {
 void taller_root_sign(std::string& line) {
   constexpr std::string_view sign = "sqrtsign";
   const auto at = line.find(sign);
-  if (at == std::string::npos) return;
-  const std::string_view text = line;
-  const std::size_t end = at + sign.size();
-  line = cat({text.substr(0, end), "2", text.substr(end)});
+  if (at != std::string::npos) line.insert(at + sign.size(), "2");
 }
 
-std::string step_log::MSG(int n) const {
-  return std::string(message(language, n));
+std::string_view step_log::MSG(int n) const {
+  return message(language, n);
 }
 
 void step_log::finish(std::string solution) {

@@ -18,6 +18,8 @@ inline constexpr char BR[] = "<br>";                              ///< a line br
 /// The pieces joined in order. (Joining with operator+ from a literal trips a false -Wrestrict
 /// of GCC 12 at -O3.)
 std::string cat(std::initializer_list<std::string_view> pieces);
+/// Appends the pieces in order to `out`.
+void append(std::string& out, std::initializer_list<std::string_view> pieces);
 
 /// v as a standalone value: a negative one starts with the spaced minus, zero reads "0".
 std::string VAL(const fraction& v);
@@ -40,10 +42,13 @@ std::string NUMP(double r);
 /// The value rounded to seven decimals, halves up, as its shortest text.
 std::string APPROX(double r);
 std::string APPROX(const fraction& v);
-/// A built-up fraction n over d.
+/// A built-up fraction n over d; a braced list of pieces stands for their joined text.
 std::string FRAC(std::string_view n, std::string_view d);
-/// A root sign over s.
+std::string FRAC(std::initializer_list<std::string_view> n,
+                 std::initializer_list<std::string_view> d);
+/// A root sign over s, or over the pieces joined.
 std::string ROOT(std::string_view s);
+std::string ROOT(std::initializer_list<std::string_view> s);
 /// s as a subscript.
 std::string SUB(std::string_view s);
 /// A number as its shortest decimal text.
@@ -58,9 +63,12 @@ struct step_log {
   int language;
 
   /// Catalogue message n in the solve's language.
-  std::string MSG(int n) const;
-  /// Appends a chunk as a step.
+  std::string_view MSG(int n) const;
+  /// Appends a chunk as a step: one text, or pieces joined in order.
   void append(std::string_view chunk) { texts.print_details2(chunk, false); }
+  void append(std::initializer_list<std::string_view> pieces) {
+    texts.print_details2(pieces, false);
+  }
   /// Appends a chunk as an equation line (it also becomes the working equation).
   void append_equation(std::string_view chunk) { texts.print_details2(chunk, true); }
   /// Makes the next chunk continue the last line.
