@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "arith/fraction.hpp"
 #include "arith/sqroot.hpp"
@@ -19,17 +20,21 @@ std::string root_text(int i, const fraction& x, std::string_view unit) {
   const std::string index = SUB(std::to_string(i));
   std::string text = cat({"x", index, " = ", VAL(x), unit});
   if (std::fabs(x.numerator) > x.denomirator && x.denomirator != 1) {
-    text += cat({" = ", MIXED(x), unit});
+    append(text, {" = ", MIXED(x), unit});
   }
   if (x.numerator != 0 && x.denomirator != 1) {
-    text += cat({GAP3, "(x", index, " = ", APPROX(x), unit, ")"});
+    append(text, {GAP3, "(x", index, " = ", APPROX(x), unit, ")"});
   }
   return text;
 }
 
-// A positive integer held in a double (at most mg_nMax) as a 64-bit integer.
+// A positive integer held in a double (at most mg_nMax) as a 64-bit integer. Longer cells than
+// the screen holds can carry NaN or values past 64 bits this far; they read as 0, an empty
+// product, instead of an undefined conversion.
 std::uint64_t whole_number(double x) {
-  return static_cast<std::uint64_t>(std::fabs(x));
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < 18446744073709551616.0)) return 0;
+  return static_cast<std::uint64_t>(magnitude);
 }
 
 // x = +-sqrt(m) when the numerator and the denominator of m are both perfect squares; r holds
@@ -41,7 +46,11 @@ std::string rational_roots(step_log& log, fraction m, const fraction& r) {
     iu = " <b>i</b>";
   }
   std::string line = cat({"x = &#177;", iu, ROOT(VAL(m)), " = &#177;"});
-  line += !iu.empty() && is_one(m) ? std::string(iu) : cat({VAL(r), iu});
+  if (!iu.empty() && is_one(m)) {
+    line += iu;
+  } else {
+    append(line, {VAL(r), iu});
+  }
   if (m.denomirator != 1) taller_root_sign(line);
   log.append(line);
 
@@ -79,13 +88,13 @@ std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
   if (r.denomirator != 0) {
     d = r.denomirator;
   } else {
-    line += cat({" = ", " &#177; ", iu,
-                 FRAC(ROOT(cat({NUM(m.numerator), "*", NUM(m.denomirator)})), number(d))});
+    append(line, {" = ", " &#177; ", iu,
+                  FRAC(ROOT({NUM(m.numerator), "*", NUM(m.denomirator)}), number(d))});
   }
   const std::string d_text = number(d);
   if (k > 1) {
-    const std::string square_factor = ROOT(cat({k_text, "*", k_text, "*", u}));
-    line += cat({" = ", " &#177; ", iu, d != 1 ? FRAC(square_factor, d_text) : square_factor});
+    const std::string square_factor = ROOT({k_text, "*", k_text, "*", u});
+    append(line, {" = ", " &#177; ", iu, d != 1 ? FRAC(square_factor, d_text) : square_factor});
   }
   log.append(line);
 
@@ -104,53 +113,53 @@ std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
 void solve_square_only(step_log& log, const fraction& a) {
   if (a.numerator != 1) {
     log.join_previous_line();
-    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    log.append({GAP5, "| : ", LEAD(a)});
     log.append("x^2 = 0");
   }
-  const std::string solution = "x = 0";
+  std::string solution = "x = 0";
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
   fraction m = negated(c);
   log.join_previous_line();
-  log.append(cat({GAP5, "|", FOLLOW(m)}));  // -c added to both sides
-  log.append(cat({LEAD2(a), "  = ", VAL(m)}));
+  log.append({GAP5, "|", FOLLOW(m)});  // -c added to both sides
+  log.append({LEAD2(a), "  = ", VAL(m)});
   if (a.numerator != 1) {
     log.join_previous_line();
-    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    log.append({GAP5, "| : ", LEAD(a)});
     m = division(m, a, false);
-    log.append(cat({"x^2 = ", VAL(m)}));
+    log.append({"x^2 = ", VAL(m)});
   }
   const fraction r = square_root(m);
-  const std::string solution = r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
-                                                                     : irrational_roots(log, m, r);
+  std::string solution = r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
+                                                               : irrational_roots(log, m, r);
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
   const std::string factor = cat({LEAD1(a), FOLLOW(b)});
-  log.append(cat({"x * (", factor, ")", " = 0"}));
-  log.append(cat({"x = 0", GAP3, log.MSG(26), GAP3, factor, " = 0"}));
+  log.append({"x * (", factor, ")", " = 0"});
+  log.append({"x = 0", GAP3, log.MSG(26), GAP3, factor, " = 0"});
   fraction n = negated(b);
-  log.append(cat({factor, " = 0", GAP5, "|", FOLLOW(n)}));
-  log.append(cat({LEAD1(a), " = ", VAL(n)}));
+  log.append({factor, " = 0", GAP5, "|", FOLLOW(n)});
+  log.append({LEAD1(a), " = ", VAL(n)});
   if (a.numerator != 0 && a.numerator != 1) {
     log.join_previous_line();
-    log.append(cat({GAP5, "| : ", LEAD(a)}));
+    log.append({GAP5, "| : ", LEAD(a)});
     n = division(n, a, true);
   }
-  log.append(cat({"x = ", VAL(n)}));
+  log.append({"x = ", VAL(n)});
 
   // Ascending order.
   const fraction zero;
   const fraction& x1 = n.numerator >= 0 ? zero : n;
   const fraction& x2 = n.numerator >= 0 ? n : zero;
-  const std::string solution = cat({root_text(1, x1, ""), BR, root_text(2, x2, "")});
+  std::string solution = cat({root_text(1, x1, ""), BR, root_text(2, x2, "")});
   log.append(solution);
-  log.finish(solution);
+  log.finish(std::move(solution));
 }
 
 }  // namespace zetra

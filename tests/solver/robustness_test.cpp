@@ -85,5 +85,24 @@ TEST(SolveRobustness, RandomCellsEndInMessage1OrAFinishedPage) {
   }
 }
 
+// Cells longer than the screen holds: a coefficient of 20 digits passes the entry checks as a
+// double past 64 bits, and the split of the radicand met it as NaN in an integer conversion.
+TEST(SolveRobustness, CellsLongerThanTheScreenHoldsStillEndInAPage) {
+  solve_session session(1);
+  for (const std::string& a : {std::string("77777777777777777777"), std::string("1e300"),
+                               std::string("-99999999999999999999999")}) {
+    SCOPED_TRACE(a);
+    entry_input entry;
+    entry.form = 3;
+    entry.mode = mode_decimals;
+    entry.cells[0][0] = a;
+    entry.cells[1][0] = "10";
+    entry.operators = {std::string("+"), std::string("+")};
+    session.btn_solve2Click(entry);
+    EXPECT_FALSE(session.texts.mg_result.empty());
+    EXPECT_EQ(session.shown_page(), result_page(session.frame, session.texts.mg_result));
+  }
+}
+
 }  // namespace
 }  // namespace zetra
