@@ -1,0 +1,308 @@
+// fuzz_cli_args: the bytes as a command line (arguments separated by NUL) and as the standard
+// input of a batch, run through the tool in memory; a batch line must give what the same
+// arguments give as one call.
+//
+// Input: a control byte, a language byte (the locale's language, modulo 18), then the bytes.
+// Control: bits 0-1 the batch's --output (body, solution, page, text), bit 2 colour, bit 3
+// --fractions for the batch, bits 4-5 how many bytes each read of standard input returns.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.hpp"
+#include "cli/runner.hpp"
+#include "cli/usage.hpp"
+#include "fuzz_check.hpp"
+
+namespace zetra::fuzz {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> output_names{"body", "solution", "page", "text"};
+constexpr std::array<std::size_t, 4> read_sizes{1, 3, 64, 1 << 16};
+
+struct run_result {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+struct environment {
+  int language = 1;
+  bool colour = false;
+  std::size_t read_size = 1 << 16;
+};
+
+run_result run(std::span<const std::string_view> args, std::string_view input,
+               const environment& env) {
+  std::ostringstream out;
+  std::ostringstream err;
+  std::size_t at = 0;
+  const auto read_input = [&](char* buffer, std::size_t size) -> std::size_t {
+    const std::size_t n = std::min({size, env.read_size, input.size() - at});
+    input.copy(buffer, n, at);
+    at += n;
+    return n;
+  };
+  const cli_io io{read_input, out, err, env.colour, env.language};
+  run_result r;
+  r.status = run_cli(args, io);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+// The arguments between NUL bytes; a final NUL ends the last argument.
+std::vector<std::string_view> split_arguments(std::string_view data) {
+  std::vector<std::string_view> args;
+  while (!data.empty()) {
+    const std::size_t end = data.find('\0');
+    args.push_back(data.substr(0, end));
+    if (end == std::string_view::npos) break;
+    data.remove_prefix(end + 1);
+  }
+  return args;
+}
+
+// Lines end at a line feed; a last line without one counts, no empty line follows a final one.
+std::vector<std::string_view> split_lines(std::string_view data) {
+  std::vector<std::string_view> lines;
+  while (!data.empty()) {
+    const std::size_t end = data.find('\n');
+    lines.push_back(data.substr(0, end));
+    if (end == std::string_view::npos) break;
+    data.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// The blank-separated arguments of a batch line, `""` an empty one.
+std::vector<std::string> line_arguments(std::string_view line) {
+  std::vector<std::string> args;
+  constexpr std::string_view blanks = " \t\r\f\v";
+  std::size_t at = 0;
+  while ((at = line.find_first_not_of(blanks, at)) != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(blanks, at), line.size());
+    const std::string_view arg = line.substr(at, end - at);
+    args.emplace_back(arg == "\"\"" ? std::string_view() : arg);
+    at = end;
+  }
+  return args;
+}
+
+bool valid_utf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      n = 1, cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      n = 2, cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      n = 3, cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n >= s.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return false;
+    }
+    i += n + 1;
+  }
+  return true;
+}
+
+// A one-line message: `prefix`, then printable valid UTF-8, then one line feed.
+void require_message_line(std::string_view line, std::string_view prefix) {
+  require(line.starts_with(prefix), "a usage error lacks its prefix", line);
+  require(line.ends_with('\n'), "a usage error does not end its line", line);
+  const std::string_view text = line.substr(0, line.size() - 1);
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    require(b >= 0x20 && b != 0x7F, "a usage error holds a control byte", line);
+  }
+  require(valid_utf8(text), "a usage error is not valid UTF-8", line);
+}
+
+// What one solved call printed: one line for body, solution and page; for text lines without
+// an empty one.
+void require_call_output(std::string_view out, output_format format, bool colour) {
+  if (!colour) {
+    require(out.find('\x1b') == std::string_view::npos, "colours without being asked for", out);
+  }
+  require(out.ends_with('\n'), "the output does not end its line", out);
+  if (format == output_format::text) {
+    require(out.find("\n\n") == std::string_view::npos && !out.starts_with('\n'),
+            "the text output holds an empty line", out);
+    for (const std::string_view markup : {"<br", "<div", "<sup", "<sub", "<font", "<p>", "<b>",
+                                          "</", "&#", "&nbsp;", "&lt;", "&gt;", "&amp;"}) {
+      require(out.find(markup) == std::string_view::npos, "the text output holds markup", out);
+    }
+  } else {
+    require(out.find('\n') == out.size() - 1, "the output is not one line", out);
+  }
+  if (format == output_format::page) {
+    require(out.starts_with("<!DOCTYPE HTML>"), "the page is not a document", out);
+  }
+}
+
+// The options as command-line arguments that select exactly them.
+std::vector<std::string> option_arguments(const call_options& options) {
+  std::vector<std::string> args{
+      "--form",
+      std::to_string(options.form),
+      options.mode == mode_fractions ? "--fractions" : "--decimals",
+      "--language",
+      std::to_string(options.language),
+      "--output",
+      std::string(
+          output_names[static_cast<std::size_t>(options.output == output_format::body       ? 0
+                                                : options.output == output_format::solution ? 1
+                                                : options.output == output_format::page     ? 2
+                                                                                            : 3)])};
+  if (options.signs) {
+    args.emplace_back("--signs");
+    args.push_back(*options.signs);
+  }
+  return args;
+}
+
+// Takes the next `n` bytes of a batch's output, or fails.
+std::string_view take(std::string_view& out, std::size_t n) {
+  require(n <= out.size(), "the batch output ends early");
+  const std::string_view part = out.substr(0, n);
+  out.remove_prefix(n);
+  return part;
+}
+
+// The next line of a batch's output with its line feed.
+std::string_view take_line(std::string_view& out) {
+  const std::size_t end = out.find('\n');
+  require(end != std::string_view::npos, "the batch output ends inside a line", out);
+  return take(out, end + 1);
+}
+
+void check_batch(const call_options& defaults, std::string_view input, const run_result& batch,
+                 const environment& env) {
+  require(batch.err.empty(), "a batch wrote to the error stream", batch.err);
+  require(batch.status == exit_solved || batch.status == exit_usage, "a batch status is wrong");
+  const std::vector<std::string> base = option_arguments(defaults);
+  std::string_view out = batch.out;
+  bool any_bad = false;
+  const std::vector<std::string_view> lines = split_lines(input);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> tokens = line_arguments(lines[i]);
+    const std::vector<std::string_view> line_args(tokens.begin(), tokens.end());
+    const parsed_arguments parsed =
+        parse_arguments(line_args, defaults, argument_source::batch_line);
+    solve_call call;
+    const bool bad =
+        !parsed.error.empty() || !make_solve_call(parsed.options, parsed.cells, call).empty();
+    any_bad = any_bad || bad;
+    // Each line prints in its own output format; a bad line in the batch's.
+    const output_format format = bad ? defaults.output : call.output;
+
+    bool comparable = true;
+    for (const std::string& t : tokens) comparable = comparable && t != "--batch" && t != "--help";
+    run_result single;
+    if (comparable) {
+      std::vector<std::string_view> args(base.begin(), base.end());
+      args.insert(args.end(), tokens.begin(), tokens.end());
+      single = run(args, {}, env);
+      require((single.status == exit_usage) == bad,
+              "a batch line and the same call disagree on a usage error", lines[i]);
+    }
+
+    if (bad) {
+      const std::string prefix = "error: line " + std::to_string(i + 1) + ": ";
+      const std::string_view record = take_line(out);
+      require_message_line(record, prefix);
+      if (comparable) {
+        require(std::string_view(single.err).substr(std::string_view("zetra-solve: ").size()) ==
+                    record.substr(prefix.size()),
+                "a batch line's error differs from the call's", record);
+      }
+    } else if (comparable) {
+      require(take(out, single.out.size()) == single.out,
+              "a batch line's output differs from the call's", lines[i]);
+    } else if (format == output_format::text) {
+      const std::size_t end = out.find("\n\n");
+      require(end != std::string_view::npos, "a text record has no empty line after it", out);
+      take(out, end + 1);
+    } else {
+      take_line(out);
+    }
+    if (format == output_format::text) {
+      require(take(out, 1) == "\n", "a text record has no empty line after it", lines[i]);
+    }
+  }
+  require(out.empty(), "the batch printed more records than it has lines", out);
+  require((batch.status == exit_usage) == any_bad, "the batch status does not match its lines");
+}
+
+void check_call(std::span<const std::string_view> args, std::string_view input,
+                const environment& env) {
+  const run_result r = run(args, input, env);
+  call_options defaults;
+  defaults.language = env.language;
+  const parsed_arguments parsed = parse_arguments(args, defaults, argument_source::command_line);
+  if (parsed.error.empty() && parsed.help) {
+    require(r.status == exit_solved && r.out == usage_text() && r.err.empty(),
+            "--help did not print the usage alone");
+    return;
+  }
+  if (parsed.error.empty() && parsed.batch) {
+    check_batch(parsed.options, input, r, env);
+    return;
+  }
+  if (r.status == exit_usage) {
+    require(r.out.empty(), "a usage error wrote to the output stream", r.out);
+    require(r.err.find('\n') == r.err.size() - 1, "a usage error is not one line", r.err);
+    require_message_line(r.err, "zetra-solve: ");
+    return;
+  }
+  require(r.status == exit_solved || r.status == exit_rejected, "a call's status is wrong");
+  require(r.err.empty(), "a call wrote to the error stream", r.err);
+  require_call_output(r.out, parsed.options.output, env.colour);
+}
+
+}  // namespace
+
+}  // namespace zetra::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zetra::fuzz;
+  if (size < 2) return 0;
+  const unsigned control = data[0];
+  environment env;
+  env.language = data[1] % 18;
+  env.colour = (control & 4u) != 0;
+  env.read_size = read_sizes[(control >> 4) & 3u];
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+
+  // The bytes as a command line, with the same bytes on standard input.
+  const std::vector<std::string_view> args = split_arguments(bytes);
+  check_call(args, bytes, env);
+
+  // The bytes as a batch.
+  std::vector<std::string_view> batch{"--batch", "--output", output_names[control & 3u]};
+  if ((control & 8u) != 0) batch.emplace_back("--fractions");
+  check_call(batch, bytes, env);
+  return 0;
+}
