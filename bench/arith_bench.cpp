@@ -1,4 +1,5 @@
-// sqrt_root on the values that cost trial division the most, and on random values.
+// sqrt_root on the values that cost trial division the most, and on random values; the plain
+// trial division of the tests on the worst of them, for the comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "arith/sqroot.hpp"
+#include "trial_division.hpp"
 
 namespace {
 
@@ -42,5 +44,14 @@ void bench_sqrt_root_product(benchmark::State& state) {
     benchmark::DoNotOptimize(zetra::sqrt_root_product(999997811598563ULL, 999999999999989ULL));
 }
 BENCHMARK(bench_sqrt_root_product);
+
+void bench_trial_division(benchmark::State& state, double n) {
+  for (auto _ : state) benchmark::DoNotOptimize(zetra::testing::trial_division_sqrt_root(n));
+}
+BENCHMARK_CAPTURE(bench_trial_division, mg_nMax, 999999999999999.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bench_trial_division, prime_below_1e15, 999999999999989.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bench_trial_division, p_times_q_near_sqrt, 999997811598563.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
