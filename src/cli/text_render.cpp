@@ -58,8 +58,19 @@ bool sign_position(std::string_view before) {
   return false;
 }
 
-// "&#8209;" as "−", runs of non-breaking spaces as at most three blanks, and no blank after a
-// minus that is a sign ("= − 25" reads "= −25", "( − 3/4)" reads "(−3/4)").
+// Whether the "-" at `i` is a minus (of a number, a term or a subtraction) rather than a hyphen
+// inside a word: nothing but a blank, "(" or "=" before it, and a blank, a digit, a point, a
+// parenthesis, a root sign or a variable after it.
+bool ascii_minus(std::string_view text, std::size_t i) {
+  if (i > 0 && std::string_view(" (=").find(text[i - 1]) == std::string_view::npos) return false;
+  if (i + 1 >= text.size()) return false;
+  const char next = text[i + 1];
+  return next == ' ' || next == '.' || next == '(' || next == 'b' || next == 'x' || next == 'D' ||
+         next == 'i' || (next >= '0' && next <= '9') || text.substr(i + 1).starts_with("\u221A");
+}
+
+// "&#8209;" and every plain minus as "−", runs of non-breaking spaces as at most three blanks,
+// and no blank after a minus that is a sign ("= − 25" reads "= −25", "( − 3/4)" reads "(−3/4)").
 std::string normalise_inline(std::string_view text) {
   // Most pieces (numbers, radicands, subscripts) hold none of the characters concerned.
   if (text.find_first_of("\xC2\xE2-") == std::string_view::npos) return std::string(text);
@@ -70,6 +81,9 @@ std::string normalise_inline(std::string_view text) {
     if (text.substr(i, nb_hyphen.size()) == nb_hyphen) {
       spaced += minus_sign;
       i += nb_hyphen.size();
+    } else if (text[i] == '-' && ascii_minus(text, i)) {
+      spaced += minus_sign;
+      ++i;
     } else if (text.substr(i, nbsp.size()) == nbsp) {
       std::size_t run = 0;
       while (text.substr(i, nbsp.size()) == nbsp) {

@@ -43,11 +43,11 @@ TEST(RunCli, DefaultEntryPrintsTheWorkedSolution) {
   EXPECT_EQ(r.status, exit_solved);
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(
-      r.out.starts_with("-2.5x² − 10x + 5.2 = 0\n"
-                        "  x₁ = −2 - 2√38/5   (x₁ = -4.4657656)\n"
+      r.out.starts_with("−2.5x² − 10x + 5.2 = 0\n"
+                        "  x₁ = −2 − 2√38/5   (x₁ = −4.4657656)\n"
                         "  x₂ = −2 + 2√38/5   (x₂ = 0.4657656)\n"
                         "Solution:\n"
-                        "  -2.5x² − 10x + 5.2 = 0\n"))
+                        "  −2.5x² − 10x + 5.2 = 0\n"))
       << r.out;
   EXPECT_EQ(r.out.find_first_of("<&"), std::string::npos) << r.out;
 }

@@ -50,13 +50,15 @@ TEST(RenderText, ReadsTheBodyAsPlainText) {
       {"page order, indented solution and steps",
        body("x<sup>2</sup> = 0", "x = 0", "x<sup>2</sup> = 0<br>x = 0<br>"),
        "x² = 0\n  x = 0\nSolution:\n  x² = 0\n  x = 0\n"},
-      {"exponents other than 2", "x<sup>3</sup> + x<sup>-1</sup> + x&#178;", "x^3 + x^-1 + x²\n"},
+      {"a plain minus reads as the minus sign, a hyphen inside a word stays",
+       "Schritt-f&#252;r-Schritt: 4 - 20 = -16 (-x)", "Schritt-für-Schritt: 4 − 20 = −16 (−x)\n"},
+      {"exponents other than 2", "x<sup>3</sup> + x<sup>-1</sup> + x&#178;", "x^3 + x^−1 + x²\n"},
       {"subscripts", x_sub("1") + " " + x_sub("2") + " " + x_sub("1,2") + " " + x_sub("n"),
        "x₁ x₂ x₁,₂ x_(n)\n"},
       {"signs lose their blank, subtractions keep it",
        minus + "25x<sup>2</sup> " + minus + "100x + 52 = 0<br>a = " + minus + "25" + gap5 +
            "D = (" + minus + "3)&#178; - 4 * 2 * (" + minus + "5)",
-       "−25x² − 100x + 52 = 0\na = −25   D = (−3)² - 4 * 2 * (−5)\n"},
+       "−25x² − 100x + 52 = 0\na = −25   D = (−3)² − 4 * 2 * (−5)\n"},
       {"annotation gap and its operation",
        "x<sup>2</sup> + 1 = 0" + gap5 + "| " + minus + "1<br>x = 0" + gap3 + "or" + gap3 + "2x = 0",
        "x² + 1 = 0   | − 1\nx = 0   or   2x = 0\n"},
@@ -68,25 +70,25 @@ TEST(RenderText, ReadsTheBodyAsPlainText) {
        x_sub("1,2") + " = " + frac("5 &#177; " + root("1"), "2 * 1") + " = " +
            frac(minus + "2 &#177; 4 <b>i</b>", "2") + " = " + frac("100", "(" + minus + "50)") +
            " = " + frac("-b", "2 * (" + minus + "25)"),
-       "x₁,₂ = (5 ± √1)/(2 * 1) = (−2 ± 4 i)/2 = 100/(−50) = -b/(2 * (−25))\n"},
+       "x₁,₂ = (5 ± √1)/(2 * 1) = (−2 ± 4 i)/2 = 100/(−50) = −b/(2 * (−25))\n"},
       {"roots over compound radicands",
        root("2*2*2") + " " + root("D") + " " + root("-D") + " " +
            "<div class=\"sqrtsign2\">√</div><div class=\"sqrt\">" + frac("2", "3") + "</div> " +
            frac(root("2*3"), "3"),
-       "√(2*2*2) √D √(-D) √(2/3) √(2*3)/3\n"},
+       "√(2*2*2) √D √(−D) √(2/3) √(2*3)/3\n"},
       {"mixed numbers",
        x_sub("1") + " = " + minus + frac("3", "2") + " = " + minus + whole("1") + frac("1", "2") +
            gap3 + "(" + x_sub("1") + " = -1.5)",
-       "x₁ = −3/2 = −1 1/2   (x₁ = -1.5)\n"},
+       "x₁ = −3/2 = −1 1/2   (x₁ = −1.5)\n"},
       {"signed terms inside parentheses",
        "(" + minus + "5) and ( " + minus + frac("3", "4") + ") x", "(−5) and (−3/4) x\n"},
       {"relations and imaginary unit",
        "D &#60; 0 =&#62; " + x_sub("1,2") + " = " + frac("-b &#177; i * " + root("-D"), "2 * a") +
            "<br>" + x_sub("1") + " = " + minus + "1 - 2<b>i</b>",
-       "D < 0 => x₁,₂ = (-b ± i * √(-D))/(2 * a)\nx₁ = −1 - 2i\n"},
+       "D < 0 => x₁,₂ = (−b ± i * √(−D))/(2 * a)\nx₁ = −1 − 2i\n"},
       {"empty lines are dropped", "<br><br>a<br>   <br>" + gap5 + "<br>b<br><br>", "a\nb\n"},
       {"the linear solution's plain blanks stay",
-       "x = " + minus + frac("2", "3") + "   (x = -0.6666667)", "x = −2/3   (x = -0.6666667)\n"},
+       "x = " + minus + frac("2", "3") + "   (x = -0.6666667)", "x = −2/3   (x = −0.6666667)\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);

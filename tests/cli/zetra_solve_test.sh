@@ -30,7 +30,7 @@ expect_status() {
 run /dev/null
 expect_status 0 "default entry"
 [ -s "$tmp/err" ] && fail "default entry wrote to stderr"
-[ "$(head -n 1 "$tmp/out")" = "-2.5x² − 10x + 5.2 = 0" ] || fail "default entry: $(head -n 1 "$tmp/out")"
+[ "$(head -n 1 "$tmp/out")" = "−2.5x² − 10x + 5.2 = 0" ] || fail "default entry: $(head -n 1 "$tmp/out")"
 grep -q "$(printf '\033')" "$tmp/out" && fail "colour codes in a pipe"
 
 run /dev/null --output solution 1.2.3
