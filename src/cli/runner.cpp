@@ -1,6 +1,14 @@
 #include "cli/runner.hpp"
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/batch_split.hpp"
@@ -11,8 +19,6 @@
 namespace zetra {
 
 namespace {
-
-constexpr std::size_t output_flush_bytes = 1 << 16;
 
 void write(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -55,51 +61,261 @@ int call_runner::run(const solve_call& call, std::string& out) {
   return status;
 }
 
-int run_batch(const cli_io& io, const call_options& defaults) {
-  call_runner runner(io.colour);
-  std::string buffer;
-  std::vector<std::string_view> args;
-  solve_call call;
-  int status = exit_solved;
+namespace {
 
+// A batch is read a chunk of lines at a time: at most this many lines...
+constexpr std::size_t chunk_lines = 4096;
+// ...holding at most about this many bytes (one line alone may hold max_batch_line_bytes).
+constexpr std::size_t chunk_bytes = 1 << 20;
+// A smaller chunk, such as the lines typed before the input waits, is solved on the reading
+// thread: starting the other threads would cost more than they save.
+constexpr std::size_t threaded_chunk_lines = 256;
+// The most threads that solve a batch, the reading one included.
+constexpr unsigned max_batch_threads = 8;
+
+// The lines of a chunk as read, their arguments one after another in one text.
+struct batch_chunk {
+  struct line {
+    std::size_t number;
+    bool too_long;
+    std::size_t first_argument;  // arguments [first_argument, end_argument) of argument_ends
+    std::size_t end_argument;
+  };
+
+  void add(std::size_t number, const batch_tokenizer& tokenizer) {
+    lines.push_back({number, tokenizer.too_long(), argument_ends.size(), 0});
+    for (const std::string& argument : tokenizer.arguments()) {
+      text += argument;
+      argument_ends.push_back(text.size());
+    }
+    lines.back().end_argument = argument_ends.size();
+  }
+
+  std::size_t bytes() const { return text.size() + argument_ends.size() * sizeof(std::size_t); }
+
+  void clear() {
+    lines.clear();
+    text.clear();
+    argument_ends.clear();
+  }
+
+  std::vector<line> lines;
+  std::string text;
+  std::vector<std::size_t> argument_ends;  // where each argument ends in text
+};
+
+// Solves lines of a chunk one after another with its own call runner and appends their outputs
+// and error lines to `out`. Every thread that solves a batch has one.
+class line_solver {
+ public:
+  line_solver(bool colour, const call_options& defaults) : runner_(colour), defaults_(defaults) {}
+
+  void solve(const batch_chunk& chunk, std::span<const batch_chunk::line> lines) {
+    for (const batch_chunk::line& line : lines) solve(chunk, line);
+  }
+
+  std::string out;
+  bool usage_error = false;  // a line solved so far had a usage error
+
+ private:
+  void solve(const batch_chunk& chunk, const batch_chunk::line& line);
+
+  call_runner runner_;
+  const call_options& defaults_;
+  std::vector<std::string_view> args_;
+  solve_call call_;
+};
+
+void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line) {
+  std::string error;
+  output_format output = defaults_.output;
+  if (line.too_long) {
+    error =
+        "the line holds more than " + std::to_string(max_batch_line_bytes) + " bytes of arguments";
+  } else {
+    args_.clear();
+    for (std::size_t i = line.first_argument; i < line.end_argument; ++i) {
+      const std::size_t begin = i == 0 ? 0 : chunk.argument_ends[i - 1];
+      args_.emplace_back(chunk.text.data() + begin, chunk.argument_ends[i] - begin);
+    }
+    const parsed_arguments parsed = parse_arguments(args_, defaults_, argument_source::batch_line);
+    error =
+        parsed.error.empty() ? make_solve_call(parsed.options, parsed.cells, call_) : parsed.error;
+  }
+  if (error.empty()) {
+    output = call_.output;
+    try {
+      runner_.run(call_, out);
+    } catch (const std::exception& e) {
+      error = std::string("internal error: ") + e.what();
+    }
+  }
+  if (!error.empty()) {
+    out += "error: line " + std::to_string(line.number) + ": " + error + "\n";
+    usage_error = true;
+  }
+  // Text records can span lines; an empty line ends each.
+  if (output == output_format::text) out += '\n';
+}
+
+// Threads that solve a chunk together with the calling thread. The chunk's lines are split into
+// contiguous ranges, the first for the calling thread, one for each thread after it, so the
+// outputs, taken in that order, are the lines' outputs in input order.
+class solver_pool {
+ public:
+  // Starts `threads` threads, or as many as the system allows.
+  solver_pool(unsigned threads, bool colour, const call_options& defaults);
+  ~solver_pool();
+  solver_pool(const solver_pool&) = delete;
+  solver_pool& operator=(const solver_pool&) = delete;
+
+  // Solves the chunk's lines, the first range with `own`, and returns when every range is done.
+  // A fault that escaped a range (a line's own faults are its error lines) is thrown here.
+  void solve(const batch_chunk& chunk, line_solver& own);
+
+  // The threads' solvers, in the order of their ranges.
+  std::span<const std::unique_ptr<line_solver>> solvers() const { return solvers_; }
+
+ private:
+  void work(std::size_t part);
+  std::span<const batch_chunk::line> range(std::size_t part) const;
+
+  std::vector<std::unique_ptr<line_solver>> solvers_;  // part 1 onwards
+  std::vector<std::exception_ptr> faults_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable start_;
+  std::condition_variable done_;
+  const batch_chunk* chunk_ = nullptr;
+  std::size_t generation_ = 0;  // counts the chunks handed out
+  std::size_t running_ = 0;     // threads still solving the current chunk
+  bool stopping_ = false;
+};
+
+solver_pool::solver_pool(unsigned threads, bool colour, const call_options& defaults) {
+  for (unsigned i = 0; i < threads; ++i) {
+    solvers_.push_back(std::make_unique<line_solver>(colour, defaults));
+  }
+  faults_.resize(threads);
+  const std::lock_guard lock(mutex_);
+  try {
+    for (std::size_t part = 1; part <= threads; ++part) {
+      threads_.emplace_back([this, part] { work(part); });
+    }
+  } catch (const std::system_error&) {
+    // Fewer threads: the ranges are split among those that started.
+    solvers_.resize(threads_.size());
+    faults_.resize(threads_.size());
+  }
+}
+
+solver_pool::~solver_pool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  start_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::span<const batch_chunk::line> solver_pool::range(std::size_t part) const {
+  const std::size_t size = chunk_->lines.size();
+  const std::size_t parts = threads_.size() + 1;
+  const std::size_t begin = size * part / parts;
+  const std::size_t end = size * (part + 1) / parts;
+  return std::span(chunk_->lines).subspan(begin, end - begin);
+}
+
+void solver_pool::solve(const batch_chunk& chunk, line_solver& own) {
+  {
+    const std::lock_guard lock(mutex_);
+    chunk_ = &chunk;
+    running_ = threads_.size();
+    ++generation_;
+  }
+  start_.notify_all();
+  std::exception_ptr own_fault;
+  try {
+    own.solve(chunk, range(0));
+  } catch (...) {
+    own_fault = std::current_exception();
+  }
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return running_ == 0; });
+  chunk_ = nullptr;
+  if (own_fault) std::rethrow_exception(own_fault);
+  for (std::exception_ptr& fault : faults_) {
+    if (fault) std::rethrow_exception(std::exchange(fault, nullptr));
+  }
+}
+
+void solver_pool::work(std::size_t part) {
+  std::size_t seen = 0;
+  for (;;) {
+    const batch_chunk* chunk;
+    std::span<const batch_chunk::line> lines;
+    {
+      std::unique_lock lock(mutex_);
+      start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+      if (stopping_) return;
+      seen = generation_;
+      chunk = chunk_;
+      lines = range(part);
+    }
+    // Nothing may escape the thread: the fault goes to the thread that handed out the chunk.
+    try {
+      solvers_[part - 1]->solve(*chunk, lines);
+    } catch (...) {
+      faults_[part - 1] = std::current_exception();
+    }
+    const std::lock_guard lock(mutex_);
+    if (--running_ == 0) done_.notify_one();
+  }
+}
+
+}  // namespace
+
+int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) {
+  if (threads == 0) {
+    threads = std::clamp(std::thread::hardware_concurrency(), 1u, max_batch_threads);
+  }
+  batch_chunk chunk;
+  line_solver own(io.colour, defaults);
+  std::optional<solver_pool> pool;  // started by the first chunk worth sharing
+
+  const auto write_out = [&io](line_solver& solver) {
+    write(io.out, solver.out);
+    solver.out.clear();
+  };
+  // Solves the lines read so far, writes their outputs in order and flushes them.
   const auto flush = [&] {
-    write(io.out, buffer);
+    if (chunk.lines.size() >= threaded_chunk_lines && threads > 1) {
+      if (!pool) pool.emplace(threads - 1, io.colour, defaults);
+      pool->solve(chunk, own);
+      write_out(own);
+      for (const std::unique_ptr<line_solver>& solver : pool->solvers()) write_out(*solver);
+    } else if (!chunk.lines.empty()) {
+      own.solve(chunk, chunk.lines);
+      write_out(own);
+    }
+    chunk.clear();
     io.out.flush();
-    buffer.clear();
   };
   const auto on_line = [&](std::size_t number, const batch_tokenizer& line) {
     // Nobody reads what a failed stream would get: skip the work.
     if (!io.out) return;
-    std::string error;
-    output_format output = defaults.output;
-    if (line.too_long()) {
-      error = "the line holds more than " + std::to_string(max_batch_line_bytes) +
-              " bytes of arguments";
-    } else {
-      args.assign(line.arguments().begin(), line.arguments().end());
-      const parsed_arguments parsed = parse_arguments(args, defaults, argument_source::batch_line);
-      error =
-          parsed.error.empty() ? make_solve_call(parsed.options, parsed.cells, call) : parsed.error;
-    }
-    if (error.empty()) {
-      output = call.output;
-      try {
-        runner.run(call, buffer);
-      } catch (const std::exception& e) {
-        error = std::string("internal error: ") + e.what();
-      }
-    }
-    if (!error.empty()) {
-      buffer += "error: line " + std::to_string(number) + ": " + error + "\n";
-      status = exit_usage;
-    }
-    // Text records can span lines; an empty line ends each.
-    if (output == output_format::text) buffer += '\n';
-    if (buffer.size() >= output_flush_bytes) flush();
+    chunk.add(number, line);
+    if (chunk.lines.size() >= chunk_lines || chunk.bytes() >= chunk_bytes) flush();
   };
   read_batch_lines(io.read_input, on_line, flush);
   flush();
-  return status;
+  bool usage_error = own.usage_error;
+  if (pool) {
+    for (const std::unique_ptr<line_solver>& solver : pool->solvers()) {
+      usage_error = usage_error || solver->usage_error;
+    }
+  }
+  return usage_error ? exit_usage : exit_solved;
 }
 
 int run_cli(std::span<const std::string_view> args, const cli_io& io) {

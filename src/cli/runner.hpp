@@ -46,8 +46,11 @@ struct cli_io {
 };
 
 /// Solves one call per line of standard input with `defaults` under the line's own options.
-/// Returns exit_usage when any line had a usage error, exit_solved otherwise.
-int run_batch(const cli_io& io, const call_options& defaults);
+/// Returns exit_usage when any line had a usage error, exit_solved otherwise. Large runs of lines
+/// are solved on `threads` threads, the calling one included (0: one per core, at most 8); the
+/// output is the same for any count. The lines read before each read of the input are answered
+/// and flushed before it.
+int run_batch(const cli_io& io, const call_options& defaults, unsigned threads = 0);
 
 /// Runs zetra-solve with `args` (the arguments after the program name) and returns the exit
 /// status. A usage error is one line on `io.err` and nothing on `io.out`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -207,6 +208,164 @@ TEST(RunBatch, AnOverlongLineIsAnErrorAndTheBatchGoesOn) {
   EXPECT_EQ(batch.status, exit_usage);
   EXPECT_EQ(batch.out, infinite + "error: line 2: the line holds more than 1048576 bytes of " +
                            "arguments\n" + infinite);
+}
+
+// A batch and what it must print: each line's record is what the line gives as its own call.
+struct expected_batch {
+  std::string input;
+  std::vector<std::string> records;  // one per input line, in order
+  int status = exit_solved;
+};
+
+// Lines of every kind for a batch whose default output is the body: forms, entry modes,
+// languages, outputs, rejected entries and usage errors.
+const std::vector<std::string> batch_line_kinds = {
+    "",
+    "--signs ++ 1 2 5",
+    "--output page --language de 1 -3 2",
+    "--output solution --fractions 2:1:3 -:3:4 5::",
+    "--form 3 --language ja 1 4",
+    "--form 2 --language fr --output solution 2 3",
+    "--language ru --signs -- 7 \"\" 2791",
+    "--output solution --signs ++ .00001 9999999 1",
+    "--output page --fractions --form 3 :: 0::",
+    "--output text --language 11 1 0 -7",
+    "1.2.3",
+    "--output solution --fractions :1:0 1:2:3 ::",
+    "--frob",
+    "1 2 3 4",
+    "--output text --form x",
+    "12345678",
+};
+
+// Adds `line` to `batch` with the record it must give; `own_call` is the line's own call.
+void add_line(expected_batch& batch, const std::string& line, const result& own_call) {
+  std::string record = own_call.out;
+  if (own_call.status == exit_usage) {
+    // A usage error is the call's message as an error line with the line's number.
+    const std::string_view message =
+        std::string_view(own_call.err).substr(std::string_view("zetra-solve: ").size());
+    record =
+        "error: line " + std::to_string(batch.records.size() + 1) + ": " + std::string(message);
+    batch.status = exit_usage;
+  } else if (line.find("--output text") != std::string::npos) {
+    record += '\n';
+  }
+  batch.input += line + '\n';
+  batch.records.push_back(std::move(record));
+}
+
+result run_one_call(const std::string& line) {
+  const std::vector<std::string> cells = split_batch_line(line);
+  std::vector<std::string_view> args = {"--output", "body"};
+  args.insert(args.end(), cells.begin(), cells.end());
+  return run(args);
+}
+
+// Adds `lines` lines picked from batch_line_kinds; `with_errors` false leaves out the usage
+// errors.
+void add_lines(expected_batch& batch, int lines, bool with_errors) {
+  std::vector<result> own_calls;
+  for (const std::string& line : batch_line_kinds) own_calls.push_back(run_one_call(line));
+  std::uint32_t seed = static_cast<std::uint32_t>(batch.records.size()) + 7;
+  for (int added = 0; added < lines;) {
+    seed = seed * 1664525u + 1013904223u;
+    const std::size_t kind = (seed >> 8) % batch_line_kinds.size();
+    if (!with_errors && own_calls[kind].status == exit_usage) continue;
+    add_line(batch, batch_line_kinds[kind], own_calls[kind]);
+    ++added;
+  }
+}
+
+// Runs `batch` on `threads` threads (0: the default) with its input handed out at most
+// `read_size` bytes at a time. At every read, every line read before it must have been answered
+// and flushed: an interactive user sees each answer before typing the next line.
+result run_batch_checked(const expected_batch& batch, unsigned threads, std::size_t read_size) {
+  std::vector<std::size_t> answered_bytes = {0};  // after each number of lines
+  for (const std::string& record : batch.records) {
+    answered_bytes.push_back(answered_bytes.back() + record.size());
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  std::size_t position = 0;
+  std::size_t lines_read = 0;
+  std::size_t unanswered_reads = 0;
+  const cli_io io{
+      [&](char* buffer, std::size_t size) {
+        if (static_cast<std::size_t>(out.tellp()) != answered_bytes[lines_read]) {
+          ++unanswered_reads;
+        }
+        const std::size_t n = std::min({size, read_size, batch.input.size() - position});
+        std::copy_n(batch.input.data() + position, n, buffer);
+        lines_read += static_cast<std::size_t>(std::count(buffer, buffer + n, '\n'));
+        position += n;
+        return n;
+      },
+      out, err, false, 1};
+  call_options defaults;
+  defaults.output = output_format::body;
+  const int status = run_batch(io, defaults, threads);
+  EXPECT_EQ(unanswered_reads, 0u) << "reads before the lines read so far were answered";
+  return {status, out.str(), err.str()};
+}
+
+// Where `got` first differs from the records, or "" when it is their concatenation.
+std::string difference(const std::string& got, const std::vector<std::string>& records) {
+  std::size_t at = 0;
+  for (std::size_t line = 0; line < records.size(); ++line) {
+    const std::string& record = records[line];
+    if (got.compare(at, record.size(), record) != 0) {
+      return "line " + std::to_string(line + 1) + " gave \"" + got.substr(at, 200) +
+             "\" instead of \"" + record.substr(0, 200) + "\"";
+    }
+    at += record.size();
+  }
+  return at == got.size() ? "" : "more output after the last line: " + got.substr(at, 200);
+}
+
+TEST(RunBatch, ManyChunksGiveEachLinesOwnCallInOrder) {
+  expected_batch mixed;
+  add_lines(mixed, 2000, true);
+  // The longest line allowed (one cell far too long) and one byte more, between the others.
+  const std::string longest(max_batch_line_bytes, '1');
+  add_line(mixed, longest, run_one_call(longest));
+  mixed.input += std::string(max_batch_line_bytes + 1, '1') + '\n';
+  mixed.records.push_back("error: line " + std::to_string(mixed.records.size() + 1) +
+                          ": the line holds more than 1048576 bytes of arguments\n");
+  add_lines(mixed, 1000, true);
+  expected_batch good;
+  add_lines(good, 1500, false);
+  // The only usage error in the last line: it is solved by the last thread.
+  expected_batch error_last = good;
+  add_line(error_last, "--frob", run_one_call("--frob"));
+
+  struct row {
+    const char* name;
+    const expected_batch& batch;
+    int status;
+  };
+  for (const row& r : {row{"mixed", mixed, exit_usage}, row{"good lines", good, exit_solved},
+                       row{"an error last", error_last, exit_usage}}) {
+    ASSERT_EQ(r.batch.status, r.status) << r.name;
+    for (const unsigned threads : {0u, 3u}) {
+      SCOPED_TRACE(std::string(r.name) + ", threads " + std::to_string(threads));
+      const result got = run_batch_checked(r.batch, threads, 1 << 14);
+      EXPECT_EQ(got.status, r.status);
+      EXPECT_EQ(got.err, "");
+      EXPECT_EQ(difference(got.out, r.batch.records), "");
+    }
+  }
+}
+
+TEST(RunBatch, SmallReadsGiveTheSameOutputAnsweredAtEachRead) {
+  expected_batch batch;
+  add_lines(batch, 300, true);
+  for (const std::size_t read_size : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
+    SCOPED_TRACE("reads of " + std::to_string(read_size) + " bytes");
+    const result got = run_batch_checked(batch, 0, read_size);
+    EXPECT_EQ(got.status, exit_usage);
+    EXPECT_EQ(difference(got.out, batch.records), "");
+  }
 }
 
 }  // namespace
