@@ -92,14 +92,16 @@ class montgomery {
   u64 r2_;  // 2^128 mod n
 };
 
-// These bases decide primality for every n below 3.3 * 10^24, so for all 64-bit n.
-constexpr std::array<u64, 12> witness_bases{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+// These seven bases decide primality for every 64-bit n. A base that is a multiple of n says
+// nothing about it and is left out.
+constexpr std::array<u64, 7> witness_bases{2, 325, 9375, 28178, 450775, 9780504, 1795265022};
 
 bool miller_rabin(u64 n) {
   const montgomery m(n);
   const int s = std::countr_zero(n - 1);
   const u64 d = (n - 1) >> s;
   for (const u64 a : witness_bases) {
+    if (a % n == 0) continue;
     u64 x = m.pow(m.to(a), d);
     if (x == m.one() || x == m.minus_one()) continue;
     bool witness = true;
@@ -197,7 +199,8 @@ void append(factor_list& list, u64 prime, int exponent) {
 
 bool is_prime(u64 n) {
   if (n < 2) return false;
-  for (const u64 p : witness_bases)
+  constexpr std::array<u64, 12> primes_to_37{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+  for (const u64 p : primes_to_37)
     if (n % p == 0) return n == p;
   if (n < 41 * 41) return true;
   return miller_rabin(n);

@@ -1,7 +1,9 @@
 #include "arith/fraction.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 
 #include "arith/numbers.hpp"
 
@@ -36,6 +38,11 @@ fraction add_signed(const fraction& f, const fraction& g, double sign, bool redu
   return multiplication(t, u, false);
 }
 
+// Whole numbers of magnitude below 2^53, each held exactly as a 64-bit integer.
+bool whole_below_2_53(double x) {
+  return std::fabs(x) < 9007199254740992.0 && x == std::trunc(x);
+}
+
 }  // namespace
 
 fraction overflow_fraction() {
@@ -53,6 +60,12 @@ double NOD(double x, double y) {
   if (x == 1 || y == 1) return 1;
   // Euclid's loop would never end on an infinity (its remainder is NaN).
   if (std::isinf(x) || std::isinf(y)) return 0;
+  // On whole numbers every remainder is whole already, and the loop ends in the greatest common
+  // divisor of the magnitudes up to its sign: nearly every call, done in integers.
+  if (whole_below_2_53(x) && whole_below_2_53(y)) {
+    return static_cast<double>(std::gcd(static_cast<std::uint64_t>(std::fabs(x)),
+                                        static_cast<std::uint64_t>(std::fabs(y))));
+  }
 
   double p = x;
   double q = y;

@@ -55,6 +55,25 @@ TEST(IsPrime, StrongPseudoprimesAndLargePrimes) {
   }
 }
 
+TEST(IsPrime, ExactOnTheDivisorsOfTheWitnessBases) {
+  // A base that is a multiple of n is no witness for n: the other bases must decide.
+  const auto by_trial = [](u64 n) {
+    if (n < 2) return false;
+    for (u64 d = 2; d * d <= n; ++d)
+      if (n % d == 0) return false;
+    return true;
+  };
+  for (const u64 base : {325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
+    for (u64 d = 1; d * d <= base; ++d) {
+      if (base % d != 0) continue;
+      for (const u64 n : {d, base / d}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(is_prime(n), by_trial(n));
+      }
+    }
+  }
+}
+
 std::vector<prime_power> as_vector(const factor_list& list) {
   return std::vector<prime_power>(list.begin(), list.end());
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <ostream>
+#include <random>
 
 namespace zetra {
 
@@ -55,10 +57,45 @@ TEST(Nod, GreatestCommonDivisor) {
       {"NaN", nan, 5, 0},
       {"NaN before the one shortcut", 1, nan, 0},
       {"infinity ends the loop", inf, 5, 0},  // the remainder of an infinity is NaN
+      {"parts of a whole take the rounded loop", 7.5, 2.5, 2.5},
+      {"rounded remainders", 7.4, 2, 1},  // 7.4 mod 2 = 1.4 rounds to 1
+      {"from 2^53 on, the loop in doubles", 9007199254740992.0, 6, 2},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(NOD(r.x, r.y), r.expected);
+  }
+}
+
+TEST(Nod, WholeNumbersAgreeWithEuclidsLoopInDoubles) {
+  // Euclid on the signed values with rounded remainders, as NOD is defined.
+  const auto loop = [](double p, double q) {
+    double r = std::round(std::fmod(p, q));
+    while (r != 0) {
+      p = q;
+      q = r;
+      r = std::round(std::fmod(p, q));
+    }
+    return std::fabs(q);
+  };
+  std::mt19937_64 engine(11);
+  const double magnitudes[] = {10, 1e4, 1e9, 999999999999999, 9007199254740991};
+  for (const double most : magnitudes) {
+    std::uniform_int_distribution<std::int64_t> pick(-static_cast<std::int64_t>(most),
+                                                     static_cast<std::int64_t>(most));
+    for (int i = 0; i < 2000; ++i) {
+      const double common = static_cast<double>(engine() % 1000 + 2);
+      double x = static_cast<double>(pick(engine));
+      double y = static_cast<double>(pick(engine));
+      // Some pairs with a common factor, as long as they stay in range.
+      if (i % 2 == 0 && std::fabs(x * common) <= most && std::fabs(y * common) <= most) {
+        x *= common;
+        y *= common;
+      }
+      if (x == 0 || y == 0 || x == 1 || y == 1) continue;
+      SCOPED_TRACE(testing::Message() << x << ", " << y);
+      ASSERT_EQ(NOD(x, y), loop(x, y));
+    }
   }
 }
 
