@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "arith/uint128.hpp"
+
 namespace zetra::byte_scan {
 
 /// Sixteen bytes; a comparison gives 0xff in every byte where it holds and 0 elsewhere.
@@ -30,15 +32,39 @@ inline bytes16 below(bytes16 v, unsigned char n) {
   return (bytes16)(v < n);
 }
 
+/// Bytes that are ASCII digits.
+inline bytes16 digit(bytes16 v) {
+  return below(v - static_cast<unsigned char>('0'), 10);
+}
+
 /// Sixteen bytes of a text and their neighbours: at(k) holds the bytes at offsets k to k + 15
-/// from the index being looked at, for k from -1 to 4.
+/// from the index being looked at, for k from -1 to 4. A window on the first or the last sixteen
+/// bytes of a text reads no byte outside it: the neighbours there are shifted in as zeros.
 class window {
  public:
-  explicit window(const char* base) : base_(base) {}
-  bytes16 at(int k) const { return load(base_ + k); }
+  enum class edge { none, first, last };
+
+  explicit window(const char* base, edge at_edge = edge::none) : base_(base), edge_(at_edge) {}
+
+  bytes16 at(int k) const {
+    if ((edge_ == edge::first && k < 0) || (edge_ == edge::last && k > 0)) {
+      return shifted(load(base_), k);
+    }
+    return load(base_ + k);
+  }
 
  private:
+  // Byte j of the result is byte j + k of v, or 0 where that lies outside v (little-endian).
+  static bytes16 shifted(bytes16 v, int k) {
+    uint128 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits = k > 0 ? bits >> (8 * k) : bits << (-8 * k);
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+  }
+
   const char* base_;
+  edge edge_;
 };
 
 /// The index of the first marked byte of sixteen, or 16 when none is marked.
@@ -57,6 +83,19 @@ inline std::size_t first_marked(bytes16 marks) {
   }
 }
 
+/// Whether any byte of sixteen is marked.
+inline bool any_marked(bytes16 marks) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &marks, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+/// The marks of bytes k to 15.
+inline bytes16 marks_from(bytes16 marks, std::size_t k) {
+  const bytes16 index{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  return marks & (bytes16)(index >= static_cast<unsigned char>(k));
+}
+
 /// The first index at or after i whose byte is marked by mask(window), or the size of s. Bytes
 /// outside s read as 0. A mark may be loose: the caller checks the place it is given.
 template <class Mask>
@@ -64,24 +103,56 @@ std::size_t next_mark(std::string_view s, std::size_t i, Mask mask) {
   constexpr std::size_t before = 1;
   constexpr std::size_t after = 4;
   const char* p = s.data();
-  while (i < s.size()) {
-    std::size_t count = 16;
-    std::size_t k = 0;
-    if (i >= before && i + 16 + after <= s.size()) {
-      k = first_marked(mask(window(p + i)));
-    } else {
-      // Near either end: copy what there is into a zeroed buffer.
-      char buf[before + 16 + after] = {};
-      count = std::min<std::size_t>(16, s.size() - i);
-      const std::size_t from = i >= before ? i - before : 0;
-      const std::size_t to = std::min(s.size(), i + 16 + after);
-      std::memcpy(buf + (from + before - i), p + from, to - from);
-      k = first_marked(mask(window(buf + before)));
-    }
-    if (k < count) return i + k;
-    i += count;
+  const std::size_t size = s.size();
+  // The edges of a text of two blocks or more are windows shifted in registers; a shorter text is
+  // copied into a zeroed buffer.
+  const bool edge_windows = std::endian::native == std::endian::little && size >= 32;
+  if (edge_windows && i < before) {
+    const std::size_t k = first_marked(mask(window(p, window::edge::first)));
+    if (k < 16) return k;
+    i = 16;
   }
-  return s.size();
+  // Marks are rare: sixty-four bytes are looked at together, and only a block with a mark in it
+  // is searched sixteen bytes at a time.
+  while (i >= before && i + 64 + after <= size) {
+    const bytes16 marks[4] = {mask(window(p + i)), mask(window(p + i + 16)),
+                              mask(window(p + i + 32)), mask(window(p + i + 48))};
+    if (any_marked(marks[0] | marks[1] | marks[2] | marks[3])) {
+      for (std::size_t b = 0; b < 4; ++b) {
+        const std::size_t k = first_marked(marks[b]);
+        if (k < 16) return i + 16 * b + k;
+      }
+    }
+    i += 64;
+  }
+  while (i < size) {
+    if (i >= before && i + 16 + after <= size) {
+      const std::size_t k = first_marked(mask(window(p + i)));
+      if (k < 16) return i + k;
+      i += 16;
+    } else if (edge_windows) {
+      // The end: the last window inside the text, then the last sixteen bytes. Both overlap what
+      // was looked at already; their marks before i are dropped.
+      if (i + after < size) {
+        const std::size_t inner = size - 16 - after;
+        const std::size_t k = first_marked(marks_from(mask(window(p + inner)), i - inner));
+        if (k < 16) return inner + k;
+        i = size - after;
+      }
+      const std::size_t last = size - 16;
+      return last + first_marked(marks_from(mask(window(p + last, window::edge::last)), i - last));
+    } else {
+      char buf[before + 16 + after] = {};
+      const std::size_t count = std::min<std::size_t>(16, size - i);
+      const std::size_t from = i >= before ? i - before : 0;
+      const std::size_t to = std::min(size, i + 16 + after);
+      std::memcpy(buf + (from + before - i), p + from, to - from);
+      const std::size_t k = first_marked(mask(window(buf + before)));
+      if (k < count) return i + k;
+      i += count;
+    }
+  }
+  return size;
 }
 
 }  // namespace zetra::byte_scan

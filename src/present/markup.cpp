@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "present/byte_scan.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -77,17 +78,25 @@ std::size_t spaces_back(std::string_view s, std::size_t end, std::size_t floor) 
   return end;
 }
 
+// A "/" followed by a digit: the only "/" the fraction rules change. The closing tags of the
+// markup hold many other ones.
+std::size_t next_fraction_slash(std::string_view s, std::size_t i) {
+  using namespace byte_scan;
+  return next_mark(s, i, [](const window& w) { return eq(w.at(0), '/') & digit(w.at(1)); });
+}
+
 // Each rule below is one left-to-right pass that replaces every match and copies the text in
 // between in whole spans, appending to `out`. A pass jumps from one marker character ("/", "^" or
 // "_") to the next and reads the digits and blanks around it; `done` is the end of what has been
 // copied or replaced, and no match reaches back before it, as with a left-to-right
 // search-and-replace. Each character is read a bounded number of times, so a pass is linear in the
-// text.
+// text. A pass that finds no match appends nothing and returns false: the text stays as it is.
 
 // "/34x" or "/34X" -> "/34 x".
-void space_fraction_variable(std::string_view s, std::string& out) {
+bool space_fraction_variable(std::string_view s, std::string& out) {
   std::size_t done = 0;
-  for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
+  for (std::size_t slash = next_fraction_slash(s, 0); slash < s.size();
+       slash = next_fraction_slash(s, slash + 1)) {
     const std::size_t end = skip_digits(s, slash + 1);
     if (end > slash + 1 && end < s.size() && (s[end] == 'x' || s[end] == 'X')) {
       out.append(s.substr(done, end - done));
@@ -96,11 +105,14 @@ void space_fraction_variable(std::string_view s, std::string& out) {
       slash = end;
     }
   }
+  if (done == 0) return false;
   out.append(s.substr(done));
+  return true;
 }
 
 // "1_3/4 ^" -> "(1_3/4)^", "3/4^" -> "(3/4)^".
-void group_powered_fraction(std::string_view s, std::string& out) {
+bool group_powered_fraction(std::string_view s, std::string& out) {
+  bool replaced = false;
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t den_end = spaces_back(s, caret, done);
@@ -119,12 +131,16 @@ void group_powered_fraction(std::string_view s, std::string& out) {
     out.append(s.substr(start, den_end - start));
     out += ")^";
     done = caret + 1;
+    replaced = true;
   }
+  if (!replaced) return false;
   out.append(s.substr(done));
+  return true;
 }
 
 // " ^ -1" -> "<sup>-1</sup>".
-void superscript_powers(std::string_view s, std::string& out) {
+bool superscript_powers(std::string_view s, std::string& out) {
+  bool replaced = false;
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t exp_begin = skip_spaces(s, caret + 1);
@@ -138,12 +154,15 @@ void superscript_powers(std::string_view s, std::string& out) {
     out += res_format2[13];
     done = exp_end;
     caret = exp_end - 1;
+    replaced = true;
   }
+  if (!replaced) return false;
   out.append(s.substr(done));
+  return true;
 }
 
 // "12_" -> WHOLE(12).
-void whole_parts(std::string_view s, std::string& out) {
+bool whole_parts(std::string_view s, std::string& out) {
   std::size_t done = 0;
   for (std::size_t mark = s.find('_'); mark != npos; mark = s.find('_', mark + 1)) {
     const std::size_t begin = digits_back(s, mark, done);
@@ -152,13 +171,16 @@ void whole_parts(std::string_view s, std::string& out) {
     append_whole_markup(out, s.substr(begin, mark - begin));
     done = mark + 1;
   }
+  if (done == 0) return false;
   out.append(s.substr(done));
+  return true;
 }
 
 // "3/4" -> FRAC(3, 4).
-void fractions(std::string_view s, std::string& out) {
+bool fractions(std::string_view s, std::string& out) {
   std::size_t done = 0;
-  for (std::size_t slash = s.find('/'); slash != npos; slash = s.find('/', slash + 1)) {
+  for (std::size_t slash = next_fraction_slash(s, 0); slash < s.size();
+       slash = next_fraction_slash(s, slash + 1)) {
     const std::size_t begin = digits_back(s, slash, done);
     const std::size_t end = skip_digits(s, slash + 1);
     if (begin == slash || end == slash + 1) continue;
@@ -167,7 +189,9 @@ void fractions(std::string_view s, std::string& out) {
     done = end;
     slash = end - 1;
   }
+  if (done == 0) return false;
   out.append(s.substr(done));
+  return true;
 }
 
 }  // namespace
@@ -212,24 +236,30 @@ std::string update_string_format(std::string_view text) {
 }
 
 void update_string_format(std::string& text, std::string& scratch) {
-  // Each rule needs its marker character; most chunks lack some of them. The three rules
-  // around "/" change only a "/" with a digit after it, and no rule makes a new one.
-  bool slash = false;
-  for (std::size_t at = text.find('/'); at != npos && !slash; at = text.find('/', at + 1)) {
-    slash = at + 1 < text.size() && is_digit(text[at + 1]);
+  update_string_format(text, scratch, find_markup_markers(text));
+}
+
+markup_markers find_markup_markers(std::string_view text) {
+  markup_markers markers;
+  for (std::size_t at = byte_scan::next_mark(text, 0, markup_markers::mask);
+       at < text.size() && !markers.all();
+       at = byte_scan::next_mark(text, at + 1, markup_markers::mask)) {
+    markers.note(text, at);
   }
-  const bool caret = text.find('^') != npos;
-  const bool underscore = text.find('_') != npos;
-  const auto apply = [&](void (*rule)(std::string_view, std::string&)) {
+  return markers;
+}
+
+void update_string_format(std::string& text, std::string& scratch, markup_markers markers) {
+  // Each rule needs its marker character; most chunks lack some of them.
+  const auto apply = [&](bool (*rule)(std::string_view, std::string&)) {
     scratch.clear();
-    rule(text, scratch);
-    text.swap(scratch);
+    if (rule(text, scratch)) text.swap(scratch);
   };
-  if (slash) apply(space_fraction_variable);
-  if (slash && caret) apply(group_powered_fraction);
-  if (caret) apply(superscript_powers);
-  if (underscore) apply(whole_parts);
-  if (slash) apply(fractions);
+  if (markers.slash) apply(space_fraction_variable);
+  if (markers.slash && markers.caret) apply(group_powered_fraction);
+  if (markers.caret) apply(superscript_powers);
+  if (markers.underscore) apply(whole_parts);
+  if (markers.slash) apply(fractions);
 }
 
 }  // namespace zetra

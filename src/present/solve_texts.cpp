@@ -47,15 +47,19 @@ void join_spaced_carets(std::string_view s, std::string& out) {
 void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
 
+  // One look over the chunk collapses its white space and finds the markup's marker characters.
   std::string& text = next_;
   text.clear();
-  append_collapsed_space(text, trim_space(chunk));
-  if (text.find('^') != std::string::npos) {
+  const std::string_view trimmed = trim_space(chunk);
+  markup_markers markers;
+  append_collapsed_space(text, trimmed, markup_markers::mask,
+                         [&](std::size_t i) { markers.note(trimmed, i); });
+  if (markers.caret) {
     scratch_.clear();
     join_spaced_carets(text, scratch_);
     text.swap(scratch_);
   }
-  update_string_format(text, scratch_);
+  update_string_format(text, scratch_, markers);
   if (equation_line) {
     if (starts_with_relation(text)) text.insert(0, "0 ");
     if (ends_with_relation(text)) text += " 0";

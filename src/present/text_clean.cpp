@@ -1,18 +1,11 @@
 #include "present/text_clean.hpp"
 
-#include "present/byte_scan.hpp"
-
 namespace zetra {
 
 namespace {
 
-// Marks every white space except a single blank, the only kind that stays as it is.
 std::size_t next_space_to_collapse(std::string_view text, std::size_t i) {
-  using namespace byte_scan;
-  return next_mark(text, i, [](const window& w) {
-    const bytes16 cur = w.at(0);
-    return below(cur, 0x21) & (~eq(cur, ' ') | below(w.at(1), 0x21));
-  });
+  return byte_scan::next_mark(text, i, space_to_collapse);
 }
 
 }  // namespace
@@ -32,21 +25,8 @@ std::string collapse_space(std::string_view text) {
 }
 
 void append_collapsed_space(std::string& out, std::string_view text) {
-  out.reserve(out.size() + text.size());
-  std::size_t done = 0;
-  std::size_t i = 0;
-  while ((i = next_space_to_collapse(text, i)) < text.size()) {
-    const bool single_blank = text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]));
-    if (!is_space(text[i]) || single_blank) {
-      ++i;
-      continue;
-    }
-    out.append(text.substr(done, i - done));
-    out.push_back(' ');
-    while (i < text.size() && is_space(text[i])) ++i;
-    done = i;
-  }
-  out.append(text.substr(done));
+  append_collapsed_space(
+      out, text, [](const byte_scan::window&) { return byte_scan::bytes16{}; }, [](std::size_t) {});
 }
 
 void collapse_space_in_place(std::string& text) {

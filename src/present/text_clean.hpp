@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "present/byte_scan.hpp"
+
 namespace zetra {
 
 /// True for the ASCII white space: space, tab, line feed, carriage return, form feed,
@@ -23,6 +25,11 @@ std::string_view trim_space(std::string_view text);
 std::string collapse_space(std::string_view text);
 /// collapse_space(text) appended to `out`; `text` must not lie in `out`.
 void append_collapsed_space(std::string& out, std::string_view text);
+/// The same, also calling found(i) for every index i of `text` whose byte `also` (a byte_scan
+/// mask) marks, and for a few other bytes that are no white space (found checks the byte): a
+/// caller that looks for other bytes as well reads the text once.
+template <class Mask, class Found>
+void append_collapsed_space(std::string& out, std::string_view text, Mask also, Found found);
 /// collapse_space in place; allocates nothing when there is nothing to collapse.
 void collapse_space_in_place(std::string& text);
 
@@ -30,5 +37,36 @@ void collapse_space_in_place(std::string& text);
 std::string drop_space_after_br(std::string_view text);
 /// drop_space_after_br(text) appended to `out`; `text` must not lie in `out`.
 void append_without_space_after_br(std::string& out, std::string_view text);
+
+/// Marks every white space except a single blank, the only kind that stays as it is.
+inline constexpr auto space_to_collapse = [](const byte_scan::window& w) {
+  using namespace byte_scan;
+  const bytes16 cur = w.at(0);
+  return below(cur, 0x21) & (~eq(cur, ' ') | below(w.at(1), 0x21));
+};
+
+template <class Mask, class Found>
+void append_collapsed_space(std::string& out, std::string_view text, Mask also, Found found) {
+  const auto marks = [&also](const byte_scan::window& w) { return space_to_collapse(w) | also(w); };
+  out.reserve(out.size() + text.size());
+  std::size_t done = 0;
+  std::size_t i = 0;
+  while ((i = byte_scan::next_mark(text, i, marks)) < text.size()) {
+    if (!is_space(text[i])) {
+      found(i);
+      ++i;
+      continue;
+    }
+    if (text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]))) {
+      ++i;  // a single blank
+      continue;
+    }
+    out.append(text.substr(done, i - done));
+    out.push_back(' ');
+    while (i < text.size() && is_space(text[i])) ++i;
+    done = i;
+  }
+  out.append(text.substr(done));
+}
 
 }  // namespace zetra
