@@ -92,8 +92,8 @@ class montgomery {
   u64 r2_;  // 2^128 mod n
 };
 
-// These seven bases decide primality for every 64-bit n. A base that is a multiple of n says
-// nothing about it and is left out.
+// These seven bases (Jim Sinclair's set) decide primality for every 64-bit n. A base that is a
+// multiple of n says nothing about it and is left out.
 constexpr std::array<u64, 7> witness_bases{2, 325, 9375, 28178, 450775, 9780504, 1795265022};
 
 bool miller_rabin(u64 n) {
@@ -103,13 +103,10 @@ bool miller_rabin(u64 n) {
   for (const u64 a : witness_bases) {
     if (a % n == 0) continue;
     u64 x = m.pow(m.to(a), d);
-    if (x == m.one() || x == m.minus_one()) continue;
-    bool witness = true;
-    for (int i = 1; i < s && witness; ++i) {
-      x = m.mul(x, x);
-      if (x == m.minus_one()) witness = false;
-    }
-    if (witness) return false;
+    if (x == m.one()) continue;
+    // n passes this base when a^(d * 2^i) is -1 for some i < s.
+    for (int i = 1; i < s && x != m.minus_one(); ++i) x = m.mul(x, x);
+    if (x != m.minus_one()) return false;
   }
   return true;
 }

@@ -38,11 +38,6 @@ fraction add_signed(const fraction& f, const fraction& g, double sign, bool redu
   return multiplication(t, u, false);
 }
 
-// Whole numbers of magnitude below 2^53, each held exactly as a 64-bit integer.
-bool whole_below_2_53(double x) {
-  return std::fabs(x) < 9007199254740992.0 && x == std::trunc(x);
-}
-
 }  // namespace
 
 fraction overflow_fraction() {
@@ -60,8 +55,9 @@ double NOD(double x, double y) {
   if (x == 1 || y == 1) return 1;
   // Euclid's loop would never end on an infinity (its remainder is NaN).
   if (std::isinf(x) || std::isinf(y)) return 0;
-  // On whole numbers every remainder is whole already, and the loop ends in the greatest common
-  // divisor of the magnitudes up to its sign: nearly every call, done in integers.
+  // Nearly every call: on whole numbers below 2^53 each fmod is exact and whole, so the rounding
+  // never acts and the loop below is Euclid's algorithm on the magnitudes (a remainder takes the
+  // sign of its dividend, which the final fabs drops). std::gcd gives the same value in integers.
   if (whole_below_2_53(x) && whole_below_2_53(y)) {
     return static_cast<double>(std::gcd(static_cast<std::uint64_t>(std::fabs(x)),
                                         static_cast<std::uint64_t>(std::fabs(y))));
@@ -134,11 +130,11 @@ fraction multiply_parts(fraction t, fraction u, bool moves_sign, bool reduce_fla
   }
   double n = round_half_up(t.numerator * u.numerator);
   if (beyond_range(n)) return overflow_fraction();
-  const double d = round_half_up(t.denomirator * u.denomirator);
-  if (beyond_range(d)) return overflow_fraction();
+  const double denominator_product = t.denomirator * u.denomirator;
+  if (beyond_range(round_half_up(denominator_product))) return overflow_fraction();
 
-  if (moves_sign && t.denomirator * u.denomirator < 0) n = -n;
-  fraction result{n, round_half_up(std::fabs(t.denomirator * u.denomirator))};
+  if (moves_sign && denominator_product < 0) n = -n;
+  fraction result{n, round_half_up(std::fabs(denominator_product))};
   if (reduce_flag) reduce(result);
   if (result.denomirator == 0) result.denomirator = 1;
   return result;

@@ -26,7 +26,7 @@ number_chars::number_chars(double x) {
     put(x > 0 ? "Infinity" : "-Infinity");
   } else if (x == 0) {
     put("0");  // also negative zero
-  } else if (std::fabs(x) < 9007199254740992.0 && x == std::trunc(x)) {
+  } else if (whole_below_2_53(x)) {
     // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
     // shortest text, so they skip the general layout below.
     out = std::to_chars(out, chars_ + sizeof chars_, static_cast<long long>(x)).ptr;

@@ -22,6 +22,12 @@ inline double round_half_up(double x) {
   return x - lower >= 0.5 ? lower + 1 : lower;
 }
 
+/// True for whole numbers of magnitude below 2^53: each is held exactly by a 64-bit integer,
+/// so integer code may stand in for the double arithmetic on it.
+inline bool whole_below_2_53(double x) {
+  return std::fabs(x) < 9007199254740992.0 && x == std::trunc(x);
+}
+
 /// The shortest text that reads back to the same double: positional from 1e-6 up to (not
 /// including) 1e21, exponent form ("1e-7", "1e+21") outside; negative zero is "0".
 std::string number_text(double x);

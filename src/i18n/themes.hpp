@@ -21,6 +21,12 @@ struct theme {
 inline constexpr int theme_count = 7;
 extern const std::array<theme, theme_count> mga_color;
 
+/// The theme a screen shows for a theme index: the settings file reader keeps the index in
+/// range, and a stray one shows theme 1, the start theme.
+constexpr int theme_in_force(int index) {
+  return index >= 0 && index < theme_count ? index : 1;
+}
+
 /// Written into the settings file beside the theme index; nothing takes a colour from it.
 inline constexpr int mg_textcolor = 1;
 /// The fixed fill under the result view.

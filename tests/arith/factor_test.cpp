@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "trial_division.hpp"
+
 namespace zetra {
 namespace {
 
@@ -57,18 +59,12 @@ TEST(IsPrime, StrongPseudoprimesAndLargePrimes) {
 
 TEST(IsPrime, ExactOnTheDivisorsOfTheWitnessBases) {
   // A base that is a multiple of n is no witness for n: the other bases must decide.
-  const auto by_trial = [](u64 n) {
-    if (n < 2) return false;
-    for (u64 d = 2; d * d <= n; ++d)
-      if (n % d == 0) return false;
-    return true;
-  };
   for (const u64 base : {325ULL, 9375ULL, 28178ULL, 450775ULL, 9780504ULL, 1795265022ULL}) {
     for (u64 d = 1; d * d <= base; ++d) {
       if (base % d != 0) continue;
       for (const u64 n : {d, base / d}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(is_prime(n), by_trial(n));
+        EXPECT_EQ(is_prime(n), testing::prime_by_trial(n));
       }
     }
   }

@@ -44,6 +44,34 @@ TEST(RoundHalfUp, NearestWithHalvesTowardPlusInfinity) {
   EXPECT_EQ(round_half_up(-inf), -inf);
 }
 
+TEST(WholeBelow2To53, WholeNumbersHeldExactlyIn64Bits) {
+  struct row {
+    const char* name;
+    double input;
+    bool expected;
+  };
+  const row rows[] = {
+      {"zero", 0, true},
+      {"negative zero", -0.0, true},
+      {"whole", 12, true},
+      {"negative whole", -12, true},
+      {"mg_nMax", 999999999999999.0, true},
+      {"2^53 - 1", 9007199254740991.0, true},
+      {"minus 2^53 + 1", -9007199254740991.0, true},
+      {"2^53", 9007199254740992.0, false},  // the bound is excluded
+      {"minus 2^53", -9007199254740992.0, false},
+      {"half", 2.5, false},
+      {"just below a whole", 6.999999999999999, false},
+      {"NaN", nan, false},
+      {"infinity", inf, false},
+      {"minus infinity", -inf, false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(whole_below_2_53(r.input), r.expected);
+  }
+}
+
 TEST(NumberText, ShortestRoundTripTextInTwoLayouts) {
   struct row {
     const char* name;

@@ -17,6 +17,7 @@
 namespace zetra {
 namespace {
 
+using testing::prime_by_trial;
 using testing::trial_division_sqrt_root;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -158,14 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
         hard_value{"pseudoprime_to_2_to_17", 341550071728321},  // 10670053 * 32010157
         hard_value{"pseudoprime_to_2_to_13", 3474749660383}),   // 1303 * 16927 * 157543
     [](const ::testing::TestParamInfo<hard_value>& info) { return std::string(info.param.name); });
-
-// Primes found by trial division, independent of the code under test.
-bool prime_by_trial(std::uint64_t n) {
-  if (n < 2) return false;
-  for (std::uint64_t d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
 
 std::vector<std::uint64_t> primes_below(std::uint64_t bound, int count) {
   std::vector<std::uint64_t> primes;

@@ -44,4 +44,11 @@ sqroot trial_division_sqrt_root(double n) {
   return result;
 }
 
+bool prime_by_trial(std::uint64_t n) {
+  if (n < 2) return false;
+  for (std::uint64_t d = 2; d * d <= n; ++d)
+    if (n % d == 0) return false;
+  return true;
+}
+
 }  // namespace zetra::testing

@@ -1,6 +1,8 @@
-// The square-root simplification by plain trial division, step for step: the slow reference
-// that the fast factorisation in sqrt_root must agree with.
+// Plain trial division: the slow references, independent of the code under test, that is_prime
+// and the fast factorisation in sqrt_root must agree with.
 #pragma once
+
+#include <cstdint>
 
 #include "arith/sqroot.hpp"
 
@@ -11,5 +13,8 @@ namespace zetra::testing {
 /// paired in the ascending factor list. About sqrt(n) / 2 divisions: near 10^15 that is
 /// 1.6 * 10^7.
 sqroot trial_division_sqrt_root(double n);
+
+/// Whether n is prime, by dividing by every d from 2 while d * d <= n.
+bool prime_by_trial(std::uint64_t n);
 
 }  // namespace zetra::testing

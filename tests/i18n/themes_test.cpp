@@ -2,30 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace zetra {
 namespace {
 
-bool operator==(const theme& a, const theme& b) {
-  return a.screencolor == b.screencolor && a.bgcolor == b.bgcolor && a.textcolor == b.textcolor &&
-         a.textcolor3 == b.textcolor3 && a.disabledtextcolor == b.disabledtextcolor &&
-         a.textcolor2 == b.textcolor2 && a.btncolor == b.btncolor &&
-         a.btnovercolor == b.btnovercolor;
-}
-
-TEST(Themes, Table) {
-  // screencolor, bgcolor, textcolor, textcolor3, disabledtextcolor, textcolor2, btncolor,
-  // btnovercolor
-  const theme expected[theme_count] = {
-      {0xffffff, 0x0f1596, 0x0c106d, 0x0c106d, 0x969696, 0x313131, 0xffffff, 0x1921d1},
-      {0xffffff, 0x0189cd, 0x005baf, 0x005baf, 0x969696, 0x313131, 0xffffff, 0x005baf},
-      {0xffffff, 0x3cc300, 0x247500, 0x247500, 0x969696, 0x313131, 0xffffff, 0x177900},
-      {0xffffff, 0xfa9f00, 0xe16f00, 0xe16f00, 0x969696, 0x313131, 0xffffff, 0xe27000},
-      {0xffffff, 0xec303a, 0x931c22, 0x931c22, 0x969696, 0x313131, 0xffffff, 0xb92129},
-      {0xffffff, 0x871963, 0x54103e, 0x54103e, 0x969696, 0x313131, 0xffffff, 0x94436b},
-      {0xffffff, 0x444444, 0x313131, 0x313131, 0x969696, 0x313131, 0xffffff, 0x777777},
+// The roles that tell the themes apart; SharedRoles below fixes the other five in every theme.
+TEST(Themes, OwnColours) {
+  struct row {
+    std::uint32_t bgcolor, textcolor, btnovercolor;
+  };
+  const row rows[theme_count] = {
+      {0x0f1596, 0x0c106d, 0x1921d1},  // 0
+      {0x0189cd, 0x005baf, 0x005baf},  // 1, the default
+      {0x3cc300, 0x247500, 0x177900},  // 2
+      {0xfa9f00, 0xe16f00, 0xe27000},  // 3
+      {0xec303a, 0x931c22, 0xb92129},  // 4
+      {0x871963, 0x54103e, 0x94436b},  // 5
+      {0x444444, 0x313131, 0x777777},  // 6
   };
   for (int i = 0; i < theme_count; ++i) {
-    EXPECT_TRUE(mga_color[i] == expected[i]) << "theme " << i;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(mga_color[i].bgcolor, rows[i].bgcolor);
+    EXPECT_EQ(mga_color[i].textcolor, rows[i].textcolor);
+    EXPECT_EQ(mga_color[i].btnovercolor, rows[i].btnovercolor);
   }
 }
 
