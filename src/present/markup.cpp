@@ -112,7 +112,6 @@ bool space_fraction_variable(std::string_view s, std::string& out) {
 
 // "1_3/4 ^" -> "(1_3/4)^", "3/4^" -> "(3/4)^".
 bool group_powered_fraction(std::string_view s, std::string& out) {
-  bool replaced = false;
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t den_end = spaces_back(s, caret, done);
@@ -131,16 +130,14 @@ bool group_powered_fraction(std::string_view s, std::string& out) {
     out.append(s.substr(start, den_end - start));
     out += ")^";
     done = caret + 1;
-    replaced = true;
   }
-  if (!replaced) return false;
+  if (done == 0) return false;
   out.append(s.substr(done));
   return true;
 }
 
 // " ^ -1" -> "<sup>-1</sup>".
 bool superscript_powers(std::string_view s, std::string& out) {
-  bool replaced = false;
   std::size_t done = 0;
   for (std::size_t caret = s.find('^'); caret != npos; caret = s.find('^', caret + 1)) {
     const std::size_t exp_begin = skip_spaces(s, caret + 1);
@@ -154,9 +151,8 @@ bool superscript_powers(std::string_view s, std::string& out) {
     out += res_format2[13];
     done = exp_end;
     caret = exp_end - 1;
-    replaced = true;
   }
-  if (!replaced) return false;
+  if (done == 0) return false;
   out.append(s.substr(done));
   return true;
 }
@@ -192,6 +188,16 @@ bool fractions(std::string_view s, std::string& out) {
   if (done == 0) return false;
   out.append(s.substr(done));
   return true;
+}
+
+markup_markers find_markup_markers(std::string_view text) {
+  markup_markers markers;
+  for (std::size_t at = byte_scan::next_mark(text, 0, markup_markers::mask);
+       at < text.size() && !markers.all();
+       at = byte_scan::next_mark(text, at + 1, markup_markers::mask)) {
+    markers.note(text, at);
+  }
+  return markers;
 }
 
 }  // namespace
@@ -237,16 +243,6 @@ std::string update_string_format(std::string_view text) {
 
 void update_string_format(std::string& text, std::string& scratch) {
   update_string_format(text, scratch, find_markup_markers(text));
-}
-
-markup_markers find_markup_markers(std::string_view text) {
-  markup_markers markers;
-  for (std::size_t at = byte_scan::next_mark(text, 0, markup_markers::mask);
-       at < text.size() && !markers.all();
-       at = byte_scan::next_mark(text, at + 1, markup_markers::mask)) {
-    markers.note(text, at);
-  }
-  return markers;
 }
 
 void update_string_format(std::string& text, std::string& scratch, markup_markers markers) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "present/byte_scan.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -49,15 +50,13 @@ struct markup_markers {
   };
   /// Notes s[i] if it is a marker character.
   void note(std::string_view s, std::size_t i) {
-    slash = slash || (s[i] == '/' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9');
+    slash = slash || (s[i] == '/' && i + 1 < s.size() && is_digit(s[i + 1]));
     caret = caret || s[i] == '^';
     underscore = underscore || s[i] == '_';
   }
   bool all() const { return slash && caret && underscore; }
 };
 
-/// The markers of `text`.
-markup_markers find_markup_markers(std::string_view text);
 /// update_string_format for a text whose markers are known.
 void update_string_format(std::string& text, std::string& scratch, markup_markers markers);
 

@@ -4,9 +4,9 @@ namespace zetra {
 
 namespace {
 
-std::size_t next_space_to_collapse(std::string_view text, std::size_t i) {
-  return byte_scan::next_mark(text, i, space_to_collapse);
-}
+// The masks and callbacks of a collapse that looks for nothing else.
+constexpr auto no_other_marks = [](const byte_scan::window&) { return byte_scan::bytes16{}; };
+constexpr auto ignore = [](std::size_t) {};
 
 }  // namespace
 
@@ -25,27 +25,12 @@ std::string collapse_space(std::string_view text) {
 }
 
 void append_collapsed_space(std::string& out, std::string_view text) {
-  append_collapsed_space(
-      out, text, [](const byte_scan::window&) { return byte_scan::bytes16{}; }, [](std::size_t) {});
+  append_collapsed_space(out, text, no_other_marks, ignore);
 }
 
 void collapse_space_in_place(std::string& text) {
   // Most texts have nothing to collapse: look before copying.
-  std::size_t i = 0;
-  while ((i = next_space_to_collapse(text, i)) < text.size()) {
-    const bool single_blank = text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]));
-    if (is_space(text[i]) && !single_blank) {
-      text = collapse_space(text);
-      return;
-    }
-    ++i;
-  }
-}
-
-std::string drop_space_after_br(std::string_view text) {
-  std::string out;
-  append_without_space_after_br(out, text);
-  return out;
+  if (next_space_run(text, 0, no_other_marks, ignore) < text.size()) text = collapse_space(text);
 }
 
 void append_without_space_after_br(std::string& out, std::string_view text) {

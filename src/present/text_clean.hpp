@@ -18,6 +18,10 @@ constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+constexpr bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 /// `text` without leading and trailing white space.
 std::string_view trim_space(std::string_view text);
 
@@ -33,9 +37,8 @@ void append_collapsed_space(std::string& out, std::string_view text, Mask also, 
 /// collapse_space in place; allocates nothing when there is nothing to collapse.
 void collapse_space_in_place(std::string& text);
 
-/// The white space after every "<br>" removed.
-std::string drop_space_after_br(std::string_view text);
-/// drop_space_after_br(text) appended to `out`; `text` must not lie in `out`.
+/// `text` with the white space after every "<br>" removed, appended to `out`; `text` must not lie
+/// in `out`.
 void append_without_space_after_br(std::string& out, std::string_view text);
 
 /// Marks every white space except a single blank, the only kind that stays as it is.
@@ -45,22 +48,31 @@ inline constexpr auto space_to_collapse = [](const byte_scan::window& w) {
   return below(cur, 0x21) & (~eq(cur, ' ') | below(w.at(1), 0x21));
 };
 
+/// The first index at or after i where a run of white space starts that collapse_space changes
+/// (every run but a single blank), or the size of `text`. On the way calls found(j) for the bytes
+/// before it that `also` marks, as append_collapsed_space does.
 template <class Mask, class Found>
-void append_collapsed_space(std::string& out, std::string_view text, Mask also, Found found) {
+std::size_t next_space_run(std::string_view text, std::size_t i, Mask also, Found found) {
   const auto marks = [&also](const byte_scan::window& w) { return space_to_collapse(w) | also(w); };
-  out.reserve(out.size() + text.size());
-  std::size_t done = 0;
-  std::size_t i = 0;
   while ((i = byte_scan::next_mark(text, i, marks)) < text.size()) {
     if (!is_space(text[i])) {
       found(i);
       ++i;
-      continue;
-    }
-    if (text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]))) {
+    } else if (text[i] == ' ' && (i + 1 == text.size() || !is_space(text[i + 1]))) {
       ++i;  // a single blank
-      continue;
+    } else {
+      return i;
     }
+  }
+  return text.size();
+}
+
+template <class Mask, class Found>
+void append_collapsed_space(std::string& out, std::string_view text, Mask also, Found found) {
+  out.reserve(out.size() + text.size());
+  std::size_t done = 0;
+  std::size_t i = 0;
+  while ((i = next_space_run(text, i, also, found)) < text.size()) {
     out.append(text.substr(done, i - done));
     out.push_back(' ');
     while (i < text.size() && is_space(text[i])) ++i;

@@ -18,26 +18,29 @@ fraction fr(double n, double d) {
   return fraction{n, d};
 }
 
+// How a row sets the term builders' two flags: standalone sets both `leading` and `zero`,
+// following neither.
 enum class form { leading, zero, standalone, following };
 
-struct value1_row {
-  const char* name;
-  fraction value;
-  int power;
-  form f;
-  int paren;
-  bool mixed;
-  std::string expected;
-};
+bool leading(form f) {
+  return f == form::leading || f == form::standalone;
+}
 
-std::string call1(const value1_row& r) {
-  const bool leading = r.f == form::leading || r.f == form::standalone;
-  const bool zero = r.f == form::zero || r.f == form::standalone;
-  return display_value1(r.value, r.power, leading, zero, r.paren, r.mixed);
+bool zero(form f) {
+  return f == form::zero || f == form::standalone;
 }
 
 TEST(DisplayValue1, WritesEveryKindOfTerm) {
-  const std::vector<value1_row> rows = {
+  struct row {
+    const char* name;
+    fraction value;
+    int power;
+    form f;
+    int paren;
+    bool mixed;
+    std::string expected;
+  };
+  const std::vector<row> rows = {
       {"one squared", fr(1, 1), 2, form::leading, 0, false, "x^2"},
       {"minus one squared", fr(-1, 1), 2, form::leading, 0, false, "&#8209; x^2"},
       {"integer hugs variable", fr(3, 1), 2, form::leading, 0, false, "3x^2"},
@@ -78,7 +81,8 @@ TEST(DisplayValue1, WritesEveryKindOfTerm) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(call1(r), r.expected);
+    EXPECT_EQ(display_value1(r.value, r.power, leading(r.f), zero(r.f), r.paren, r.mixed),
+              r.expected);
   }
 }
 
@@ -110,9 +114,7 @@ TEST(DisplayValue2, WritesDecimalTerms) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
-    const bool leading = r.f == form::leading || r.f == form::standalone;
-    const bool zero = r.f == form::zero || r.f == form::standalone;
-    EXPECT_EQ(display_value2(r.value, r.power, leading, zero, r.paren), r.expected);
+    EXPECT_EQ(display_value2(r.value, r.power, leading(r.f), zero(r.f), r.paren), r.expected);
   }
 }
 
