@@ -27,6 +27,18 @@ zetra::entry_input decimal_entry(int form, const char* a, const char* b, const c
   return entry;
 }
 
+zetra::entry_input fraction_entry(int form, std::vector<std::array<const char*, 3>> rows,
+                                  const char* ops) {
+  zetra::entry_input entry;
+  entry.form = form;
+  entry.mode = zetra::mode_fractions;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t i = 0; i < 3; ++i) entry.cells[r][i] = std::string(rows[r][i]);
+  }
+  entry.operators = {std::string(1, ops[0]), std::string(1, ops[1])};
+  return entry;
+}
+
 void bench_solve(benchmark::State& state, const zetra::entry_input& entry) {
   zetra::solve_session session;
   for (auto _ : state) benchmark::DoNotOptimize(session.btn_solve2Click(entry));
@@ -44,15 +56,8 @@ BENCHMARK_CAPTURE(bench_solve, large_discriminant, decimal_entry(1, "1", "999999
 BENCHMARK_CAPTURE(bench_solve, overflow_report, decimal_entry(1, ".00001", "9999999", "1", "++"));
 
 // x^2 = c with a fraction c whose radicand n*d passes 2^53.
-zetra::entry_input wide_radicand() {
-  zetra::entry_input entry;
-  entry.form = 3;
-  entry.mode = zetra::mode_fractions;
-  entry.cells[1] = {std::string("9999999"), std::string("1"), std::string("9999996")};
-  entry.operators = {std::string("-"), std::string("+")};
-  return entry;
-}
-BENCHMARK_CAPTURE(bench_solve, wide_radicand, wide_radicand());
+BENCHMARK_CAPTURE(bench_solve, wide_radicand,
+                  fraction_entry(3, {{"", "", ""}, {"9999999", "1", "9999996"}}, "-+"));
 
 // The hardest discriminants to split that 7-character cells reach: 9999999x^2 + bx - c with
 // D = b^2 + 4ac just below 5 * 10^14, a prime (one primality test, nothing to factor) and a
@@ -61,18 +66,6 @@ BENCHMARK_CAPTURE(bench_solve, prime_discriminant,
                   decimal_entry(1, "9999999", "9999997", "9999975", "+-"));
 BENCHMARK_CAPTURE(bench_solve, semiprime_discriminant,
                   decimal_entry(1, "9999999", "9999967", "9999999", "+-"));
-
-zetra::entry_input fraction_entry(int form, std::vector<std::array<const char*, 3>> rows,
-                                  const char* ops) {
-  zetra::entry_input entry;
-  entry.form = form;
-  entry.mode = zetra::mode_fractions;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t i = 0; i < 3; ++i) entry.cells[r][i] = std::string(rows[r][i]);
-  }
-  entry.operators = {std::string(1, ops[0]), std::string(1, ops[1])};
-  return entry;
-}
 
 // The worked examples: each road through the solver once.
 std::vector<zetra::entry_input> worked_examples() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "arith/fraction.hpp"
+#include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
@@ -14,6 +15,7 @@ namespace zetra {
 namespace {
 
 constexpr std::string_view unit = "<b>i</b>";
+constexpr std::string_view unit_times = "<b>i</b>*";
 
 // Both root texts with the decimal values P -+ w i behind them, then the whole chunk.
 void finish_roots(step_log& log, const std::string& line, std::string root1, std::string root2,
@@ -23,9 +25,7 @@ void finish_roots(step_log& log, const std::string& line, std::string root1, std
     append(root2, {GAP3, "(x", SUB("2"), " = ", P, " + ", w, unit, ")"});
   }
   log.append({line, BR, root1, BR, root2});
-  std::string solution = cat({root1, BR, root2});
-  log.append(solution);
-  log.finish(std::move(solution));
+  log.append_and_finish(cat({root1, BR, root2}));
 }
 
 // -D a perfect square, r = sqrt(-D).
@@ -38,14 +38,11 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   const std::string rt = is_one(r) ? "" : cat({VAL(r), " "});
   const std::string qt_spaced = is_one(q) ? "" : cat({qt, " "});
   const std::string nb_text = VAL(nb);
-
   const std::string p_text = VAL(p);
 
-  const std::string line =
-      cat({"x", SUB("1,2"), " = ",
-           FRAC({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}, {"2 * ", VALP(a)}), " = ",
-           FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text, " &#177; ", qt_spaced,
-           unit});
+  const std::string line = cat({formula_step(a, nb_text, unit_times, nd), " = ",
+                                FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text,
+                                " &#177; ", qt_spaced, unit});
   std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", qt, unit});
   std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", qt, unit});
   const bool with_decimals = p.denomirator != 1 || q.denomirator != 1;
@@ -58,30 +55,21 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
                      const fraction& D, const fraction& nd) {
   const sqroot s = sqrt_root(nd.numerator);
   const double k = s.before_root;
-  const std::string u = number(s.under_root);
+  const std::string u = number_text(s.under_root);
   const fraction p = division(nb, a2, true);
   fraction q = division(fraction{k, D.denomirator}, a2, true);
   q.numerator = std::fabs(q.numerator);
   const std::string nb_text = VAL(nb);
-
   const std::string p_text = VAL(p);
-  const std::string a2_text = VALP(a2);
 
-  std::string line =
-      cat({"x", SUB("1,2"), " = ",
-           FRAC({nb_text, " &#177; ", unit, "*", ROOT(VAL(nd))}, {"2 * ", VALP(a)})});
-  const std::string kt = k > 1 ? number(k) : "";
-  if (k > 1) {
-    append(line,
-           {" = ", FRAC({nb_text, " &#177; ", unit, "*", ROOT({kt, "*", kt, "*", u})}, {a2_text})});
-  }
-  append(line, {" = ", FRAC({nb_text, " &#177; ", unit, "*", kt, ROOT(u)}, {a2_text})});
+  std::string line = formula_step(a, nb_text, unit_times, nd);
+  append_surd_steps(line, nb_text, unit_times, VALP(a2), k, u);
 
-  const std::string m = q.numerator > 1 ? number(q.numerator) : "";
+  const std::string m = q.numerator > 1 ? number_text(q.numerator) : "";
   // With a denominator the unit stands before the fraction, otherwise "i*" before the surd.
   const std::string surd = q.denomirator != 1
                                ? cat({unit, FRAC({m, ROOT(u)}, {NUMP(q.denomirator)})})
-                               : cat({unit, "*", m, ROOT(u)});
+                               : cat({unit_times, m, ROOT(u)});
   append(line, {" = ", p_text, " &#177; ", surd});
   std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", surd});
   std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", surd});

@@ -14,30 +14,19 @@ namespace zetra {
 
 namespace {
 
-// The root text of x_i with its mixed number and decimal value.
-std::string root_text(int i, const fraction& x) {
-  const std::string index = SUB(std::to_string(i));
-  std::string text = cat({"x", index, " = ", VAL(x)});
-  if (x.numerator != 0 && x.denomirator != 1) {
-    if (std::fabs(x.numerator) > x.denomirator) append(text, {" = ", MIXED(x)});
-    append(text, {GAP3, "(x", index, " = ", APPROX(x), ")"});
-  }
-  return text;
-}
-
 // D = 0: x = -b / (2a).
 void one_root(step_log& log, const fraction& a, const fraction& b, const fraction& nb,
               const fraction& a2) {
   const fraction x = negated(division(b, a2, true));
   // The solution is plain text with a plain minus and slash, apart from the mixed number.
-  std::string solution = cat({"x = ", number(x.numerator)});
+  std::string solution = cat({"x = ", number_text(x.numerator)});
   std::string step = cat(
       {"x = ", FRAC({VAL(nb)}, {"2 * ", VALP(a)}), " = ", FRAC(VAL(nb), VALP(a2)), " = ", VAL(x)});
   if (x.denomirator != 1) {
     std::string tail;
     if (std::fabs(x.numerator) > x.denomirator) tail = cat({" = ", MIXED(x)});
     append(tail, {GAP3, "(x = ", APPROX(x), ")"});
-    append(solution, {"/", number(x.denomirator), tail});
+    append(solution, {"/", number_text(x.denomirator), tail});
     step += tail;
   }
   log.append(step);
@@ -52,36 +41,18 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
   const fraction n2 = summa(nb, r, true);
   const fraction x2 = division(n2, a2, true);
   const std::string nb_text = VAL(nb);
+  const std::string r_text = VAL(r);
   const std::string a2_text = VALP(a2);
-  log.append({
-      "x",
-      SUB("1,2"),
-      " = ",
-      FRAC({nb_text, " &#177; ", ROOT(VAL(D))}, {"2 * ", VALP(a)}),
-      " = ",
-      FRAC({nb_text, " &#177; ", VAL(r)}, {a2_text}),
-      BR,  //
-      "x",
-      SUB("1"),
-      " = ",
-      FRAC({nb_text, " - ", VAL(r)}, {a2_text}),
-      " = ",  //
-      FRAC(VAL(n1), a2_text),
-      " = ",
-      VAL(x1),
-      BR,  //
-      "x",
-      SUB("2"),
-      " = ",
-      FRAC({nb_text, " + ", VAL(r)}, {a2_text}),
-      " = ",  //
-      FRAC(VAL(n2), a2_text),
-      " = ",
-      VAL(x2),
-  });
-  std::string solution = cat({root_text(1, x1), BR, root_text(2, x2)});
-  log.append(solution);
-  log.finish(std::move(solution));
+  // x_i = (-b -+ r) / 2a = n_i / 2a, then its value.
+  const auto root_steps = [&](std::string_view i, std::string_view sign, const fraction& n,
+                              const fraction& x) {
+    return cat({"x", SUB(i), " = ", FRAC({nb_text, sign, r_text}, {a2_text}), " = ",
+                FRAC(VAL(n), a2_text), " = ", VAL(x)});
+  };
+  log.append({formula_step(a, nb_text, "", D), " = ",
+              FRAC({nb_text, " &#177; ", r_text}, {a2_text}), BR, root_steps("1", " - ", n1, x1),
+              BR, root_steps("2", " + ", n2, x2)});
+  log.append_and_finish(cat({root_text(1, x1, ""), BR, root_text(2, x2, "")}));
 }
 
 // D > 0 otherwise: x = p +- q sqrt(u) with D = k^2 u.
@@ -89,23 +60,17 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
                       const fraction& D) {
   const sqroot s = sqrt_root(D.numerator * D.denomirator);
   const double k = s.before_root;
-  const std::string u = number(s.under_root);
+  const std::string u = number_text(s.under_root);
   const fraction p = division(nb, a2, true);
   const fraction q = division(fraction{k, 1}, a2, true);
-  const std::string m = std::fabs(q.numerator) > 1 ? number(std::fabs(q.numerator)) : "";
+  const std::string m = std::fabs(q.numerator) > 1 ? number_text(std::fabs(q.numerator)) : "";
   const std::string W =
       q.denomirator != 1 ? FRAC({m, ROOT(u)}, {NUMP(q.denomirator)}) : cat({m, ROOT(u)});
   const std::string nb_text = VAL(nb);
   const std::string p_text = VAL(p);
-  const std::string a2_text = VALP(a2);
 
-  std::string line =
-      cat({"x", SUB("1,2"), " = ", FRAC({nb_text, " &#177; ", ROOT(VAL(D))}, {"2 * ", VALP(a)})});
-  const std::string kt = k > 1 ? number(k) : "";
-  if (k > 1) {
-    append(line, {" = ", FRAC({nb_text, " &#177; ", ROOT({kt, "*", kt, "*", u})}, {a2_text})});
-  }
-  append(line, {" = ", FRAC({nb_text, " &#177; ", kt, ROOT(u)}, {a2_text})});
+  std::string line = formula_step(a, nb_text, "", D);
+  append_surd_steps(line, nb_text, "", VALP(a2), k, u);
   append(line, {" = ", p_text, " &#177; ", W});
 
   const double pr = p.numerator / p.denomirator;
@@ -115,9 +80,7 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
   const std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", W, GAP3, "(x", SUB("2"),
                                  " = ", APPROX(pr + std::fabs(qr)), ")"});
   log.append({line, BR, root1, BR, root2});
-  std::string solution = cat({root1, BR, root2});
-  log.append(solution);
-  log.finish(std::move(solution));
+  log.append_and_finish(cat({root1, BR, root2}));
 }
 
 // Each value that left the exact range shows as the overflow value.
@@ -126,6 +89,22 @@ fraction shown(const fraction& f) {
 }
 
 }  // namespace
+
+std::string formula_step(const fraction& a, std::string_view nb_text, std::string_view unit,
+                         const fraction& radicand) {
+  return cat({"x", SUB("1,2"), " = ",
+              FRAC({nb_text, " &#177; ", unit, ROOT(VAL(radicand))}, {"2 * ", VALP(a)})});
+}
+
+void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,
+                       std::string_view a2_text, double k, std::string_view u) {
+  const std::string kt = k > 1 ? number_text(k) : "";
+  if (k > 1) {
+    append(line,
+           {" = ", FRAC({nb_text, " &#177; ", unit, ROOT({kt, "*", kt, "*", u})}, {a2_text})});
+  }
+  append(line, {" = ", FRAC({nb_text, " &#177; ", unit, kt, ROOT(u)}, {a2_text})});
+}
 
 void solve_general(step_log& log, const fraction& a, const fraction& b, const fraction& c) {
   const fraction b2 = shown(multiplication(b, b, true));

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "arith/fraction.hpp"
+#include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
@@ -13,20 +13,6 @@
 namespace zetra {
 
 namespace {
-
-// The root text x_i = value, with the mixed number and the decimal value of a fraction; `unit`
-// follows each value (the imaginary unit, or nothing).
-std::string root_text(int i, const fraction& x, std::string_view unit) {
-  const std::string index = SUB(std::to_string(i));
-  std::string text = cat({"x", index, " = ", VAL(x), unit});
-  if (std::fabs(x.numerator) > x.denomirator && x.denomirator != 1) {
-    append(text, {" = ", MIXED(x), unit});
-  }
-  if (x.numerator != 0 && x.denomirator != 1) {
-    append(text, {GAP3, "(x", index, " = ", APPROX(x), unit, ")"});
-  }
-  return text;
-}
 
 // A positive integer held in a double (at most mg_nMax) as a 64-bit integer. Longer cells than
 // the screen holds can carry NaN or values past 64 bits this far; they read as 0, an empty
@@ -67,7 +53,7 @@ std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
   if (r.denomirator != 0) {
     const sqroot s = sqrt_root(std::fabs(m.numerator));
     k = static_cast<std::uint64_t>(s.before_root);
-    u = number(s.under_root);
+    u = number_text(s.under_root);
     u_value = s.under_root;
   } else {
     const wide_sqroot s = sqrt_root_product(whole_number(m.numerator), whole_number(m.denomirator));
@@ -89,9 +75,9 @@ std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
     d = r.denomirator;
   } else {
     append(line, {" = ", " &#177; ", iu,
-                  FRAC(ROOT({NUM(m.numerator), "*", NUM(m.denomirator)}), number(d))});
+                  FRAC(ROOT({NUM(m.numerator), "*", NUM(m.denomirator)}), number_text(d))});
   }
-  const std::string d_text = number(d);
+  const std::string d_text = number_text(d);
   if (k > 1) {
     const std::string square_factor = ROOT({k_text, "*", k_text, "*", u});
     append(line, {" = ", " &#177; ", iu, d != 1 ? FRAC(square_factor, d_text) : square_factor});
@@ -116,9 +102,7 @@ void solve_square_only(step_log& log, const fraction& a) {
     log.append({GAP5, "| : ", LEAD(a)});
     log.append("x^2 = 0");
   }
-  std::string solution = "x = 0";
-  log.append(solution);
-  log.finish(std::move(solution));
+  log.append_and_finish("x = 0");
 }
 
 void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
@@ -133,10 +117,8 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
     log.append({"x^2 = ", VAL(m)});
   }
   const fraction r = square_root(m);
-  std::string solution = r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
-                                                               : irrational_roots(log, m, r);
-  log.append(solution);
-  log.finish(std::move(solution));
+  log.append_and_finish(r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
+                                                              : irrational_roots(log, m, r));
 }
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
@@ -157,9 +139,7 @@ void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
   const fraction zero;
   const fraction& x1 = n.numerator >= 0 ? zero : n;
   const fraction& x2 = n.numerator >= 0 ? n : zero;
-  std::string solution = cat({root_text(1, x1, ""), BR, root_text(2, x2, "")});
-  log.append(solution);
-  log.finish(std::move(solution));
+  log.append_and_finish(cat({root_text(1, x1, ""), BR, root_text(2, x2, "")}));
 }
 
 }  // namespace zetra

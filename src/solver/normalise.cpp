@@ -21,7 +21,7 @@ std::string listed(const std::array<double, 3>& values, const std::array<bool, 3
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (!shown[i]) continue;
     if (!list.empty()) list += ",";
-    list += number(values[i]);
+    list += number_chars(values[i]);
   }
   return list;
 }
@@ -86,7 +86,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
                                             !is_zero(b) && b.denomirator != 1,
                                             !is_zero(c) && c.denomirator != 1};
       const int k = listed_ones[0] + listed_ones[1] + listed_ones[2];
-      const std::string l_text = number(L);
+      const std::string l_text = number_text(L);
       if (k >= 2) {
         log.append({log.MSG(21), "(", listed(denominators, listed_ones), ") = ", l_text, BR, e0,
                     GAP5, "| * ", l_text});
@@ -115,7 +115,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   if (G != 1) {
     const std::array<double, 3> magnitudes{std::fabs(a.numerator), std::fabs(b.numerator),
                                            std::fabs(c.numerator)};
-    const std::string g_text = number(G);
+    const std::string g_text = number_text(G);
     if (magnitudes[0] == magnitudes[1] && magnitudes[1] == magnitudes[2]) {
       log.join_previous_line();
       log.append({GAP5, "| : ", g_text});
@@ -134,7 +134,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   }
   // The working and the normalised equation, as the overflow report shows them.
   texts.m_equation1 = divided ? eg : e0;
-  texts.m_equation2 = cat({BR, divided ? eg : multiplied ? el : std::string(), BR});
+  texts.m_equation2 = cat({BR, divided ? eg : el, BR});
 
   if (is_zero(a)) {
     line_exact(log, b, c);

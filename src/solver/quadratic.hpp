@@ -3,6 +3,9 @@
 // this header.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "arith/fraction.hpp"
 #include "present/solve_texts.hpp"
 #include "solver/step_text.hpp"
@@ -32,6 +35,18 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c);
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b);
 /// a x^2 + b x + c = 0, all nonzero integers: through the discriminant.
 void solve_general(step_log& log, const fraction& a, const fraction& b, const fraction& c);
+
+// Steps the real and the complex roots share; `unit` is empty for real roots and the imaginary
+// unit with its "*" for complex ones.
+
+/// x_{1,2} = (nb +- unit sqrt(radicand)) / (2 * a), with nb = -b.
+std::string formula_step(const fraction& a, std::string_view nb_text, std::string_view unit,
+                         const fraction& radicand);
+/// Appends to `line` the steps that take k out of the root of k^2 u: the product k*k*u under the
+/// root when k > 1, then (nb +- unit k sqrt(u)) / 2a, with a2_text the value of 2a.
+void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,
+                       std::string_view a2_text, double k, std::string_view u);
+
 /// The two complex roots for a negative discriminant D, with nb = -b and a2 = 2a.
 void complex_roots(step_log& log, const fraction& a, const fraction& nb, const fraction& a2,
                    const fraction& D);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "arith/fraction.hpp"
-#include "i18n/catalogue.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/quadratic.hpp"
+#include "solver/step_text.hpp"
 
 namespace zetra {
 
@@ -73,11 +73,10 @@ void solve_session::btn_hClick() {
 }
 
 solve_outcome solve_session::solve_equation(const entry_input& entry) {
-  texts.clear();
   const int form = entry.form == 1 || entry.form == 2 ? entry.form : 3;
   const coefficient_rows rows = rows_of(form);
   const auto reject = [this] {
-    texts.mg_result = std::string(message(mg_language, 1));
+    step_log{texts, mg_language}.reject();
     show_results(texts.mg_result);
     return solve_outcome::rejected;
   };

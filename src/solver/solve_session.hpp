@@ -55,8 +55,8 @@ class solve_session {
   const std::string& shown_page() const { return last_page_; }
 
  private:
-  /// The solve itself: reads and validates the entry, writes the first line, runs the quadratic
-  /// solution, shows the page and records the history.
+  /// The solve itself, on the texts btn_solve2Click cleared: reads and validates the entry,
+  /// writes the first line, runs the quadratic solution, shows the page and records the history.
   solve_outcome solve_equation(const entry_input& entry);
 
   std::string last_page_;

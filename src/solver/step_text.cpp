@@ -1,5 +1,7 @@
 #include "solver/step_text.hpp"
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "arith/numbers.hpp"
@@ -97,8 +99,15 @@ std::string ROOT(std::initializer_list<std::string_view> s) {
 std::string SUB(std::string_view s) {
   return sub_markup(s);
 }
-std::string number(double x) {
-  return number_text(x);
+
+std::string root_text(int i, const fraction& v, std::string_view unit) {
+  const std::string index = SUB(std::to_string(i));
+  std::string text = cat({"x", index, " = ", VAL(v), unit});
+  if (v.numerator != 0 && v.denomirator != 1) {
+    if (std::fabs(v.numerator) > v.denomirator) append(text, {" = ", MIXED(v), unit});
+    append(text, {GAP3, "(x", index, " = ", APPROX(v), unit, ")"});
+  }
+  return text;
 }
 
 void taller_root_sign(std::string& line) {

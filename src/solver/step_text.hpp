@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "arith/fraction.hpp"
 #include "present/solve_texts.hpp"
@@ -51,8 +52,9 @@ std::string ROOT(std::string_view s);
 std::string ROOT(std::initializer_list<std::string_view> s);
 /// s as a subscript.
 std::string SUB(std::string_view s);
-/// A number as its shortest decimal text.
-std::string number(double x);
+/// The root text x_i = v: a fraction adds its mixed number when improper and its decimal value
+/// in parentheses. `unit` follows each value (the imaginary unit, or nothing).
+std::string root_text(int i, const fraction& v, std::string_view unit);
 
 /// Turns the first root sign of `line` into the taller one, for a fraction under the root.
 void taller_root_sign(std::string& line);
@@ -75,6 +77,11 @@ struct step_log {
   void join_previous_line() { texts.join_previous_line(); }
   /// Sets the solution text and replaces the log by the finished page body.
   void finish(std::string solution);
+  /// Appends the solution text as the last step, then finishes with it.
+  void append_and_finish(std::string solution) {
+    append(solution);
+    finish(std::move(solution));
+  }
   /// Replaces the whole log by message 1; the solution text stays empty.
   void reject();
 };
