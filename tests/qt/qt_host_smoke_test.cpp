@@ -183,7 +183,7 @@ TEST(QtHost, StartsWithTheSplashThenShowsTheMainScreen) {
   EXPECT_EQ(text_of("ma_textFields_2_0"), "5.2");
   EXPECT_EQ(find<QComboBox>("ma_Operators_0")->currentText(), "-");
   EXPECT_EQ(find<QComboBox>("ma_Operators_1")->currentText(), "+");
-  EXPECT_FALSE(find<qt_button>("btn_history")->enabled());
+  EXPECT_FALSE(find<qt_button>("btn_history")->isEnabled());
   screenshot("main_decimal_form1.png");
 }
 
@@ -222,7 +222,7 @@ TEST(QtHost, TabMovesAlongTheRowAndEnterSolves) {
   EXPECT_EQ(result_view()->document(), page);
   EXPECT_EQ(result_view()->document(), zetra_solve_page("2 2 -1")) << "zetra-solve shows the same";
   EXPECT_NE(page.find("sqrtsign"), std::string::npos) << "the roots carry a root sign";
-  EXPECT_TRUE(find<qt_button>("btn_history")->enabled());
+  EXPECT_TRUE(find<qt_button>("btn_history")->isEnabled());
   EXPECT_FALSE(find<qt_button>("btn_solve2")->pressed());  // back to normal when the touch ends
   screenshot("main_solved_roots.png");
 }
@@ -317,7 +317,7 @@ TEST(QtHost, ThemeSwatchThenOkShowsTheMainScreenInForm3) {
   EXPECT_EQ(host().shown_scene(), scene_id::scene1);
   EXPECT_EQ(find("ma_textFields_2_0"), nullptr);  // two rows in form 3
   EXPECT_NE(find("ma_textFields_1_0"), nullptr);
-  EXPECT_TRUE(find<qt_button>("btn_history")->enabled()) << "the history survives the visit";
+  EXPECT_TRUE(find<qt_button>("btn_history")->isEnabled()) << "the history survives the visit";
   screenshot("main_form3_theme4.png");
 
   QFile file(QDir(app->storage.path()).filePath(QString::fromUtf8(settings_file_name.data())));

@@ -19,24 +19,20 @@ void headless_host::type(headless_field& field, std::string_view text) {
   const std::uint64_t id = field.id();
   for (std::string_view character : utf8_characters(text)) {
     if (!alive(id) || !field.visible()) return;
-    const std::string kept = field.admit(character);
+    const std::string kept = field.admit(character, field.text_);
     if (!kept.empty()) edit(field, field.text_ + kept);
   }
 }
 
 void headless_host::paste(headless_field& field, std::string_view text) {
   if (!field.visible()) return;
-  edit(field, field.text_ + field.admit(text));
+  edit(field, field.text_ + field.admit(text, field.text_));
 }
 
 void headless_host::replace_text(headless_field& field, std::string_view text) {
   if (!field.visible()) return;
   // The selection is gone before the paste, so the whole maximum length is room.
-  std::string old = std::move(field.text_);
-  field.text_.clear();
-  std::string kept = field.admit(text);
-  field.text_ = std::move(old);
-  edit(field, std::move(kept));
+  edit(field, field.admit(text, {}));
 }
 
 void headless_host::erase(headless_field& field, std::size_t characters) {

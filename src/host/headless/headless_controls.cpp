@@ -43,10 +43,10 @@ void headless_field::set_text(std::string_view text) {
                           : std::string(text);
 }
 
-std::string headless_field::admit(std::string_view text) const {
+std::string headless_field::admit(std::string_view text, std::string_view before) const {
   std::size_t room = std::string::npos;
   if (max_length_ > 0) {
-    const std::size_t used = utf8_length(text_);
+    const std::size_t used = utf8_length(before);
     const auto limit = static_cast<std::size_t>(max_length_);
     room = used >= limit ? 0 : limit - used;
   }

@@ -155,9 +155,9 @@ class headless_field final : public headless_of<text_field> {
   align alignment() const { return alignment_; }
   bool border() const { return border_; }
 
-  /// What the field keeps of `text` entered by the user after its current text: the allowed
-  /// characters only, no more than the room left.
-  std::string admit(std::string_view text) const;
+  /// What the field keeps of `text` entered by the user after `before`, the part of its text
+  /// that stays: the allowed characters only, no more than the room left.
+  std::string admit(std::string_view text, std::string_view before) const;
   std::string caption() const override { return text_; }
 
  private:

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,13 @@ class headless_host final : public host {
   template <class T>
   T* find_as(std::string_view name) const {
     return dynamic_cast<T*>(find(name));
+  }
+  /// find_as for a control that must be there: throws std::runtime_error naming it otherwise.
+  template <class T>
+  T& get_as(std::string_view name) const {
+    T* found = find_as<T>(name);
+    if (found == nullptr) throw std::runtime_error(std::string("no control ").append(name));
+    return *found;
   }
   /// The live controls with this role, bottom to top.
   std::vector<headless_control*> with_role(std::string_view role) const;

@@ -13,7 +13,6 @@ qt_button::qt_button(QWidget& display, std::string_view name, std::string_view r
 }
 
 void qt_button::set_enabled(bool enabled) {
-  enabled_ = enabled;
   setEnabled(enabled);
   qt_pass_touches(*this, !enabled);
   if (!enabled) press_.cancel();
@@ -50,7 +49,7 @@ void qt_button::take_focus() {
 }
 
 void qt_button::tap() {
-  if (!enabled_ || !isVisible() || retired()) return;
+  if (!isEnabled() || !isVisible() || retired()) return;
   if (touch_begin()) touch_end(true);
 }
 
@@ -90,14 +89,14 @@ void qt_button::paintEvent(QPaintEvent*) {
 
   if (label_.isEmpty()) return;
   p.setFont(to_qfont(style_.font));
-  p.setPen(to_qcolor(enabled_ ? style_.enabled_colour : style_.disabled_colour));
+  p.setPen(to_qcolor(isEnabled() ? style_.enabled_colour : style_.disabled_colour));
   const int margin = std::max(w, 0) + 2;
   p.drawText(box.adjusted(margin, 0, -margin, 0), static_cast<int>(to_qalign(style_.alignment)),
              label_);
 }
 
 void qt_button::mousePressEvent(QMouseEvent* event) {
-  if (!enabled_ || !press_.begin(*event)) {
+  if (!isEnabled() || !press_.begin(*event)) {
     event->ignore();
     return;
   }

@@ -32,7 +32,6 @@ class qt_button final : public qt_control_of<QWidget, push_button> {
   /// A whole tap as the user makes it (press and release inside), for the keyboard and tests.
   void tap();
   bool pressed() const { return pressed_; }
-  bool enabled() const { return enabled_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,7 +53,6 @@ class qt_button final : public qt_control_of<QWidget, push_button> {
   button_look normal_;
   button_look pressed_look_;
   label_style style_;
-  bool enabled_ = true;
   bool pressed_ = false;
   qt_press press_;
   handler click_;

@@ -36,8 +36,6 @@ void qt_host::prepare_application() {
 }
 
 qt_host::qt_host() : window_(std::make_unique<qt_window>()) {
-  sandbox_off_for_root();
-  qt_register_page_scheme();
   // The lists' popups open at once, so that their open and close notifications are prompt.
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
   window_->resized = [this] { size_changed(); };
@@ -188,9 +186,8 @@ std::vector<QWidget*> qt_host::with_role(std::string_view role) const {
 void qt_host::enter_pressed() {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     if ((*it)->port().name() != enter_button) continue;
-    if (auto* button = dynamic_cast<qt_button*>(*it); button && button->isVisible()) {
-      button->tap();
-    }
+    // tap() acts only on a shown and enabled button.
+    if (auto* button = dynamic_cast<qt_button*>(*it)) button->tap();
     return;
   }
 }

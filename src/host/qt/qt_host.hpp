@@ -34,7 +34,8 @@ class qt_host final : public host {
   /// cannot run as root).
   static void prepare_application();
 
-  /// The display window, 1136 x 640, not yet shown. A QApplication must exist.
+  /// The display window, 1136 x 640, not yet shown. A QApplication must exist, made after
+  /// prepare_application.
   qt_host();
   ~qt_host() override;
   qt_host(const qt_host&) = delete;
