@@ -15,6 +15,13 @@ namespace zetra {
 inline constexpr int mode_fractions = 0;  ///< mg_format2 for fraction entry
 inline constexpr int mode_decimals = 1;   ///< mg_format2 for decimal entry
 
+/// Characters a coefficient cell of each kind may hold, and its most characters: the screen's
+/// fields admit no others, and the command-line tool rejects others.
+inline constexpr std::string_view whole_part_characters = "0123456789-";
+inline constexpr std::string_view fraction_part_characters = "0123456789";
+inline constexpr std::string_view decimal_characters = "0123456789.,-";
+inline constexpr int cell_max_length = 7;
+
 /// Coefficient rows of a form: 3 in form 1, 2 in every other form.
 int rows_of_form(int form);
 /// Sign operators of a form: one fewer than its rows.

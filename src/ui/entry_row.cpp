@@ -6,11 +6,6 @@ namespace zetra {
 
 namespace {
 
-constexpr std::size_t slot_solve = 1;
-constexpr std::size_t slot_settings = 4;
-constexpr std::size_t slot_fraction_cell = 6;
-constexpr std::size_t slot_decimal_cell = 7;
-
 // Reference offsets (640 x 410). With them the row ends about as far from the right edge as
 // the first cell starts from the left one: form 1 spans 3..634 in fraction mode and 30..610 in
 // decimal mode, the two-row forms 45..595 and 58..582.
@@ -54,7 +49,7 @@ entry_row_boxes place_entry_row(int rows, bool fractions, const scene1_row& slot
   const bool three = rows == 3;
   const row_design& d =
       fractions ? (three ? fraction_three : fraction_two) : (three ? decimal_three : decimal_two);
-  const layout_entry& slot = slots[fractions ? slot_fraction_cell : slot_decimal_cell];
+  const layout_entry& slot = slots[fractions ? main_slot::fraction_cell : main_slot::decimal_cell];
 
   entry_row_boxes boxes;
   const int count = three ? 3 : 2;
@@ -94,8 +89,8 @@ rect frame_of(const rect& cell) {
 result_boxes place_result(int solve_y, const scene1_row& slots, const working_size& size) {
   const auto sy = [&](int length) { return size.recalculate(length, scale_vertical); };
   const int width = size.mg_screen_width;
-  const int top = solve_y + slots[slot_solve].height + sy(band_gap);
-  const int strip_top = size.mg_screen_height - slots[slot_settings].height - sy(strip_extra);
+  const int top = solve_y + slots[main_slot::solve].height + sy(band_gap);
+  const int strip_top = size.mg_screen_height - slots[main_slot::settings].height - sy(strip_extra);
   const int bottom = strip_top - sy(strip_gap);
   const int height = bottom > top ? bottom - top : 0;
   result_boxes boxes;

@@ -5,11 +5,23 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "host/geometry.hpp"
 #include "ui/layout.hpp"
 
 namespace zetra {
+
+/// Entries of the main screen's row (entry 2 is not read).
+namespace main_slot {
+inline constexpr std::size_t mode_buttons = 0;
+inline constexpr std::size_t solve = 1;  ///< its y is set by the build
+inline constexpr std::size_t clear = 3;
+inline constexpr std::size_t settings = 4;
+inline constexpr std::size_t history = 5;
+inline constexpr std::size_t fraction_cell = 6;  ///< fraction mode: the first whole-part cell
+inline constexpr std::size_t decimal_cell = 7;   ///< decimal mode: the first decimal cell
+}  // namespace main_slot
 
 /// The boxes of one coefficient row.
 struct row_boxes {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/geometry.hpp"
+
 namespace zetra {
 
 inline constexpr std::int32_t mg_initial_width = 640;
@@ -21,6 +23,11 @@ struct layout_entry {
 
   friend bool operator==(const layout_entry&, const layout_entry&) = default;
 };
+
+/// The slot's box, without its font size.
+inline rect box_of(const layout_entry& e) {
+  return {e.x, e.y, e.width, e.height};
+}
 
 /// Entries per orientation row of the main screen's and the settings screen's tables.
 inline constexpr std::size_t scene1_entries = 8;

@@ -14,14 +14,6 @@ namespace zetra {
 
 namespace {
 
-constexpr std::size_t slot_mode_buttons = 0;
-constexpr std::size_t slot_solve = 1;
-constexpr std::size_t slot_clear = 3;
-constexpr std::size_t slot_settings = 4;
-constexpr std::size_t slot_history = 5;
-constexpr std::size_t slot_fraction_cell = 6;
-constexpr std::size_t slot_decimal_cell = 7;
-
 constexpr int msg_solve = 11;
 constexpr int msg_clear = 13;
 constexpr int msg_fractions = 17;
@@ -30,14 +22,8 @@ constexpr int msg_settings = 19;
 
 constexpr rgb black = 0x000000;
 
-rect box_of(const layout_entry& e) {
-  return {e.x, e.y, e.width, e.height};
-}
-
 const theme& theme_of(int index) {
-  // The settings file reader keeps the index in range; a stray one shows the start theme.
-  return index >= 0 && index < theme_count ? mga_color[static_cast<std::size_t>(index)]
-                                           : mga_color[1];
+  return mga_color[static_cast<std::size_t>(theme_in_force(index))];
 }
 
 // Term label of a row: "X&#178;" after a, then "X" and "= 0" in form 1, "X = 0" after b in
@@ -91,7 +77,7 @@ void main_screen::init_app(bool new_view) {
   ctx_.session.frame = make_page_frame(ctx_.page_font_size);
 
   const theme& colours = theme_of(ctx_.mg_bgcolor);
-  history_style_ = {{std::string(history_icon_face), ctx_.layout[slot_history].font, false},
+  history_style_ = {{std::string(history_icon_face), ctx_.layout[main_slot::history].font, false},
                     colours.textcolor3,
                     colours.disabledtextcolor,
                     align::centre};
@@ -124,14 +110,14 @@ void main_screen::update_screen() {
 
   // The mode buttons look the same in either mode: only the entry row shows the mode.
   const button_look mode_look{colours.btncolor, 0, colours.btncolor, 100};
-  const rect fractions_box = box_of(slots[slot_mode_buttons]);
+  const rect fractions_box = box_of(slots[main_slot::mode_buttons]);
   rect decimals_box = fractions_box;
   decimals_box.x = fractions_box.right() + size.recalculate(20, scale_horizontal);
   const auto style_mode_button = [&](push_button& button, const rect& box, int msg) {
     button.set_rect(box);
     button.set_label(message(language, msg));
     button.set_looks(mode_look, mode_look);
-    button.set_label_style(plain_label(slots[slot_mode_buttons].font, colours.textcolor3));
+    button.set_label_style(plain_label(slots[main_slot::mode_buttons].font, colours.textcolor3));
   };
   style_mode_button(*btn_format2_1_, fractions_box, msg_fractions);
   style_mode_button(*btn_format2_2_, decimals_box, msg_decimals);
@@ -139,13 +125,13 @@ void main_screen::update_screen() {
   btn_format2_2_->on_click([this] { btn_format2_2Click(); });
 
   const button_look settings_look{colours.screencolor, 0, colours.screencolor, 100};
-  btn_info_->set_rect(box_of(slots[slot_settings]));
+  btn_info_->set_rect(box_of(slots[main_slot::settings]));
   btn_info_->set_looks(settings_look, settings_look);
   btn_info_->on_click([this] { btn_iClick(); });
   btn_info_label_ = &h.make_text_box(main_names::settings_label, main_roles::settings_label);
-  btn_info_label_->set_rect(settings_label_box(box_of(slots[slot_settings]), size));
+  btn_info_label_->set_rect(settings_label_box(box_of(slots[main_slot::settings]), size));
   btn_info_label_->set_text(message(language, msg_settings), text_format::html);
-  btn_info_label_->set_font({std::string(face_helvetica), slots[slot_settings].font, false});
+  btn_info_label_->set_font({std::string(face_helvetica), slots[main_slot::settings].font, false});
   btn_info_label_->set_text_colour(colours.textcolor);
   btn_info_label_->set_alignment(align::left);
   btn_info_label_->set_multiline(true);
@@ -153,7 +139,7 @@ void main_screen::update_screen() {
   btn_info_label_->set_input_transparent(true);  // a tap on the label is a tap on the button
 
   const button_look history_look{colours.btncolor, 0, colours.btncolor, 100};
-  btn_history_->set_rect(box_of(slots[slot_history]));
+  btn_history_->set_rect(box_of(slots[main_slot::history]));
   btn_history_->set_label(history_icon);
   btn_history_->set_label_style(history_style_);
   btn_history_->set_looks(history_look, history_look);
@@ -162,17 +148,20 @@ void main_screen::update_screen() {
 
   const entry_row_boxes row = make_entry_row();
 
-  // Solve and Clear: bgcolor faces with btnovercolor outlines, swapped while pressed.
-  ctx_.layout[slot_solve].y = row.solve_y;
-  const rect solve_box{slots[slot_solve].x, row.solve_y, slots[slot_solve].width,
-                       slots[slot_solve].height};
-  btn_solve2_->set_rect(solve_box);
-  btn_solve2_->set_label(message(language, msg_solve));
-  btn_solve2_->set_looks({colours.bgcolor, 2, colours.btnovercolor, 100},
-                         {colours.btnovercolor, 2, colours.bgcolor, 100});
-  btn_solve2_->set_label_style(plain_label(slots[slot_solve].font, colours.btncolor));
+  // Solve and Clear: bgcolor faces with btnovercolor outlines, swapped while pressed; the
+  // pressed look ends with the touch.
+  const auto style_action_button = [&](push_button& button, std::size_t slot, int msg,
+                                       int outline_width) {
+    button.set_rect(box_of(slots[slot]));
+    button.set_label(message(language, msg));
+    button.set_looks({colours.bgcolor, outline_width, colours.btnovercolor, 100},
+                     {colours.btnovercolor, outline_width, colours.bgcolor, 100});
+    button.set_label_style(plain_label(slots[slot].font, colours.btncolor));
+    button.on_touch_end([this, &button] { btn_RollOut(button); });
+  };
+  ctx_.layout[main_slot::solve].y = row.solve_y;
+  style_action_button(*btn_solve2_, main_slot::solve, msg_solve, 2);
   btn_solve2_->on_click([this] { btn_solve2Click(); });
-  btn_solve2_->on_touch_end([this] { btn_RollOut(*btn_solve2_); });
 
   const result_boxes result = place_result(row.solve_y, slots, size);
   result_band_->set_rect(result.band);
@@ -183,13 +172,8 @@ void main_screen::update_screen() {
   result_fill_->set_outline(0, mg_enable_color);
   ctx_.result_webview->attach(result.view);
 
-  btn_clear_->set_rect(box_of(slots[slot_clear]));
-  btn_clear_->set_label(message(language, msg_clear));
-  btn_clear_->set_looks({colours.bgcolor, 1, colours.btnovercolor, 100},
-                        {colours.btnovercolor, 1, colours.bgcolor, 100});
-  btn_clear_->set_label_style(plain_label(slots[slot_clear].font, colours.btncolor));
+  style_action_button(*btn_clear_, main_slot::clear, msg_clear, 1);
   btn_clear_->on_click([this] { btn_clearClick(); });
-  btn_clear_->on_touch_end([this] { btn_RollOut(*btn_clear_); });
 
   // The cells' steps emptied the result, so unless the history is up this is the empty page.
   ctx_.session.show_results(ctx_.session.mg_ishistory ? ctx_.session.history.text()
@@ -272,7 +256,7 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
   field.set_max_length(cell_max_length);
   field.set_alignment(decimal ? align::right : align::centre);
   field.set_text_colour(colours.textcolor3);
-  const std::size_t slot = decimal ? slot_decimal_cell : slot_fraction_cell;
+  const std::size_t slot = decimal ? main_slot::decimal_cell : main_slot::fraction_cell;
   field.set_font({std::string(face_helvetica), ctx_.layout[slot].font, false});
   ma_textFields_[ri][ci] = &field;
 

@@ -59,10 +59,4 @@ inline constexpr std::string_view history_icon_face = "DejaVu Sans";
 inline constexpr std::string_view face_helvetica = "Helvetica";
 inline constexpr std::string_view face_tahoma = "Tahoma";
 
-/// Characters the user may enter in each kind of coefficient cell.
-inline constexpr std::string_view whole_part_characters = "0123456789-";
-inline constexpr std::string_view fraction_part_characters = "0123456789";
-inline constexpr std::string_view decimal_characters = "0123456789.,-";
-inline constexpr int cell_max_length = 7;
-
 }  // namespace zetra

@@ -107,12 +107,8 @@ void main_screen::switch_mode(int target) {
   store_entry();
   clear_screen();
   ctx_.mg_format2 = target;
-  solve_texts& texts = ctx_.session.texts;
-  texts.m_original_txt.clear();
-  texts.m_solution.clear();
-  texts.mg_result.clear();
   init_app(false);
-  ctx_.session.show_results("");
+  empty_current_result();
 }
 
 void main_screen::btn_format2_1Click() {

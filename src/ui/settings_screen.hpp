@@ -87,7 +87,9 @@ class settings_screen {
   void wire();
   /// Sets the mode, writes the file and rebuilds: the common part of both tabs.
   void switch_mode(bool settings_mode);
-  /// Shows and enables, or hides and disables, what an open language list covers.
+  /// Shows and enables, or hides and disables, one control.
+  static void set_active(pressable& c, bool active);
+  /// Hides and disables what an open language list covers, or brings it back.
   void set_covered_by_language_list(bool covered);
   void take_language_from_list();
   void write_settings();

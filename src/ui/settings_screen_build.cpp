@@ -31,11 +31,6 @@ constexpr int language_rows_landscape = 10;
 constexpr int language_rows_portrait = 16;
 constexpr int format_rows = 3;
 
-int theme_index(int index) {
-  // The settings file reader keeps the index in range; a stray one shows the start theme.
-  return index >= 0 && index < theme_count ? index : 1;
-}
-
 font helvetica(int size) {
   return {std::string(settings_face), size, false};
 }
@@ -51,14 +46,14 @@ void fill(rectangle& r, const rect& box, rgb colour) {
   r.set_outline(0, colour);
 }
 
-void set_active(pressable& c, bool active) {
-  c.set_visible(active);
-  c.set_enabled(active);
-}
-
 }  // namespace
 
 settings_screen::settings_screen(settings_screen_context context) : ctx_(std::move(context)) {}
+
+void settings_screen::set_active(pressable& c, bool active) {
+  c.set_visible(active);
+  c.set_enabled(active);
+}
 
 void settings_screen::init_app2() {
   if (built_) clear_screen2();
@@ -68,7 +63,7 @@ void settings_screen::init_app2() {
   const bool settings = ctx_.mg_settings;
   const bool about = !settings;
   const int language = ctx_.mg_language;
-  const int current_theme = theme_index(ctx_.mg_bgcolor);
+  const int current_theme = theme_in_force(ctx_.mg_bgcolor);
   const theme& colours = mga_color[static_cast<std::size_t>(current_theme)];
   const scene2_row& row = ctx_.layout;
   const settings_boxes b = place_settings_screen(row, ctx_.size, settings, language);

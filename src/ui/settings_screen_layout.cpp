@@ -12,10 +12,6 @@ constexpr int language_with_long_tabs = 11;
 constexpr double label_share = 0.4;
 constexpr int swatch_spacing = 4;
 
-rect box_of(const layout_entry& e) {
-  return {e.x, e.y, e.width, e.height};
-}
-
 corners corners_of(const scene2_row& row, std::size_t first) {
   return {point{row[first].x, row[first].y}, point{row[first + 1].x, row[first + 1].y},
           point{row[first + 2].x, row[first + 2].y}};

@@ -21,17 +21,20 @@ int format_index(int form) {
   return form == 1 || form == 2 ? form - 1 : 2;
 }
 
+std::optional<int> item_number(std::string_view text, int low, int high) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
 std::optional<int> swatch_theme(std::string_view name) {
   const std::size_t last = name.rfind('_');
   if (last == std::string_view::npos || last == 0) return std::nullopt;
   const std::size_t before = name.rfind('_', last - 1);
   if (before == std::string_view::npos) return std::nullopt;
-  const std::string_view digits = name.substr(before + 1, last - before - 1);
-  int theme = -1;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), theme);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  if (theme < 0 || theme >= theme_count) return std::nullopt;
-  return theme;
+  return item_number(name.substr(before + 1, last - before - 1), 0, theme_count - 1);
 }
 
 std::string derived_address(std::string_view home, std::string_view host) {

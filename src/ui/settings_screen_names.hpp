@@ -79,6 +79,10 @@ inline constexpr std::array<format_item, 3> mg_format_data{{
 /// and shows its item.
 int format_index(int form);
 
+/// A number text (a list item's data, a swatch's theme digits) as a number within [low, high]:
+/// decimal digits with an optional "-" and nothing else; nullopt for any other text.
+std::optional<int> item_number(std::string_view text, int low, int high);
+
 /// The theme number of a swatch name: the digits between the name's last two "_"; nullopt
 /// when they are not a theme number (0 to 6).
 std::optional<int> swatch_theme(std::string_view name);

@@ -1,5 +1,4 @@
 // The settings screen's reactions to the user.
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -14,15 +13,6 @@ namespace {
 constexpr int msg_home = 0;
 constexpr int msg_terms_address = 12;
 constexpr int msg_app_page = 16;
-
-// A list item's data as a number within [low, high]; nullopt for anything else.
-std::optional<int> item_number(const std::string& data, int low, int high) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), value);
-  if (data.empty() || error != std::errc() || end != data.data() + data.size()) return {};
-  if (value < low || value > high) return {};
-  return value;
-}
 
 }  // namespace
 
@@ -111,20 +101,14 @@ void settings_screen::btn_triangle31Click() {
 void settings_screen::set_covered_by_language_list(bool covered) {
   // Only what the build showed comes back: the heading and the swatches belong to settings mode.
   const bool swatches = !covered && built_settings_mode_;
-  m_colors_->set_visible(swatches);
-  m_colors_->set_enabled(swatches);
-  for (push_button* swatch : ma_btn_colors_) {
-    swatch->set_visible(swatches);
-    swatch->set_enabled(swatches);
-  }
-  btn_ok_->set_visible(!covered);
-  btn_ok_->set_enabled(!covered);
+  set_active(*m_colors_, swatches);
+  for (push_button* swatch : ma_btn_colors_) set_active(*swatch, swatches);
+  set_active(*btn_ok_, !covered);
 }
 
 void settings_screen::btn_languageActivate() {
   if (!built_) return;
-  m_Triangle21_->set_visible(false);
-  m_Triangle21_->set_enabled(false);
+  set_active(*m_Triangle21_, false);
   m_Triangle22_->set_visible(true);
   set_covered_by_language_list(true);
 }
@@ -133,8 +117,7 @@ void settings_screen::btn_languageDeactivate() {
   if (!built_) return;
   set_covered_by_language_list(false);
   m_Triangle22_->set_visible(false);
-  m_Triangle21_->set_visible(built_settings_mode_);
-  m_Triangle21_->set_enabled(built_settings_mode_);
+  set_active(*m_Triangle21_, built_settings_mode_);
   btn_languageClick();
 }
 
@@ -144,16 +127,14 @@ void settings_screen::btn_languageClick() {
 
 void settings_screen::btn_formatActivate() {
   if (!built_) return;
-  m_Triangle31_->set_visible(false);
-  m_Triangle31_->set_enabled(false);
+  set_active(*m_Triangle31_, false);
   m_Triangle32_->set_visible(true);
 }
 
 void settings_screen::btn_formatDeactivate() {
   if (!built_) return;
   m_Triangle32_->set_visible(false);
-  m_Triangle31_->set_visible(built_settings_mode_);
-  m_Triangle31_->set_enabled(built_settings_mode_);
+  set_active(*m_Triangle31_, built_settings_mode_);
   btn_formatClick();
 }
 

@@ -2,11 +2,12 @@
 // helpers that read like the user's actions: type "12" into a cell, tap Solve, read the view.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/device_class.hpp"
+#include "app/layout_tables.hpp"
 #include "host/headless/headless_host.hpp"
 #include "present/result_page.hpp"
 #include "solver/entry.hpp"
@@ -17,28 +18,11 @@
 
 namespace zetra::ui_test {
 
-/// The landscape row of the main screen's reference table (640 x 410).
-inline scene1_row reference_row() {
-  return {{{200, 0, 180, 35, 16},
-           {220, 145, 200, 45, 20},
-           {0, 180, 640, 170, 20},
-           {245, 376, 150, 33, 14},
-           {0, 0, 180, 35, 16},
-           {595, 0, 45, 35, 20},
-           {3, 60, 60, 40, 24},
-           {30, 50, 110, 40, 30}}};
-}
-
-/// The reference row scaled to `size` as the layout step scales it (no entry read here spans the
-/// screen or sits on the bottom edge).
+/// The main screen's landscape row scaled to `size` by the application's own layout step.
 inline scene1_row scaled_row(const working_size& size) {
-  scene1_row row = reference_row();
-  for (layout_entry& e : row) {
-    e = {size.recalculate(e.x, scale_horizontal), size.recalculate(e.y, scale_vertical),
-         size.recalculate(e.width, scale_horizontal), size.recalculate(e.height, scale_vertical),
-         size.recalculate(e.font, scale_average)};
-  }
-  return row;
+  layout_tables tables;
+  tables.resize_elements(size, device_other);
+  return tables.mgla_scene1[orientation_landscape];
 }
 
 struct screen_harness {
@@ -50,7 +34,7 @@ struct screen_harness {
   int mg_language = 1;
   int mg_bgcolor = 1;
   working_size size;
-  scene1_row layout = reference_row();
+  scene1_row layout = scaled_row(size);
   int page_font_size = desktop_font_size;
   html_view* view = nullptr;
   bool mg_done = false;
@@ -78,9 +62,7 @@ struct screen_harness {
 
   template <class T>
   T& get(std::string_view name) {
-    T* found = host.find_as<T>(name);
-    if (found == nullptr) throw std::runtime_error("no control " + std::string(name));
-    return *found;
+    return host.get_as<T>(name);
   }
 
   headless_field& cell(int row, int cell = 0) {

@@ -65,9 +65,7 @@ struct settings_harness {
 
   template <class T>
   T& get(std::string_view name) {
-    T* found = host.find_as<T>(name);
-    if (found == nullptr) throw std::runtime_error(std::string("no control ").append(name));
-    return *found;
+    return host.get_as<T>(name);
   }
   headless_button& button(std::string_view name) { return get<headless_button>(name); }
   headless_text_box& text(std::string_view name) { return get<headless_text_box>(name); }
