@@ -20,7 +20,6 @@ document_class::document_class(host& h)
                                           [this] { show_main_screen(); }}) {
   // The start values, the layout tables and the stored entry are the members' own; the
   // catalogue and the markup table are constant tables.
-  mg_resFormat = 2;
   mg_device = device_class(m_host.os_description());
   settings.mg_language = language_from_device_code(m_host.language_code());
   read_settings();

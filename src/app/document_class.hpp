@@ -16,6 +16,7 @@
 #include "app/layout_tables.hpp"
 #include "app/settings_file.hpp"
 #include "host/host.hpp"
+#include "present/markup.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
 #include "ui/layout.hpp"
@@ -83,7 +84,8 @@ class document_class {
   host& m_host;
   /// mg_bgcolor, mg_textcolor, mg_language, mg_format, mg_format2, with their start values.
   settings_values settings;
-  std::int32_t mg_resFormat = 0;
+  /// The result format in force, the markup's own: it never changes.
+  static constexpr std::int32_t mg_resFormat = zetra::mg_resFormat;
   /// Mode of the settings screen: false about, true settings; kept between visits.
   bool mg_settings = false;
   std::int32_t mg_device = device_other;

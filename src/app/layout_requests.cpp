@@ -25,6 +25,11 @@ pixel_size landscape_of(pixel_size s) {
   return s;
 }
 
+// The width and height the screens were last laid out for.
+pixel_size laid_out(const working_size& s) {
+  return {s.mg_screen_width, s.mg_screen_height};
+}
+
 }  // namespace
 
 std::int32_t document_class::processResize(double stamp) {
@@ -38,7 +43,7 @@ std::int32_t document_class::processResize(double stamp) {
 
   const pixel_size target = landscape_of(full);
   size.mg_orientation = orientation_landscape;
-  if (!mg_done || target.width != size.mg_screen_width || target.height != size.mg_screen_height) {
+  if (!mg_done || target != laid_out(size)) {
     const bool fresh_view = !mg_done;
     // A rebuild does not store the cells first: the screen comes back with the stored entry.
     if (mg_done) main_ui.clear_screen();
@@ -141,17 +146,14 @@ void document_class::catch_up_size() {
   if (!size_subscribed_) return;
   const pixel_size full = m_host.full_screen_size();
   if (!usable(full)) return;
-  const pixel_size target = landscape_of(full);
-  const bool at_target =
-      target.width == size.mg_screen_width && target.height == size.mg_screen_height;
+  const bool at_target = landscape_of(full) == laid_out(size);
   if (m_host.shown_scene() == scene_id::scene1) {
     if (mg_done && !at_target) handleResize();
     return;
   }
   // The settings screen is entered at the main screen's landscape size and follows the display
   // as it is at each size change.
-  const bool as_is = full.width == size.mg_screen_width && full.height == size.mg_screen_height;
-  if (settings_ui.built() && !at_target && !as_is) handleResize();
+  if (settings_ui.built() && !at_target && full != laid_out(size)) handleResize();
 }
 
 }  // namespace zetra

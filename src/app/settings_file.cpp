@@ -1,12 +1,11 @@
 #include "app/settings_file.hpp"
 
-#include <charconv>
 #include <optional>
-#include <system_error>
 
 #include "arith/numbers.hpp"
 #include "i18n/catalogue.hpp"
 #include "i18n/themes.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -16,8 +15,6 @@ constexpr std::string_view theme_key = "btncolor_";
 constexpr std::string_view language_key = "mg_language_";
 constexpr std::string_view form_key = "mg_format_";
 constexpr std::string_view format2_key = "mg_format2_";
-
-constexpr std::string_view white_space = " \t\n\r\f\v";
 
 struct entry_bounds {
   std::size_t underscore;  // the last "_" before the closing ";"
@@ -60,35 +57,15 @@ std::string settings_text(const settings_values& values) {
 }
 
 std::int32_t settings_number(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(white_space);
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(white_space) - first + 1);
-
-  bool negative = false;
-  if (text.front() == '+' || text.front() == '-') {
-    negative = text.front() == '-';
+  text = trim_space(text);
+  // text_value reads a cell text, which has no "+"; a value here may start with one "+" in
+  // place of the "-", never with both.
+  if (text.starts_with('+')) {
     text.remove_prefix(1);
+    if (text.starts_with('-')) return 0;
   }
-  std::size_t digits = 0;
-  std::size_t points = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      ++digits;
-    } else if (c == '.') {
-      ++points;
-    } else {
-      return 0;
-    }
-  }
-  if (digits == 0 || points > 1) return 0;
-
-  double value = 0;
-  const auto result =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-  // Beyond the range of a double the value is either infinite, which wraps to 0 like every
-  // non-finite store, or too small to tell from 0.
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
-  return to_int32(negative ? -value : value);
+  // Not a number (NaN) and beyond the range of a double (infinite) both store as 0.
+  return to_int32(text_value(text));
 }
 
 void read_settings_text(std::string_view text, settings_values& values) {

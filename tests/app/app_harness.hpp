@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,13 +50,7 @@ struct app_harness {
 
   template <class T>
   T& get(std::string_view name) {
-    T* found = host.find_as<T>(name);
-    if (found == nullptr) {
-      std::string what = "no control ";
-      what += name;
-      throw std::runtime_error(what);
-    }
-    return *found;
+    return host.get_as<T>(name);
   }
   bool shows(std::string_view name) const { return host.find(name) != nullptr; }
 

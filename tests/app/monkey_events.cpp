@@ -286,12 +286,9 @@ monkey_event monkey::tap_centre(std::string_view tapped) {
 }
 
 std::vector<std::string> monkey::shown_entry() const {
-  std::vector<std::string> shown;
   const main_screen& screen = a_.app->main_ui;
-  if (!screen.built()) return shown;
-  for (int r = 0; r < screen.ml_num(); ++r) {
-    for (int c = 0; c < screen.ml_num2(); ++c) shown.push_back(a_.cell(r, c).text());
-  }
+  if (!screen.built()) return {};
+  std::vector<std::string> shown = a_.cell_texts();
   for (int k = 0; k + 1 < screen.ml_num(); ++k) {
     shown.push_back(std::to_string(a_.get<headless_list>(main_names::sign(k)).selected_index()));
   }

@@ -35,6 +35,9 @@ TEST(SettingsNumber, ConvertsValueTexts) {
       {"hexadecimal", "0x1A", 0},
       {"inner blank", "1 2", 0},
       {"two signs", "--1", 0},
+      {"plus before minus", "+-1", 0},  // not -1: one sign only
+      {"minus before plus", "-+1", 0},
+      {"plus alone", "+", 0},
       {"letters", "abc", 0},
       {"wraps above 2^32", "4294967299", 3},
       {"wraps at 2^31", "2147483648", INT32_MIN},
