@@ -3,28 +3,26 @@
 #include <cstring>
 #include <memory>
 
+#include "present/text_clean.hpp"
+
 namespace zetra {
 
 namespace {
 
 constexpr std::size_t read_buffer_size = 1 << 16;
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v' || c == '\n';
-}
-
 }  // namespace
 
 void batch_tokenizer::feed(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
-    if (is_blank(text[i])) {
+    if (is_space(text[i])) {
       if (in_argument_) end_argument();
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() && !is_blank(text[end])) ++end;
+    while (end < text.size() && !is_space(text[end])) ++end;
     const std::string_view piece = text.substr(i, end - i);
     in_argument_ = true;
     bytes_ += piece.size();

@@ -3,18 +3,14 @@
 #include <cstddef>
 #include <optional>
 
+#include "present/text_clean.hpp"
+
 namespace zetra {
 
 namespace {
 
 constexpr std::size_t max_depth = 256;
 
-bool is_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 std::string lower_case(std::string_view s) {
   std::string out(s);
   for (char& c : out) {
@@ -32,8 +28,10 @@ bool is_void_element(std::string_view tag) {
 
 // The text of the entity at the start of `s` (which begins with "&") and its length.
 std::optional<std::pair<std::string, std::size_t>> decode_entity(std::string_view s) {
-  const std::size_t semicolon = s.find(';');
-  if (semicolon == std::string_view::npos || semicolon < 2 || semicolon > 12) return std::nullopt;
+  // An entity is at most 13 bytes ("&#x0010FFFF;" fits): the search for its ";" stops there
+  // instead of running through the rest of the text at every "&".
+  const std::size_t semicolon = s.substr(0, 13).find(';');
+  if (semicolon == std::string_view::npos || semicolon < 2) return std::nullopt;
   const std::string_view name = s.substr(1, semicolon - 1);
   if (name[0] == '#') {
     const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
@@ -42,7 +40,7 @@ std::optional<std::pair<std::string, std::size_t>> decode_entity(std::string_vie
     char32_t cp = 0;
     for (const char c : digits) {
       int value = -1;
-      if (c >= '0' && c <= '9') value = c - '0';
+      if (is_digit(c)) value = c - '0';
       if (hex && c >= 'a' && c <= 'f') value = c - 'a' + 10;
       if (hex && c >= 'A' && c <= 'F') value = c - 'A' + 10;
       if (value < 0) return std::nullopt;
@@ -109,7 +107,7 @@ std::optional<std::pair<tag_token, std::size_t>> read_tag(std::string_view s) {
     tag.closing = true;
     ++i;
   }
-  if (i >= s.size() || (!is_letter(s[i]) && s[i] != '!')) return std::nullopt;
+  if (i >= s.size() || (!is_ascii_letter(s[i]) && s[i] != '!')) return std::nullopt;
   const std::size_t end = s.find('>', i);
   if (end == std::string_view::npos) return std::nullopt;
   std::size_t name_end = i;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "i18n/catalogue.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -13,7 +14,7 @@ constexpr int english = 1;
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+    if (!is_digit(c)) return false;
   }
   return true;
 }

@@ -6,19 +6,11 @@
 
 #include "cli/language_choice.hpp"
 #include "cli/quote.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 
 namespace {
-
-constexpr std::size_t max_cell_length = 7;
-
-bool is_ascii_letter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // "-x..." or "--x...": cells never hold letters, so this can only be a mistyped option.
 bool looks_like_option(std::string_view arg) {
@@ -60,22 +52,23 @@ bool only_signs(std::string_view text) {
   return true;
 }
 
-bool only_chars(std::string_view text, std::string_view allowed_punctuation) {
-  for (const char c : text) {
-    if (!is_digit(c) && allowed_punctuation.find(c) == std::string_view::npos) return false;
-  }
-  return true;
+bool only_chars(std::string_view text, std::string_view allowed) {
+  return text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+bool too_long(std::string_view text) {
+  return text.size() > static_cast<std::size_t>(cell_max_length);
 }
 
 // The error for one part of a fraction cell, or an empty text.
 std::string check_fraction_part(std::string_view cell, std::string_view part,
-                                std::string_view part_name, std::string_view punctuation,
+                                std::string_view part_name, std::string_view allowed,
                                 std::string_view alphabet_name) {
-  if (!only_chars(part, punctuation)) {
+  if (!only_chars(part, allowed)) {
     return "cell " + quoted(cell) + ": the " + std::string(part_name) + " may hold only " +
            std::string(alphabet_name);
   }
-  if (part.size() > max_cell_length) {
+  if (too_long(part)) {
     return "cell " + quoted(cell) + ": the " + std::string(part_name) +
            " is longer than 7 characters";
   }
@@ -93,20 +86,24 @@ std::string read_fraction_cell(std::string_view cell, std::array<std::string, 3>
   const std::string_view whole = cell.substr(0, first);
   const std::string_view numerator = cell.substr(first + 1, second - first - 1);
   const std::string_view denominator = cell.substr(second + 1);
-  std::string error = check_fraction_part(cell, whole, "whole part", "-", "digits and \"-\"");
-  if (error.empty()) error = check_fraction_part(cell, numerator, "numerator", "", "digits");
-  if (error.empty()) error = check_fraction_part(cell, denominator, "denominator", "", "digits");
+  std::string error =
+      check_fraction_part(cell, whole, "whole part", whole_part_characters, "digits and \"-\"");
+  if (error.empty())
+    error = check_fraction_part(cell, numerator, "numerator", fraction_part_characters, "digits");
+  if (error.empty())
+    error =
+        check_fraction_part(cell, denominator, "denominator", fraction_part_characters, "digits");
   if (!error.empty()) return error;
   row = {std::string(whole), std::string(numerator), std::string(denominator)};
   return {};
 }
 
 std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
-  if (!only_chars(cell, ".,-")) {
+  if (!only_chars(cell, decimal_characters)) {
     return "cell " + quoted(cell) + " may hold only digits, \".\", \",\" and \"-\"";
   }
   // The limit applies to the text as typed; the normalisation only ever shortens it.
-  if (cell.size() > max_cell_length) {
+  if (too_long(cell)) {
     return "cell " + quoted(cell) + " is longer than 7 characters";
   }
   text = normalise_decimal_text(cell);

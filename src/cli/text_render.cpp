@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/html_tree.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -66,7 +67,7 @@ bool ascii_minus(std::string_view text, std::size_t i) {
   if (i + 1 >= text.size()) return false;
   const char next = text[i + 1];
   return next == ' ' || next == '.' || next == '(' || next == 'b' || next == 'x' || next == 'D' ||
-         next == 'i' || (next >= '0' && next <= '9') || text.substr(i + 1).starts_with("\u221A");
+         next == 'i' || is_digit(next) || text.substr(i + 1).starts_with("\u221A");
 }
 
 // "&#8209;" and every plain minus as "−", runs of non-breaking spaces as at most three blanks,
@@ -142,7 +143,7 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
 // A radicand that reads unambiguously after "√": letters, digits and ".".
 bool is_plain_radicand(std::string_view s) {
   for (const char c : s) {
-    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool alnum = is_digit(c) || is_ascii_letter(c);
     if (!alnum && c != '.') return false;
   }
   return true;
@@ -155,7 +156,7 @@ std::string in_parentheses_unless(bool plain, const std::string& s) {
 std::string subscript(std::string_view s) {
   std::string out;
   for (const char c : s) {
-    if (c >= '0' && c <= '9') {
+    if (is_digit(c)) {
       out += utf8_of(static_cast<char32_t>(0x2080 + (c - '0')));
     } else if (c == ',') {
       out += ',';
@@ -319,12 +320,6 @@ std::string_view ansi_code(const line& l) {
   return l.solution ? "1;32" : "";
 }
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 std::string render_text(std::string_view body, bool colour) {
@@ -335,7 +330,7 @@ std::string render_text(std::string_view body, bool colour) {
   std::string out;
   for (const line& l : r.lines) {
     const std::string normal = normalise_inline(l.text);
-    const std::string_view text = trimmed(normal);
+    const std::string_view text = trim_space(normal);
     if (text.empty()) continue;
     if (l.solution || l.step) out += "  ";
     const std::string_view code = colour ? ansi_code(l) : "";

@@ -73,18 +73,22 @@ TEST(BatchTokenizer, BlanksDoNotCountTowardsTheLimit) {
   EXPECT_EQ(tokenizer.arguments(), (std::vector<std::string>{"5"}));
 }
 
+// A reader that hands out `input` at most `piece` bytes at a time.
+auto reader(const std::string& input, std::size_t piece) {
+  return [&input, piece, position = std::size_t{0}](char* buffer, std::size_t size) mutable {
+    const std::size_t n = std::min({size, piece, input.size() - position});
+    std::copy_n(input.data() + position, n, buffer);
+    position += n;
+    return n;
+  };
+}
+
 // Reads `input` in pieces of `piece` bytes and returns the numbered lines.
 std::vector<std::pair<std::size_t, std::vector<std::string>>> read_lines(const std::string& input,
                                                                          std::size_t piece) {
-  std::size_t position = 0;
   std::vector<std::pair<std::size_t, std::vector<std::string>>> lines;
   read_batch_lines(
-      [&](char* buffer, std::size_t size) {
-        const std::size_t n = std::min({size, piece, input.size() - position});
-        std::copy_n(input.data() + position, n, buffer);
-        position += n;
-        return n;
-      },
+      reader(input, piece),
       [&](std::size_t number, const batch_tokenizer& line) {
         lines.emplace_back(number, line.arguments());
       },
@@ -112,14 +116,8 @@ TEST(ReadBatchLines, AVeryLongLineDoesNotDisturbItsNeighbours) {
   const std::string input = "1\n" + std::string(3 * max_batch_line_bytes, 'x') + "\n2";
   std::vector<std::pair<std::size_t, bool>> seen;
   std::vector<std::string> last;
-  std::size_t position = 0;
   read_batch_lines(
-      [&](char* buffer, std::size_t size) {
-        const std::size_t n = std::min(size, input.size() - position);
-        std::copy_n(input.data() + position, n, buffer);
-        position += n;
-        return n;
-      },
+      reader(input, input.size()),
       [&](std::size_t number, const batch_tokenizer& line) {
         seen.emplace_back(number, line.too_long());
         last = line.arguments();

@@ -5,6 +5,7 @@
 // Input: a control byte, a language byte (the locale's language, modulo 18), then the bytes.
 // Control: bits 0-1 the batch's --output (body, solution, page, text), bit 2 colour, bit 3
 // --fractions for the batch, bits 4-5 how many bytes each read of standard input returns.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/options.hpp"
@@ -23,7 +25,13 @@ namespace zetra::fuzz {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> output_names{"body", "solution", "page", "text"};
+// The batch's --output by control bits 0-1.
+constexpr std::array<std::pair<std::string_view, output_format>, 4> outputs{{
+    {"body", output_format::body},
+    {"solution", output_format::solution},
+    {"page", output_format::page},
+    {"text", output_format::text},
+}};
 constexpr std::array<std::size_t, 4> read_sizes{1, 3, 64, 1 << 16};
 
 struct run_result {
@@ -57,28 +65,17 @@ run_result run(std::span<const std::string_view> args, std::string_view input,
   return r;
 }
 
-// The arguments between NUL bytes; a final NUL ends the last argument.
-std::vector<std::string_view> split_arguments(std::string_view data) {
-  std::vector<std::string_view> args;
+// The pieces of `data` that each end at `terminator`: a last piece without one counts, and no
+// empty piece follows a final one. Arguments end at NUL, batch lines at a line feed.
+std::vector<std::string_view> split_terminated(std::string_view data, char terminator) {
+  std::vector<std::string_view> pieces;
   while (!data.empty()) {
-    const std::size_t end = data.find('\0');
-    args.push_back(data.substr(0, end));
+    const std::size_t end = data.find(terminator);
+    pieces.push_back(data.substr(0, end));
     if (end == std::string_view::npos) break;
     data.remove_prefix(end + 1);
   }
-  return args;
-}
-
-// Lines end at a line feed; a last line without one counts, no empty line follows a final one.
-std::vector<std::string_view> split_lines(std::string_view data) {
-  std::vector<std::string_view> lines;
-  while (!data.empty()) {
-    const std::size_t end = data.find('\n');
-    lines.push_back(data.substr(0, end));
-    if (end == std::string_view::npos) break;
-    data.remove_prefix(end + 1);
-  }
-  return lines;
+  return pieces;
 }
 
 // The blank-separated arguments of a batch line, `""` an empty one.
@@ -162,20 +159,23 @@ void require_call_output(std::string_view out, output_format format, bool colour
   }
 }
 
+// The --output value that selects `format`.
+std::string_view output_name(output_format format) {
+  for (const auto& [name, output] : outputs) {
+    if (output == format) return name;
+  }
+  return {};
+}
+
 // The options as command-line arguments that select exactly them.
 std::vector<std::string> option_arguments(const call_options& options) {
-  std::vector<std::string> args{
-      "--form",
-      std::to_string(options.form),
-      options.mode == mode_fractions ? "--fractions" : "--decimals",
-      "--language",
-      std::to_string(options.language),
-      "--output",
-      std::string(
-          output_names[static_cast<std::size_t>(options.output == output_format::body       ? 0
-                                                : options.output == output_format::solution ? 1
-                                                : options.output == output_format::page     ? 2
-                                                                                            : 3)])};
+  std::vector<std::string> args{"--form",
+                                std::to_string(options.form),
+                                options.mode == mode_fractions ? "--fractions" : "--decimals",
+                                "--language",
+                                std::to_string(options.language),
+                                "--output",
+                                std::string(output_name(options.output))};
   if (options.signs) {
     args.emplace_back("--signs");
     args.push_back(*options.signs);
@@ -205,7 +205,7 @@ void check_batch(const call_options& defaults, std::string_view input, const run
   const std::vector<std::string> base = option_arguments(defaults);
   std::string_view out = batch.out;
   bool any_bad = false;
-  const std::vector<std::string_view> lines = split_lines(input);
+  const std::vector<std::string_view> lines = split_terminated(input, '\n');
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> tokens = line_arguments(lines[i]);
     const std::vector<std::string_view> line_args(tokens.begin(), tokens.end());
@@ -297,11 +297,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
   // The bytes as a command line, with the same bytes on standard input.
-  const std::vector<std::string_view> args = split_arguments(bytes);
+  const std::vector<std::string_view> args = split_terminated(bytes, '\0');
   check_call(args, bytes, env);
 
   // The bytes as a batch.
-  std::vector<std::string_view> batch{"--batch", "--output", output_names[control & 3u]};
+  std::vector<std::string_view> batch{"--batch", "--output", outputs[control & 3u].first};
   if ((control & 8u) != 0) batch.emplace_back("--fractions");
   check_call(batch, bytes, env);
   return 0;
