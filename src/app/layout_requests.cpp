@@ -2,9 +2,10 @@
 // one at a time in the order they were made, retrying on one-shot timers so that the event
 // thread is never blocked.
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "app/document_class.hpp"
+#include "app/screen_fit.hpp"
 
 namespace zetra {
 
@@ -19,17 +20,6 @@ bool usable(pixel_size s) {
   return s.width > unknown_side && s.height > unknown_side;
 }
 
-// The main screen is always laid out in landscape: a portrait size is turned.
-pixel_size landscape_of(pixel_size s) {
-  if (s.width <= s.height) std::swap(s.width, s.height);
-  return s;
-}
-
-// The width and height the screens were last laid out for.
-pixel_size laid_out(const working_size& s) {
-  return {s.mg_screen_width, s.mg_screen_height};
-}
-
 }  // namespace
 
 std::int32_t document_class::processResize(double stamp) {
@@ -41,16 +31,21 @@ std::int32_t document_class::processResize(double stamp) {
   // The main screen is not on the display; it is laid out at the then-current size on return.
   if (m_host.shown_scene() == scene_id::scene2) return 1;
 
-  const pixel_size target = landscape_of(full);
+  const working_size target = landscape_fit(full, m_host.can_lock_orientation());
   size.mg_orientation = orientation_landscape;
-  if (!mg_done || target != laid_out(size)) {
+  if (!mg_done || covered(target) != covered(size)) {
     const bool fresh_view = !mg_done;
-    // A rebuild does not store the cells first: the screen comes back with the stored entry.
-    if (mg_done) main_ui.clear_screen();
-    size.mg_screen_width = target.width;
-    size.mg_screen_height = target.height;
+    // A new size keeps the work: the typed entry is stored and the result shown comes back.
+    std::optional<solve_texts> shown;
+    if (mg_done) {
+      main_ui.store_entry();
+      shown = session.texts;
+      main_ui.clear_screen();
+    }
+    size = target;
     tables.resize_elements(size, mg_device);
     main_ui.init_app(fresh_view);
+    if (shown) main_ui.show_again(*shown);
   }
   return 1;
 }
@@ -146,14 +141,15 @@ void document_class::catch_up_size() {
   if (!size_subscribed_) return;
   const pixel_size full = m_host.full_screen_size();
   if (!usable(full)) return;
-  const bool at_target = landscape_of(full) == laid_out(size);
+  const bool at_target =
+      covered(landscape_fit(full, m_host.can_lock_orientation())) == covered(size);
   if (m_host.shown_scene() == scene_id::scene1) {
     if (mg_done && !at_target) handleResize();
     return;
   }
   // The settings screen is entered at the main screen's landscape size and follows the display
   // as it is at each size change.
-  if (settings_ui.built() && !at_target && full != laid_out(size)) handleResize();
+  if (settings_ui.built() && !at_target && full != covered(size)) handleResize();
 }
 
 }  // namespace zetra

@@ -1,6 +1,7 @@
 // The flow between the two screens: the settings button leaves for Scene 2, OK returns to
 // Scene 1, whose entry rebuilds the main screen from scratch.
 #include "app/document_class.hpp"
+#include "app/screen_fit.hpp"
 
 namespace zetra {
 
@@ -26,9 +27,11 @@ void document_class::relayout_settings() {
   // The screen reads the landscape row it was entered with, so it is scaled in that row to
   // whatever the display now is; the main screen turns itself to landscape on return.
   const pixel_size full = m_host.full_screen_size();
-  size.mg_screen_width = full.width;
-  size.mg_screen_height = full.height;
-  size.mg_orientation = orientation_landscape;
+  if (m_host.can_lock_orientation()) {
+    size = {full.width, full.height, orientation_landscape};
+  } else {
+    size = landscape_fit(full, false);  // an upright window gets the screen whole
+  }
   settings_ui.clear_screen2();
   tables.resize_elements2(size);
   settings_ui.init_app2();

@@ -34,6 +34,7 @@ void document_class::main_screen_entry() {
   const pixel_size resolution = m_host.screen_resolution();
   if (resolution.width > 0) size.mg_screen_width = resolution.width;
   if (resolution.height > 0) size.mg_screen_height = resolution.height;
+  size.extra_height = 0;
   size.mg_orientation =
       size.mg_screen_width > size.mg_screen_height ? orientation_landscape : orientation_portrait;
 

@@ -76,7 +76,8 @@ class push_button : public pressable {
 /// A single-line input field. The user can enter only the allowed characters, and no more than
 /// the maximum length, by typing or by pasting; each user edit that changes the text raises the
 /// change notification. set_text is not a user edit: it raises nothing and is cut to the
-/// maximum length, but not filtered.
+/// maximum length, but not filtered. Enter or Return in the field, or the action key of an
+/// on-screen keyboard ("Go", "Done"), raises the submit notification.
 class text_field : public control {
  public:
   virtual void set_rect(const rect& box) = 0;
@@ -93,6 +94,7 @@ class text_field : public control {
   /// A field draws a border of its own unless it is turned off.
   virtual void set_border(bool shown) = 0;
   virtual void on_change(handler h) = 0;
+  virtual void on_submit(handler h) = 0;
 };
 
 /// One item of a drop-down list: the text shown and the data it carries.

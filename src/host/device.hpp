@@ -25,6 +25,9 @@ class device_info {
   virtual void subscribe_size_change(handler h) = 0;
   virtual void unsubscribe_size_change() = 0;
   virtual void set_orientation_policy(orientation_policy policy) = 0;
+  /// Whether the landscape policy really holds the display in landscape, as on a phone. A
+  /// desktop window or a browser tab outside full screen can take any shape the user gives it.
+  virtual bool can_lock_orientation() const = 0;
   virtual void set_auto_rotation(bool on) = 0;
   /// Touches arrive as single touch points (the start and end of one touch).
   virtual void use_single_touch_points() = 0;

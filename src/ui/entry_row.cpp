@@ -90,7 +90,7 @@ result_boxes place_result(int solve_y, const scene1_row& slots, const working_si
   const auto sy = [&](int length) { return size.recalculate(length, scale_vertical); };
   const int width = size.mg_screen_width;
   const int top = solve_y + slots[main_slot::solve].height + sy(band_gap);
-  const int strip_top = size.mg_screen_height - slots[main_slot::settings].height - sy(strip_extra);
+  const int strip_top = size.display_height() - slots[main_slot::settings].height - sy(strip_extra);
   const int bottom = strip_top - sy(strip_gap);
   const int height = bottom > top ? bottom - top : 0;
   result_boxes boxes;

@@ -52,6 +52,13 @@ struct working_size {
   std::int32_t mg_screen_width = mg_initial_width;
   std::int32_t mg_screen_height = mg_initial_height;
   std::int32_t mg_orientation = orientation_landscape;
+  /// Pixels of the display below the working height. A display held upright that cannot be
+  /// locked to landscape gets the landscape screen scaled to its width; the height left over
+  /// goes to the main screen's result view, or to a screen's background.
+  std::int32_t extra_height = 0;
+
+  /// The whole height the screens cover: the working height and the extra height below it.
+  std::int32_t display_height() const { return mg_screen_height + extra_height; }
 
   /// A reference length scaled exactly (fraction arithmetic) and truncated toward zero: mode 0
   /// by H / 410, 1 by W / 640, 2 by their mean, any other mode unchanged. `rotated` in portrait

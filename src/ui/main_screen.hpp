@@ -7,6 +7,7 @@
 #include <array>
 
 #include "host/controls.hpp"
+#include "present/solve_texts.hpp"
 #include "solver/entry.hpp"
 #include "ui/entry_row.hpp"
 #include "ui/main_screen_context.hpp"
@@ -23,6 +24,9 @@ class main_screen {
   /// Builds the whole screen; `new_view` asks for a new result view first (the first build
   /// after the screen is entered). A screen still built is torn down first.
   void init_app(bool new_view);
+  /// After a rebuild, shows again what the result view showed before it: `shown` are the
+  /// solve's texts as they stood then (the history page, if it was up, stays up).
+  void show_again(const solve_texts& shown);
   /// Removes exactly the controls a build made and detaches the result view; changes no
   /// setting, stored text or result text. Nothing happens when the screen is not built.
   void clear_screen();

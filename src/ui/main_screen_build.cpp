@@ -97,6 +97,11 @@ void main_screen::init_app(bool new_view) {
   ctx_.mg_done = true;
 }
 
+void main_screen::show_again(const solve_texts& shown) {
+  ctx_.session.texts = shown;
+  if (!ctx_.session.mg_ishistory) ctx_.session.show_results(ctx_.session.texts.mg_result);
+}
+
 void main_screen::update_screen() {
   host& h = ctx_.host;
   const theme& colours = theme_of(ctx_.mg_bgcolor);
@@ -104,7 +109,7 @@ void main_screen::update_screen() {
   const working_size& size = ctx_.size;
   const int language = ctx_.mg_language;
 
-  background_->set_rect({0, 0, size.mg_screen_width, size.mg_screen_height});
+  background_->set_rect({0, 0, size.mg_screen_width, size.display_height()});
   background_->set_fill(colours.btncolor);
   background_->set_outline(0, colours.btncolor);
 
@@ -150,9 +155,9 @@ void main_screen::update_screen() {
 
   // Solve and Clear: bgcolor faces with btnovercolor outlines, swapped while pressed; the
   // pressed look ends with the touch.
-  const auto style_action_button = [&](push_button& button, std::size_t slot, int msg,
-                                       int outline_width) {
-    button.set_rect(box_of(slots[slot]));
+  const auto style_action_button = [&](push_button& button, std::size_t slot, const rect& box,
+                                       int msg, int outline_width) {
+    button.set_rect(box);
     button.set_label(message(language, msg));
     button.set_looks({colours.bgcolor, outline_width, colours.btnovercolor, 100},
                      {colours.btnovercolor, outline_width, colours.bgcolor, 100});
@@ -160,7 +165,8 @@ void main_screen::update_screen() {
     button.on_touch_end([this, &button] { btn_RollOut(button); });
   };
   ctx_.layout[main_slot::solve].y = row.solve_y;
-  style_action_button(*btn_solve2_, main_slot::solve, msg_solve, 2);
+  style_action_button(*btn_solve2_, main_slot::solve, box_of(slots[main_slot::solve]), msg_solve,
+                      2);
   btn_solve2_->on_click([this] { btn_solve2Click(); });
 
   const result_boxes result = place_result(row.solve_y, slots, size);
@@ -172,7 +178,10 @@ void main_screen::update_screen() {
   result_fill_->set_outline(0, mg_enable_color);
   ctx_.result_webview->attach(result.view);
 
-  style_action_button(*btn_clear_, main_slot::clear, msg_clear, 1);
+  // Clear stays on the bottom strip, below the height the fit rule gave the result view.
+  rect clear_box = box_of(slots[main_slot::clear]);
+  clear_box.y += size.extra_height;
+  style_action_button(*btn_clear_, main_slot::clear, clear_box, msg_clear, 1);
   btn_clear_->on_click([this] { btn_clearClick(); });
 
   // The cells' steps emptied the result, so unless the history is up this is the empty page.
@@ -260,6 +269,8 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
   field.set_font({std::string(face_helvetica), ctx_.layout[slot].font, false});
   ma_textFields_[ri][ci] = &field;
 
+  // Enter, or a phone keyboard's "Go", solves what the cells hold.
+  field.on_submit([this] { btn_solve2Click(); });
   switch (rule) {
     case edit_rule::whole_part:
       field.on_change([this, &field] { field_changed0(field); });

@@ -36,7 +36,8 @@ settings_boxes place_settings_screen(const scene2_row& row, const working_size& 
   const int width = size.mg_screen_width;
   const int height = size.mg_screen_height;
   settings_boxes b;
-  b.screen = {0, 0, width, height};
+  // The height below the working height is background only.
+  b.screen = {0, 0, width, size.display_height()};
 
   const layout_entry& bar = row[slot::top_bar];
   b.top_bar = {0, bar.y, width, bar.height};

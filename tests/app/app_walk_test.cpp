@@ -67,7 +67,7 @@ TEST(AppWalk, StartSolveSettingsSolveResize) {
   a.wait(100);
   expect_main_screen(a, german, 3, {"X&#178;", "X = 0"});
   EXPECT_EQ(a.solve_box().x, 390);
-  EXPECT_EQ(a.shown_page(), a.empty_page());
+  EXPECT_TRUE(contains(a.shown_page(), message(german, 5)));  // the solution stays
   a.tap_history();
   EXPECT_EQ(a.shown_page(), a.history_page());
   // Each entry in the language it was written in, the newest first.

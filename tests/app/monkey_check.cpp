@@ -213,7 +213,7 @@ std::string check_result_view(app_harness& a) {
 // Each screen is laid out for the working size it was built at, in the language in force.
 std::string check_layout(app_harness& a) {
   const document_class& app = *a.app;
-  const rect whole{0, 0, app.size.mg_screen_width, app.size.mg_screen_height};
+  const rect whole{0, 0, app.size.mg_screen_width, app.size.display_height()};
   if (app.settings_ui.built()) {
     if (a.get<headless_button>(settings_names::background_button).box() != whole) {
       return "settings screen not laid out for the working size";

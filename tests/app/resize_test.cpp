@@ -9,19 +9,21 @@ namespace {
 
 using strings = std::vector<std::string>;
 
-TEST(Resize, NewSizeRebuildsWithTheSavedEntryAndAnEmptyResult) {
+TEST(Resize, NewSizeKeepsTheTypedEntryAndTheShownResult) {
   app_harness a;
   document_class& app = a.start();
   const std::uint64_t view = a.get<headless_html_view>(main_names::result_webview).id();
-  a.retype(0, "7");  // typed, never stored
+  a.retype(0, "7");  // typed, never stored by a button
   a.tap_solve();
-  ASSERT_NE(a.shown_page(), a.empty_page());
+  const std::string solved = a.shown_page();
+  ASSERT_NE(solved, a.empty_page());
 
   a.turn_display(1136, 640);
   // Rebuilt at once, with the display held still and no further size changes heard.
   EXPECT_EQ(a.solve_box().x, 390);
-  EXPECT_EQ(a.cell_texts(), (strings{"-2.5", "10", "5.2"}));
-  EXPECT_EQ(a.shown_page(), a.empty_page());
+  EXPECT_EQ(a.cell_texts(), (strings{"7", "10", "5.2"}));
+  EXPECT_EQ(a.shown_page(), solved);  // not the empty page: the solution stays
+  EXPECT_EQ(app.session.history.count(), 1);
   EXPECT_EQ(a.get<headless_html_view>(main_names::result_webview).id(), view);  // kept
   EXPECT_TRUE(a.get<headless_html_view>(main_names::result_webview).attached());
   EXPECT_FALSE(a.host.auto_rotation());
@@ -36,6 +38,32 @@ TEST(Resize, NewSizeRebuildsWithTheSavedEntryAndAnEmptyResult) {
   EXPECT_FALSE(app.mg_resizing);
   EXPECT_TRUE(app.mga_stack.empty());
   EXPECT_EQ(a.host.pending_timers(), 0u);
+}
+
+// The page comes back built for the new size: a phone's base font grows at 1136 pixels.
+TEST(Resize, ResultComesBackInThePageOfTheNewSize) {
+  app_harness a;
+  a.host.set_os_description("iPhone OS 16.1");
+  a.device_size(960, 640);
+  document_class& app = a.start();
+  a.tap_solve();
+  const std::string body = app.session.texts.mg_result;
+  const std::string at_960 = a.shown_page();
+
+  a.turn_display(1136, 640);
+  EXPECT_EQ(app.tables.mga_font_size[0], 54);
+  EXPECT_EQ(a.shown_page(), result_page(app.session.frame, body));
+  EXPECT_NE(a.shown_page(), at_960);
+}
+
+TEST(Resize, TypingAfterASolveIsKeptWithTheEmptyResultItGave) {
+  app_harness a;
+  a.start();
+  a.tap_solve();
+  a.retype(2, "1,,5");  // the edit empties the result
+  a.turn_display(1136, 640);
+  EXPECT_EQ(a.cell_texts(), (strings{"-2.5", "10", "1.5"}));
+  EXPECT_EQ(a.shown_page(), a.empty_page());
 }
 
 TEST(Resize, RebuildOnTheHistoryPageStaysOnIt) {
@@ -91,7 +119,7 @@ TEST(Resize, UnusableSizeRetriesEvery100MsUntilUsable) {
   EXPECT_NE(a.button(main_names::solve).id(), solve);
   EXPECT_EQ(app.size.mg_screen_width, 1000);
   EXPECT_EQ(app.size.mg_screen_height, 600);
-  EXPECT_EQ(a.cell(0).text(), "-2.5");
+  EXPECT_EQ(a.cell(0).text(), "3");  // typed while the request waited, kept
   a.wait(100);
   EXPECT_TRUE(a.host.size_change_subscribed());
   EXPECT_EQ(a.host.pending_timers(), 0u);

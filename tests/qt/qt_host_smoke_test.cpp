@@ -357,6 +357,31 @@ TEST(QtHost, ResizeLaysTheScreenOutAgain) {
   screenshot("main_resized_900x560.png");
 }
 
+// A desktop window cannot be locked to landscape: held upright, it shows the landscape screen
+// scaled to its width, whole, and keeps what was typed and shown.
+TEST(QtHost, UprightWindowShowsTheWholeScreenAndKeepsTheWork) {
+  retype("ma_textFields_0_0", "3");
+  click("btn_solve2");
+  ASSERT_TRUE(view_settled());
+  const std::string solved = result_view()->document();
+  host().window().resize(600, 900);
+  ASSERT_TRUE(wait_until([] { return document().size.mg_screen_width == 600; }));
+  ASSERT_TRUE(main_screen_up());
+  EXPECT_EQ(text_of("ma_textFields_0_0"), QStringLiteral("3"));
+  EXPECT_EQ(result_view()->document(), solved);
+  const QRect window(0, 0, 600, 900);
+  for (QWidget* control : host().window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control->isVisible()) {
+      EXPECT_TRUE(window.contains(control->geometry())) << control->objectName().toStdString();
+    }
+  }
+  EXPECT_GT(find("btn_clear")->geometry().top(), 800);  // on the bottom edge, not cut off
+  screenshot("main_upright_600x900.png");
+  host().window().resize(900, 560);
+  ASSERT_TRUE(wait_until([] { return document().size.mg_screen_width == 900; }));
+  ASSERT_TRUE(main_screen_up());
+}
+
 TEST(QtHost, LargeCoefficientsInForm3SolveWithoutBlocking) {
   click("btn_format2_2");
   ASSERT_TRUE(wait_until([] { return find("ma_textFields_0_1") == nullptr; }));

@@ -293,6 +293,24 @@ TEST(MainScreenSolve, TheViewShowsTheSessionsPageForTheEntryOnScreen) {
   }
 }
 
+// Enter in a cell, or a phone keyboard's "Go", solves what the cells hold, as Solve does.
+TEST(MainScreenSolve, SubmitInAnyCellSolvesTheEntryOnScreen) {
+  for (const int mode : {mode_decimals, mode_fractions}) {
+    SCOPED_TRACE(mode);
+    screen_harness tapped(1, mode);
+    tapped.retype(tapped.cell(1), "4");
+    tapped.tap_solve();
+    for (int row = 0; row < 3; ++row) {
+      screen_harness s(1, mode);
+      s.retype(s.cell(1), "4");
+      s.host.submit(s.cell(row, s.screen.ml_num2() - 1));
+      EXPECT_EQ(s.shown_page(), tapped.shown_page());
+      EXPECT_EQ(s.session.history.count(), 1);
+      EXPECT_TRUE(s.button(main_names::history).enabled());
+    }
+  }
+}
+
 TEST(MainScreenSolve, ThePressedLookLastsOnlyWhileTheTouchDoes) {
   screen_harness s;
   headless_button& solve = s.button(main_names::solve);

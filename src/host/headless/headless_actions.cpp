@@ -44,6 +44,10 @@ void headless_host::erase(headless_field& field, std::size_t characters) {
   }
 }
 
+void headless_host::submit(headless_field& field) {
+  if (field.visible()) fire(field.submit_);
+}
+
 void headless_host::press(headless_button& button) {
   if (!button.touch_box()) return;
   button.pressed_ = true;

@@ -146,6 +146,7 @@ class headless_field final : public headless_of<text_field> {
   void set_alignment(align a) override { alignment_ = a; }
   void set_border(bool shown) override { border_ = shown; }
   void on_change(handler h) override { change_ = std::move(h); }
+  void on_submit(handler h) override { submit_ = std::move(h); }
 
   const rect& box() const { return rect_; }
   const std::string& allowed_characters() const { return allowed_; }
@@ -171,6 +172,7 @@ class headless_field final : public headless_of<text_field> {
   align alignment_ = align::left;
   bool border_ = true;
   handler change_;
+  handler submit_;
 };
 
 class headless_list final : public headless_of<drop_down> {

@@ -48,6 +48,7 @@ class headless_host final : public host {
   void subscribe_size_change(handler h) override { size_change_ = std::move(h); }
   void unsubscribe_size_change() override { size_change_ = nullptr; }
   void set_orientation_policy(orientation_policy policy) override;
+  bool can_lock_orientation() const override { return can_lock_orientation_; }
   void set_auto_rotation(bool on) override { auto_rotation_ = on; }
   void use_single_touch_points() override { single_touch_points_ = true; }
   void align_top_left_unscaled() override { top_left_unscaled_ = true; }
@@ -100,6 +101,8 @@ class headless_host final : public host {
   void replace_text(headless_field& field, std::string_view text);
   /// Deletes `characters` characters before the end, one edit each.
   void erase(headless_field& field, std::size_t characters = 1);
+  /// Enter in the field (or an on-screen keyboard's action key): the submit notification.
+  void submit(headless_field& field);
   /// A touch begins on the button: the pressed look and the touch-begin notification.
   void press(headless_button& button);
   /// The touch that began on the button ends on it: the click, then the touch-end notification.
@@ -125,6 +128,8 @@ class headless_host final : public host {
   void set_language_code(std::string code) { language_code_ = std::move(code); }
   void set_screen_resolution(pixel_size size) { screen_resolution_ = size; }
   void set_full_screen_size(pixel_size size) { full_screen_size_ = size; }
+  /// A phone locks its orientation (the default); a window or a browser tab cannot.
+  void set_can_lock_orientation(bool can) { can_lock_orientation_ = can; }
   /// Sets the full-screen size and raises the size-change notification if someone subscribed.
   void change_size(pixel_size size);
   bool size_change_subscribed() const { return static_cast<bool>(size_change_); }
@@ -179,6 +184,7 @@ class headless_host final : public host {
   pixel_size full_screen_size_{640, 410};
   handler size_change_;
   std::vector<orientation_policy> policies_;
+  bool can_lock_orientation_ = true;
   bool auto_rotation_ = false;
   bool single_touch_points_ = false;
   bool top_left_unscaled_ = false;

@@ -58,11 +58,8 @@ QValidator::State qt_field_filter::validate(QString& input, int& pos) const {
   return Acceptable;
 }
 
-qt_field::qt_field(QWidget& display, std::string_view name, std::string_view role,
-                   std::function<void()> return_pressed)
-    : qt_control_of(display, name, role),
-      filter_(new qt_field_filter(this)),
-      return_pressed_(std::move(return_pressed)) {
+qt_field::qt_field(QWidget& display, std::string_view name, std::string_view role)
+    : qt_control_of(display, name, role), filter_(new qt_field_filter(this)) {
   // The filter enforces the maximum length, after dropping the characters it refuses.
   setMaxLength(32767);
   setValidator(filter_);
@@ -71,9 +68,7 @@ qt_field::qt_field(QWidget& display, std::string_view name, std::string_view rol
   QObject::connect(this, &QLineEdit::textChanged, this,
                    [this](const QString& now) { filter_->before = now; });
   QObject::connect(this, &QLineEdit::textEdited, this, [this] { user_edited(); });
-  QObject::connect(this, &QLineEdit::returnPressed, this, [this] {
-    if (!retired() && return_pressed_) return_pressed_();
-  });
+  QObject::connect(this, &QLineEdit::returnPressed, this, [this] { fire(submit_); });
   apply_palette();
 }
 

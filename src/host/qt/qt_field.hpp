@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QValidator>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,7 @@ class qt_field_filter final : public QValidator {
 
 class qt_field final : public qt_control_of<QLineEdit, text_field> {
  public:
-  /// `return_pressed` runs when the user presses Enter or Return in the field.
-  qt_field(QWidget& display, std::string_view name, std::string_view role,
-           std::function<void()> return_pressed);
+  qt_field(QWidget& display, std::string_view name, std::string_view role);
 
   void set_rect(const zetra::rect& box) override;
   void set_text(std::string_view text) override;
@@ -44,20 +41,25 @@ class qt_field final : public qt_control_of<QLineEdit, text_field> {
   void set_alignment(align a) override;
   void set_border(bool shown) override;
   void on_change(handler h) override { change_ = std::move(h); }
+  /// Enter or Return in the field.
+  void on_submit(handler h) override { submit_ = std::move(h); }
 
  protected:
-  void drop_handlers() override { change_ = nullptr; }
+  void drop_handlers() override {
+    change_ = nullptr;
+    submit_ = nullptr;
+  }
 
  private:
   void user_edited();
   void apply_palette();
 
   qt_field_filter* filter_;
-  std::function<void()> return_pressed_;
   QString last_;  ///< the text the screen last saw
   rgb colour_ = 0x000000;
   bool border_ = true;
   handler change_;
+  handler submit_;
 };
 
 }  // namespace zetra

@@ -63,7 +63,7 @@ push_button& qt_host::make_push_button(std::string_view name, std::string_view r
 }
 
 text_field& qt_host::make_text_field(std::string_view name, std::string_view role) {
-  auto& field = add<qt_field>(name, role, [this] { enter_pressed(); });
+  auto& field = add<qt_field>(name, role);
   join_tab_order(field);
   return field;
 }
@@ -181,15 +181,6 @@ std::vector<QWidget*> qt_host::with_role(std::string_view role) const {
     if (c->port().role() == role) found.push_back(&c->widget());
   }
   return found;
-}
-
-void qt_host::enter_pressed() {
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    if ((*it)->port().name() != enter_button) continue;
-    // tap() acts only on a shown and enabled button.
-    if (auto* button = dynamic_cast<qt_button*>(*it)) button->tap();
-    return;
-  }
 }
 
 QWebEngineProfile& qt_host::web_profile() {

@@ -5,8 +5,7 @@
 // views' own pages load.
 //
 // Keyboard: Tab moves through the fields and lists in the order they were made, Enter or Return
-// in a field taps the button named "btn_solve2" when one is shown and enabled, and Escape closes
-// an open list.
+// in a field is the field's submit notification, and Escape closes an open list.
 #pragma once
 
 #include <QWidget>
@@ -42,8 +41,6 @@ class qt_host final : public host {
   qt_host& operator=(const qt_host&) = delete;
 
   QWidget& window() { return *window_; }
-  /// The name of the button that Enter or Return in a field taps.
-  static constexpr std::string_view enter_button = "btn_solve2";
 
   // control_factory
   push_button& make_push_button(std::string_view name, std::string_view role) override;
@@ -69,6 +66,8 @@ class qt_host final : public host {
   void subscribe_size_change(handler h) override { size_change_ = std::move(h); }
   void unsubscribe_size_change() override { size_change_ = nullptr; }
   void set_orientation_policy(orientation_policy policy) override { policy_ = policy; }
+  /// A desktop window takes whatever shape the user gives it.
+  bool can_lock_orientation() const override { return false; }
   void set_auto_rotation(bool on) override { auto_rotation_ = on; }
   void use_single_touch_points() override { single_touch_points_ = true; }
   void align_top_left_unscaled() override { top_left_unscaled_ = true; }
@@ -102,7 +101,6 @@ class qt_host final : public host {
   T& add(std::string_view name, std::string_view role, Args&&... args);
   pixel_size client_size() const;
   void size_changed();
-  void enter_pressed();
   void join_tab_order(QWidget& made);
   QWebEngineProfile& web_profile();
 
