@@ -125,8 +125,8 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       parsed.cells.emplace_back(arg);
       continue;
     }
-    const bool takes_value =
-        arg == "--form" || arg == "--signs" || arg == "--language" || arg == "--output";
+    const bool takes_value = arg == "--form" || arg == "--signs" || arg == "--language" ||
+                             arg == "--output" || arg == "--jobs";
     if (takes_value && i + 1 == args.size()) {
       parsed.error = "option " + std::string(arg) + " needs a value";
       return parsed;
@@ -162,6 +162,19 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
         return parsed;
       }
       options.output = *output;
+    } else if (arg == "--jobs") {
+      const std::string_view value = args[++i];
+      if (source == argument_source::batch_line) {
+        parsed.error = "--jobs is not allowed in a batch line";
+        return parsed;
+      }
+      const std::optional<int> jobs = parse_int32(value);
+      if (!jobs || *jobs < 1 || *jobs > max_jobs) {
+        parsed.error = "--jobs value " + quoted(value) + " is not a number of threads from 1 to " +
+                       std::to_string(max_jobs);
+        return parsed;
+      }
+      parsed.jobs = static_cast<unsigned>(*jobs);
     } else if (arg == "--batch" || arg == "--help") {
       if (source == argument_source::batch_line) {
         parsed.error = std::string(arg) + " is not allowed in a batch line";

@@ -39,6 +39,7 @@ struct parsed_arguments {
   std::vector<std::string> cells;  ///< every argument that is no option, in order
   bool help = false;
   bool batch = false;
+  unsigned jobs = 0;  ///< --jobs: the threads that solve a batch; 0: the default
   std::string error;  ///< the first usage error as one line naming the argument; empty if none
 };
 
@@ -46,13 +47,16 @@ struct parsed_arguments {
 /// when it is one of the option names (its value, if it takes one, is the next argument);
 /// everything else is a cell ("-2.5" too), and every argument after "--" is a cell. The last of
 /// repeated options counts. An argument that starts with "-" or "--" and a letter is an unknown
-/// option: cells hold no letters. In a batch line --batch and --help are usage errors; on the
-/// command line cells cannot go with --batch.
+/// option: cells hold no letters. In a batch line --batch, --help and --jobs are usage errors; on
+/// the command line cells cannot go with --batch.
 parsed_arguments parse_arguments(std::span<const std::string_view> args,
                                  const call_options& defaults, argument_source source);
 
 /// The sign operators of a call: the --signs value, or "-+" in form 1 and "-" otherwise.
 std::string effective_signs(const call_options& options);
+
+/// The most threads --jobs asks for: more would only cost memory.
+inline constexpr int max_jobs = 256;
 
 /// One solve as the tool runs it.
 struct solve_call {

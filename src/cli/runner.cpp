@@ -327,7 +327,7 @@ int run_cli(std::span<const std::string_view> args, const cli_io& io) {
     write(io.out, usage_text());
     return exit_solved;
   }
-  if (error.empty() && parsed.batch) return run_batch(io, parsed.options);
+  if (error.empty() && parsed.batch) return run_batch(io, parsed.options, parsed.jobs);
 
   solve_call call;
   if (error.empty()) error = make_solve_call(parsed.options, parsed.cells, call);

@@ -22,6 +22,8 @@ Options:
                  body: the HTML body of the result page; page: the whole HTML page;
                  solution: the solution text (message 1 when the cells are rejected)
   --batch        solve one call per line of standard input
+  --jobs N       solve a batch on N threads (1: no extra threads); default: one per
+                 hardware thread, at most 8; the output is the same for any N
   --help         print this help
   --             end of the options: every later argument is a cell
 The last of repeated options counts.

@@ -178,6 +178,12 @@ TEST(ParseArguments, SortsOptionsAndCells) {
   }
 }
 
+TEST(ParseArguments, JobsCountsTheBatchThreads) {
+  EXPECT_EQ(parse({"--batch"}).jobs, 0u);
+  EXPECT_EQ(parse({"--batch", "--jobs", "1"}).jobs, 1u);
+  EXPECT_EQ(parse({"--jobs", "256", "--batch", "--jobs", "+8"}).jobs, 8u);
+}
+
 TEST(ParseArguments, StartsFromTheDefaults) {
   call_options defaults;
   defaults.form = 3;
@@ -242,6 +248,16 @@ TEST(ParseArguments, UsageErrorsNameTheArgument) {
        "cell \"5\" cannot go with --batch: the cells come from the lines of standard input"},
       {"batch in a batch line", {"1", "--batch"}, bl, "--batch is not allowed in a batch line"},
       {"help in a batch line", {"--help"}, bl, "--help is not allowed in a batch line"},
+      {"missing jobs value", {"--batch", "--jobs"}, cl, "option --jobs needs a value"},
+      {"no threads",
+       {"--jobs", "0"},
+       cl,
+       "--jobs value \"0\" is not a number of threads from 1 to 256"},
+      {"too many threads",
+       {"--jobs", "257"},
+       cl,
+       "--jobs value \"257\" is not a number of threads from 1 to 256"},
+      {"jobs in a batch line", {"--jobs", "2"}, bl, "--jobs is not allowed in a batch line"},
       {"control bytes are escaped",
        {"--output", "a\nb\x01\xff"},
        cl,

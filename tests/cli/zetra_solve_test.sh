@@ -43,7 +43,7 @@ expect_status 0 "no solutions"
 
 # Usage errors: one line on stderr naming the argument, nothing on stdout.
 for args in "12345678" "--frob" "1 2 3 4" "--form" "--form 1e3" "--signs +" "--fractions 1:2" \
-  "--output xml" "--batch 5"; do
+  "--output xml" "--batch 5" "--batch --jobs 0"; do
   # shellcheck disable=SC2086 # the arguments are split on purpose
   run /dev/null $args
   expect_status 2 "zetra-solve $args"
@@ -72,6 +72,21 @@ cmp -s "$tmp/out" "$data/cli_batch_expected.txt" || {
   fail "golden batch differs:"
   diff "$data/cli_batch_expected.txt" "$tmp/out" | head -n 20
 }
+
+# --jobs: the golden batch 300 times over (large enough to be shared out) gives the same bytes on
+# one thread and on eight, in every output.
+i=0
+: >"$tmp/many"
+while [ "$i" -lt 300 ]; do
+  cat "$data/cli_batch.txt" >>"$tmp/many"
+  i=$((i + 1))
+done
+for output in body page solution text; do
+  "$exe" --batch --jobs 1 --output "$output" <"$tmp/many" >"$tmp/one" 2>&1
+  "$exe" --batch --jobs 8 --output "$output" <"$tmp/many" >"$tmp/eight" 2>&1
+  [ "$(wc -l <"$tmp/one")" -ge 4200 ] || fail "--jobs 1 --output $output: too short"
+  cmp -s "$tmp/one" "$tmp/eight" || fail "--jobs 1 and --jobs 8 differ in --output $output"
+done
 
 # NUL bytes, CRLF, an empty line and no final line feed: one output line per input line.
 printf 'a\000b\r\n\n0 0 0' >"$tmp/in"
