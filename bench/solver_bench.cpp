@@ -39,8 +39,16 @@ zetra::entry_input fraction_entry(int form, std::vector<std::array<const char*, 
   return entry;
 }
 
-void bench_solve(benchmark::State& state, const zetra::entry_input& entry) {
+// The command-line tool reads the finished body from the texts; the screens also build the page
+// around it. Every benchmark here stops at the finished body unless its name says "page".
+zetra::solve_session body_session() {
   zetra::solve_session session;
+  session.builds_pages = false;
+  return session;
+}
+
+void bench_solve(benchmark::State& state, const zetra::entry_input& entry) {
+  zetra::solve_session session = body_session();
   for (auto _ : state) benchmark::DoNotOptimize(session.btn_solve2Click(entry));
 }
 
@@ -65,7 +73,8 @@ BENCHMARK_CAPTURE(bench_solve, wide_radicand,
 BENCHMARK_CAPTURE(bench_solve, prime_discriminant,
                   decimal_entry(1, "9999999", "9999997", "9999975", "+-"));
 BENCHMARK_CAPTURE(bench_solve, semiprime_discriminant,
-                  decimal_entry(1, "9999999", "9999967", "9999999", "+-"));
+                  decimal_entry(1, "9999999", "9999967", "9999999", "+-"))
+    ->Name("bench_solve/semiprime_discriminant (target <= 15000 ns)");
 
 // The worked examples: each road through the solver once.
 std::vector<zetra::entry_input> worked_examples() {
@@ -124,9 +133,12 @@ std::vector<zetra::entry_input> random_mix(std::size_t count) {
 }
 
 // Each entry of `entries` solved in turn and timed on its own; the counters give the median,
-// the 99th percentile and the slowest single solve, in microseconds.
-void bench_each(benchmark::State& state, const std::vector<zetra::entry_input>& entries) {
-  zetra::solve_session session;
+// the 99th percentile and the slowest single solve, in microseconds, and the targets of the
+// median and the 99th percentile.
+void bench_each(benchmark::State& state, const std::vector<zetra::entry_input>& entries,
+                bool pages) {
+  zetra::solve_session session = body_session();
+  session.builds_pages = pages;
   std::vector<double> times;
   times.reserve(entries.size() * 64);
   for (auto _ : state) {
@@ -147,9 +159,12 @@ void bench_each(benchmark::State& state, const std::vector<zetra::entry_input>& 
   state.counters["median_us"] = at(0.5);
   state.counters["p99_us"] = at(0.99);
   state.counters["max_us"] = times.back();
+  state.counters["median_target_us"] = 2;
+  state.counters["p99_target_us"] = 5;
 }
 
-BENCHMARK_CAPTURE(bench_each, worked_examples, worked_examples());
-BENCHMARK_CAPTURE(bench_each, random_mix, random_mix(2000));
+BENCHMARK_CAPTURE(bench_each, worked_examples, worked_examples(), false);
+BENCHMARK_CAPTURE(bench_each, random_mix, random_mix(2000), false);
+BENCHMARK_CAPTURE(bench_each, random_mix_page, random_mix(2000), true);
 
 }  // namespace
