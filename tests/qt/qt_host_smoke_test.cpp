@@ -11,126 +11,24 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/document_class.hpp"
 #include "app/settings_file.hpp"
 #include "host/qt/qt_button.hpp"
-#include "host/qt/qt_host.hpp"
 #include "host/qt/qt_html_view.hpp"
 #include "present/result_page.hpp"
+#include "qt_harness.hpp"
 #include "solver/solve_session.hpp"
 
 namespace zetra {
 namespace {
-
-// The application under test, made once in main.
-struct running_app {
-  QTemporaryDir storage;
-  std::unique_ptr<qt_host> host;
-  std::unique_ptr<document_class> document;
-};
-running_app* app = nullptr;
-
-qt_host& host() {
-  return *app->host;
-}
-document_class& document() {
-  return *app->document;
-}
-
-bool wait_until(const std::function<bool()>& done, int timeout_ms = 10000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QTest::qWait(10);
-  }
-  return true;
-}
-
-template <class T = QWidget>
-T* find(std::string_view name) {
-  return dynamic_cast<T*>(host().find(name));
-}
-
-qt_html_view* result_view() {
-  return find<qt_html_view>("result_webview");
-}
-
-// The result view shows its last document, and nothing came after it for a moment.
-bool view_settled() {
-  qt_html_view* view = result_view();
-  if (view == nullptr || !wait_until([view] { return view->settled(); })) return false;
-  QTest::qWait(300);
-  return view->settled();
-}
-
-// The main screen is built and shown, after the splash.
-bool main_screen_up() {
-  return wait_until([] {
-           return !document().splash_shown() && find("btn_solve2") != nullptr &&
-                  document().mg_done && !document().mg_resizing;
-         }) &&
-         view_settled();
-}
-
-void screenshot(const char* name) {
-  QDir().mkpath(ZETRA_SCREENSHOT_DIR);
-  const QString path = QStringLiteral(ZETRA_SCREENSHOT_DIR "/") + QLatin1String(name);
-  QWidget& window = host().window();
-  QPixmap shot = window.grab();
-  // An open list's popup is a window of its own: drawn where it stands over the window.
-  QPainter painter(&shot);
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top != &window && top->isVisible()) {
-      painter.drawPixmap(window.mapFromGlobal(top->mapToGlobal(QPoint(0, 0))), top->grab());
-    }
-  }
-  painter.end();
-  EXPECT_TRUE(shot.save(path)) << name;
-}
-
-// A click where the user would click: at the widget's centre, delivered through the window to
-// whatever lies topmost there.
-void click(QWidget* widget) {
-  ASSERT_NE(widget, nullptr);
-  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void click(std::string_view name) {
-  click(host().find(name));
-}
-
-void retype(std::string_view cell_name, const QString& text) {
-  auto* cell = find<QLineEdit>(cell_name);
-  ASSERT_NE(cell, nullptr) << cell_name;
-  cell->setFocus();
-  cell->selectAll();
-  QTest::keyClick(cell, Qt::Key_Delete);
-  QTest::keyClicks(cell, text);
-}
-
-QString text_of(std::string_view cell_name) {
-  auto* cell = find<QLineEdit>(cell_name);
-  return cell == nullptr ? QStringLiteral("<none>") : cell->text();
-}
 
 // The page the result view must show for an entry: solve_session's own, at the desktop's base
 // font size, the page zetra-solve --output page prints.
@@ -462,58 +360,6 @@ TEST(QtHost, StorageKeepsWholeFilesInItsOwnFolder) {
 }  // namespace
 }  // namespace zetra
 
-namespace {
-
-// Ends the process if the steps hang, before CTest's own timeout.
-class watchdog {
- public:
-  explicit watchdog(std::chrono::seconds limit)
-      : thread_([this, limit] {
-          std::unique_lock lock(mutex_);
-          if (!done_cv_.wait_for(lock, limit, [this] { return done_; })) {
-            std::fputs("qt_host_smoke_test: watchdog expired, the steps hang\n", stderr);
-            std::_Exit(3);
-          }
-        }) {}
-  ~watchdog() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    done_cv_.notify_one();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable done_cv_;
-  bool done_ = false;
-  std::thread thread_;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const watchdog guard(std::chrono::seconds(100));
-  ::testing::InitGoogleTest(&argc, argv);
-  zetra::qt_host::prepare_application();
-  QApplication qt_app(argc, argv);
-
-  zetra::running_app running;
-  if (!running.storage.isValid()) return 1;
-  qputenv("ZETRA_DATA_DIR", running.storage.path().toUtf8());
-  running.host = std::make_unique<zetra::qt_host>();
-  running.host->window().show();
-  if (!QTest::qWaitForWindowExposed(&running.host->window())) return 1;
-  // Keyboard steps need the window active; a virtual display has no window manager to do it.
-  running.host->window().activateWindow();
-  if (!QTest::qWaitForWindowActive(&running.host->window())) return 1;
-  running.document = std::make_unique<zetra::document_class>(*running.host);
-  running.document->start();
-  zetra::app = &running;
-
-  const int status = RUN_ALL_TESTS();
-  running.document.reset();
-  running.host.reset();
-  return status;
+  return zetra::run_qt_tests(argc, argv, 100);
 }
