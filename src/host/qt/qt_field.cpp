@@ -64,9 +64,11 @@ qt_field::qt_field(QWidget& display, std::string_view name, std::string_view rol
   setMaxLength(32767);
   setValidator(filter_);
   setFocusPolicy(Qt::StrongFocus);
-  // Every change, by the user or by set_text, is the start of the next edit.
+  // Every change, by the user or by set_text, is the start of the next edit. The widget's own
+  // text, not the signal's: when the edit handler writes the cell back, Qt still sends the edit's
+  // textChanged after set_text's, with the text from before the write.
   QObject::connect(this, &QLineEdit::textChanged, this,
-                   [this](const QString& now) { filter_->before = now; });
+                   [this] { filter_->before = QLineEdit::text(); });
   QObject::connect(this, &QLineEdit::textEdited, this, [this] { user_edited(); });
   QObject::connect(this, &QLineEdit::returnPressed, this, [this] { fire(submit_); });
   apply_palette();
