@@ -29,7 +29,9 @@ std::optional<QString> qt_storage::path_of(std::string_view name) const {
 
 bool qt_storage::exists(std::string_view name) const {
   const auto path = path_of(name);
-  return path && QFileInfo(*path).isFile();
+  // Anything by that name exists, also a folder or a file that cannot be read: the settings
+  // reader then fails on reading it instead of taking it for a first start.
+  return path && QFileInfo::exists(*path);
 }
 
 std::optional<std::string> qt_storage::read(std::string_view name) const {
