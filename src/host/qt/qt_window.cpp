@@ -1,5 +1,6 @@
 #include "host/qt/qt_window.hpp"
 
+#include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPalette>
 #include <QTimer>
@@ -17,9 +18,17 @@ qt_window::qt_window() {
   setAutoFillBackground(true);
   // The HTML views draw through OpenGL. A window that gets its first such child while shown is
   // made anew by Qt, which flickers and loses the keyboard focus; a hidden one from the start
-  // makes the window right the first time.
-  auto* gl_child = new QOpenGLWidget(this);
-  gl_child->hide();
+  // makes the window right the first time. A platform without OpenGL (offscreen, minimal)
+  // cannot flush such a window, and its views draw in software anyway.
+  if (platform_has_opengl()) {
+    auto* gl_child = new QOpenGLWidget(this);
+    gl_child->hide();
+  }
+}
+
+bool qt_window::platform_has_opengl() {
+  QOpenGLContext probe;
+  return probe.create();
 }
 
 void qt_window::resizeEvent(QResizeEvent* event) {

@@ -17,6 +17,10 @@ class qt_window final : public QWidget {
 
   qt_window();
 
+  /// Whether the platform plugin can make an OpenGL context (xcb and wayland can; offscreen and
+  /// minimal cannot).
+  static bool platform_has_opengl();
+
   /// Runs after the client area changed size; empty: nobody listens.
   std::function<void()> resized;
 
