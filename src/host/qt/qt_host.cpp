@@ -12,6 +12,7 @@
 #include "host/qt/qt_device.hpp"
 #include "host/qt/qt_field.hpp"
 #include "host/qt/qt_list.hpp"
+#include "host/qt/qt_logging.hpp"
 #include "host/qt/qt_shapes.hpp"
 #include "host/qt/qt_text_box.hpp"
 
@@ -30,6 +31,7 @@ void sandbox_off_for_root() {
 }  // namespace
 
 void qt_host::prepare_application() {
+  qt_quiet_logging();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   sandbox_off_for_root();
   qt_register_page_scheme();

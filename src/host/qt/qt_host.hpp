@@ -29,8 +29,8 @@ class qt_control;
 class qt_host final : public host {
  public:
   /// What must be set before the QApplication is made: shared OpenGL contexts for Qt WebEngine,
-  /// the page scheme, and, for a process running as root only, Chromium's sandbox off (it
-  /// cannot run as root).
+  /// the page scheme, a quiet terminal unless ZETRA_DEBUG is set, and, for a process running
+  /// as root only, Chromium's sandbox off (it cannot run as root).
   static void prepare_application();
 
   /// The display window, 1136 x 640, not yet shown. A QApplication must exist, made after
