@@ -15,7 +15,7 @@ namespace {
 
 using u64 = std::uint64_t;
 
-// Odd primes below 1024 with their inverses modulo 2^64: p divides n exactly when
+// Odd primes below 100000 with their inverses modulo 2^64: p divides n exactly when
 // n * inverse <= (2^64 - 1) / p, which costs one multiplication instead of a division.
 struct small_prime {
   u64 prime;
@@ -23,8 +23,12 @@ struct small_prime {
   u64 limit;
 };
 
+// factorise divides by the primes below 1024 before it turns to Pollard's rho; square_part goes
+// on up to the cube root of mg_nMax (10^5), which the table covers.
 constexpr int small_bound = 1024;
 constexpr int odd_small_prime_count = 171;
+constexpr int table_bound = 100000;
+constexpr int odd_table_prime_count = 9591;
 
 // n * x == 1 modulo 2^64 for odd n; each Newton step doubles the correct low bits (3 at start).
 constexpr u64 inverse_mod_2_64(u64 n) {
@@ -33,21 +37,24 @@ constexpr u64 inverse_mod_2_64(u64 n) {
   return x;
 }
 
-constexpr std::array<small_prime, odd_small_prime_count> make_small_primes() {
-  std::array<bool, small_bound> composite{};
-  std::array<small_prime, odd_small_prime_count> table{};
+constexpr std::array<small_prime, odd_table_prime_count> make_small_primes() {
+  std::array<bool, table_bound> composite{};
+  std::array<small_prime, odd_table_prime_count> table{};
   int count = 0;
-  for (int p = 3; p < small_bound; p += 2) {
+  for (int p = 3; p < table_bound; p += 2) {
     if (composite[p]) continue;
-    for (int m = p * p; m < small_bound; m += 2 * p) composite[m] = true;
+    if (p < table_bound / p)
+      for (int m = p * p; m < table_bound; m += 2 * p) composite[m] = true;
     const u64 prime = static_cast<u64>(p);
     table[count++] = small_prime{prime, inverse_mod_2_64(prime), ~u64{0} / prime};
   }
-  if (count != odd_small_prime_count) throw "wrong small prime count";  // fails the constant
+  if (count != odd_table_prime_count) throw "wrong prime count";  // fails the constant
   return table;
 }
 
 constexpr auto small_primes = make_small_primes();
+static_assert(small_primes[odd_small_prime_count - 1].prime < small_bound &&
+              small_primes[odd_small_prime_count].prime > small_bound);
 
 // Arithmetic modulo an odd n in Montgomery form (x stands for x * 2^64 mod n). Every result
 // is fully reduced into [0, n), so equal residues have equal representations.
@@ -192,7 +199,78 @@ void append(factor_list& list, u64 prime, int exponent) {
   list.items[list.count++] = prime_power{prime, exponent};
 }
 
+u64 power(u64 base, int exponent) {
+  u64 result = 1;
+  for (int i = 0; i < exponent; ++i) result *= base;
+  return result;
+}
+
 }  // namespace
+
+u64 square_part(u64 n) {
+  if (n == 0) return 0;
+  const int twos = std::countr_zero(n);
+  u64 k = u64{1} << (twos / 2);
+  n >>= twos;
+
+  // The end of the primes p with p^3 <= n among [first, end): beyond them n has at most two
+  // prime factors left. (p^3 < 10^15 for every prime of the table: no overflow.)
+  const auto cube_end = [&n](std::size_t first, std::size_t end) {
+    const auto begin = small_primes.begin();
+    return static_cast<std::size_t>(std::partition_point(begin + first, begin + end,
+                                                         [&n](const small_prime& sp) {
+                                                           return sp.prime * sp.prime * sp.prime <=
+                                                                  n;
+                                                         }) -
+                                    begin);
+  };
+  // Divides out the table's primes in [first, end) while n may still have three prime factors
+  // from them on; returns the index it stopped at.
+  const auto divide_out = [&](std::size_t first, std::size_t end) {
+    std::size_t stop = cube_end(first, end);
+    const auto divides = [&n](std::size_t j) {
+      return n * small_primes[j].inverse <= small_primes[j].limit;
+    };
+    std::size_t i = first;
+    for (; i < stop; ++i) {
+      // Most primes divide nothing: test four at a time with one branch.
+      while (i + 4 <= stop && !(divides(i) | divides(i + 1) | divides(i + 2) | divides(i + 3))) {
+        i += 4;
+      }
+      if (i == stop) break;
+      if (!divides(i)) continue;
+      const small_prime& sp = small_primes[i];
+      int exponent = 0;
+      do {
+        n *= sp.inverse;  // exact division
+        ++exponent;
+      } while (n * sp.inverse <= sp.limit);
+      k *= power(sp.prime, exponent / 2);
+      stop = cube_end(i + 1, stop);
+    }
+    return i;
+  };
+  // The square root of a remainder with at most two prime factors, if it is a square.
+  const auto square_of_rest = [&] {
+    const u64 root = integer_sqrt(n);
+    return root * root == n ? k * root : k;
+  };
+
+  // The primes below 1024 come first, as most numbers have small factors only.
+  std::size_t i = divide_out(0, odd_small_prime_count);
+  if (i < odd_small_prime_count) return square_of_rest();
+  // n has no prime factor below 1024 now. A prime or a square takes one test each, which is
+  // quicker than dividing on.
+  if (n == 1 || miller_rabin(n)) return k;
+  if (const u64 root = integer_sqrt(n); root * root == n) return k * root;
+  i = divide_out(i, small_primes.size());
+  // The prime factors left are at least the cube root of n, or above the table's bound.
+  constexpr u64 bound_cubed = u64{table_bound} * table_bound * table_bound;
+  if (i < small_primes.size() || n < bound_cubed) return square_of_rest();
+  // From 10^15 on three large prime factors remain possible: factorise the rest.
+  for (const prime_power& pp : factorise(n)) k *= power(pp.prime, pp.exponent / 2);
+  return k;
+}
 
 bool is_prime(u64 n) {
   if (n < 2) return false;
@@ -211,7 +289,8 @@ factor_list factorise(u64 n) {
     append(list, 2, twos);
     n >>= twos;
   }
-  for (const small_prime& sp : small_primes) {
+  for (int i = 0; i < odd_small_prime_count; ++i) {
+    const small_prime& sp = small_primes[static_cast<std::size_t>(i)];
     if (sp.prime * sp.prime > n) {
       // No factor up to the square root: what is left is 1 or a prime.
       if (n > 1) append(list, n, 1);

@@ -28,6 +28,11 @@ struct factor_list {
 /// True exactly when n is prime; exact for every 64-bit n.
 bool is_prime(std::uint64_t n);
 
+/// The largest k with k^2 dividing n (0 for 0): the root of the square part of n. Divides by the
+/// primes up to the cube root of n, so it needs no factor search up to 10^15 (the rest has at
+/// most two prime factors then, and is either a square or free of squares).
+std::uint64_t square_part(std::uint64_t n);
+
 /// The prime factorisation of n; empty for 0 and 1. Allocates nothing.
 factor_list factorise(std::uint64_t n);
 

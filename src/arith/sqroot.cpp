@@ -2,23 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <string>
 
 #include "arith/factor.hpp"
 #include "arith/numbers.hpp"
 
 namespace zetra {
-
-namespace {
-
-// Within the exact range the power loops below cannot overflow: k^2 divides n.
-std::uint64_t power(std::uint64_t base, int exponent) {
-  std::uint64_t result = 1;
-  for (int i = 0; i < exponent; ++i) result *= base;
-  return result;
-}
-
-}  // namespace
 
 fraction square_root(const fraction& f) {
   fraction result{-1, 0};
@@ -36,8 +26,7 @@ sqroot sqrt_root(double n) {
   // prime occurring e times contributes floor(e / 2) copies to k: the same k as below.
   if (!(n >= 1 && n <= mg_nMax) || n != std::floor(n)) return sqroot{1, n};
   const auto value = static_cast<std::uint64_t>(n);
-  std::uint64_t k = 1;
-  for (const prime_power& pp : factorise(value)) k *= power(pp.prime, pp.exponent / 2);
+  const std::uint64_t k = square_part(value);
   // k <= sqrt(mg_nMax) < 2^25, so it fits the 32-bit field.
   return sqroot{static_cast<std::int32_t>(k), static_cast<double>(value / (k * k))};
 }
@@ -46,25 +35,11 @@ wide_sqroot sqrt_root_product(std::uint64_t n, std::uint64_t d) {
   const uint128 product = static_cast<uint128>(n) * d;
   if (product == 0) return wide_sqroot{1, 0};
 
-  // Merge the two ascending prime lists, adding the exponents of shared primes.
-  const factor_list fn = factorise(n);
-  const factor_list fd = factorise(d);
-  std::uint64_t k = 1;
-  const prime_power* a = fn.begin();
-  const prime_power* b = fd.begin();
-  while (a != fn.end() || b != fd.end()) {
-    if (b == fd.end() || (a != fn.end() && a->prime < b->prime)) {
-      k *= power(a->prime, a->exponent / 2);
-      ++a;
-    } else if (a == fn.end() || b->prime < a->prime) {
-      k *= power(b->prime, b->exponent / 2);
-      ++b;
-    } else {
-      k *= power(a->prime, (a->exponent + b->exponent) / 2);
-      ++a;
-      ++b;
-    }
-  }
+  // With g = gcd(n, d), n * d = g^2 * (n / g) * (d / g), where the two quotients share no prime:
+  // the square part of a product of coprime numbers is the product of theirs, and a square
+  // factor g^2 adds g to the root (what stays under the root is free of squares).
+  const std::uint64_t g = std::gcd(n, d);
+  const std::uint64_t k = g * square_part(n / g) * square_part(d / g);
   // k^2 divides n * d < 2^128, so k < 2^64.
   return wide_sqroot{k, product / (static_cast<uint128>(k) * k)};
 }

@@ -20,9 +20,9 @@ struct sqroot {
 fraction square_root(const fraction& f);
 
 /// n = k^2 * u for a positive integer n up to mg_nMax, exactly as trial division pairs the prime
-/// factors, but by a fast factorisation (deterministic Miller-Rabin and Pollard's rho): k is the
-/// product of p^(e/2) over the prime powers p^e of n. Any other n (0, negative, fractional, NaN,
-/// infinite, above mg_nMax) gives (1, n) unchanged.
+/// factors, but fast (square_part: division by the primes up to the cube root of n and a
+/// deterministic Miller-Rabin test): k is the product of p^(e/2) over the prime powers p^e of n.
+/// Any other n (0, negative, fractional, NaN, infinite, above mg_nMax) gives (1, n) unchanged.
 sqroot sqrt_root(double n);
 
 /// k^2 * u of the exact product n * d of two positive integers up to mg_nMax each. The product

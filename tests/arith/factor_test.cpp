@@ -138,5 +138,53 @@ TEST(Factorise, RandomValuesMultiplyBack) {
   }
 }
 
+// k with k^2 * u = n by the prime powers of n.
+u64 square_part_by_factors(u64 n) {
+  u64 k = 1;
+  for (const prime_power& pp : factorise(n))
+    for (int e = 0; e < pp.exponent / 2; ++e) k *= pp.prime;
+  return k;
+}
+
+TEST(SquarePart, AgreesWithThePrimePowers) {
+  // Around the bounds it divides up to (1024 and the cube root), and beyond 10^15, where three
+  // large prime factors are possible.
+  const u64 values[] = {
+      0,
+      1,
+      4,
+      8,
+      1024,
+      1031ULL * 1031,
+      1031ULL * 1031 * 1031,
+      1021ULL * 1031 * 1033,
+      99991ULL * 99991 * 99989,       // three primes just below the table's bound
+      100003ULL * 100003 * 97,        // a square beyond the table
+      100003ULL * 100019 * 97,        // two primes beyond it
+      99991ULL * 100003ULL * 100019,  // one prime of the table, two beyond: above 10^15
+      999999999999999ULL,
+      999997874844049ULL,
+      999997811598563ULL,
+      1000000016000000063ULL,
+      1000003ULL * 1000003 * 1000033,  // three large primes, two equal, above 10^15
+      18446744073709551615ULL,
+      9223253290108583207ULL,
+      3825123056546413051ULL};
+  for (const u64 n : values) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(square_part(n), n == 0 ? 0 : square_part_by_factors(n));
+  }
+  std::mt19937_64 random(5);
+  for (int trial = 0; trial < 2000; ++trial) {
+    // A random square times a random rest, of every size up to 64 bits.
+    const u64 root = random() >> (40 + trial % 24);
+    const u64 rest = random() >> (trial % 64);
+    const u64 n = root != 0 && rest <= ~u64{0} / root / root ? root * root * rest : rest;
+    if (n == 0) continue;
+    SCOPED_TRACE(n);
+    ASSERT_EQ(square_part(n), square_part_by_factors(n));
+  }
+}
+
 }  // namespace
 }  // namespace zetra
