@@ -1,12 +1,22 @@
-#include "cli/text_render.hpp"
+#include "present/plain_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "present/solution_reader.hpp"
+
 namespace zetra {
 namespace {
+
+std::string render_text(const std::string& body, bool colour) {
+  std::vector<piece> pieces;
+  read_solution(body, pieces);
+  std::string text;
+  append_plain_text(pieces, colour, text);
+  return text;
+}
 
 // The markup fragments of the result page, as the solver writes them.
 std::string frac(const std::string& n, const std::string& d) {
@@ -43,15 +53,16 @@ struct row {
   std::string text;
 };
 
-TEST(RenderText, ReadsTheBodyAsPlainText) {
+TEST(PlainText, ReadsTheBodyAsPlainText) {
   const std::vector<row> rows = {
       {"rejected entry", "<p><font color='#E51B16'>Incorrect coefficients!</font></p>",
        "Incorrect coefficients!\n"},
       {"page order, indented solution and steps",
        body("x<sup>2</sup> = 0", "x = 0", "x<sup>2</sup> = 0<br>x = 0<br>"),
        "x² = 0\n  x = 0\nSolution:\n  x² = 0\n  x = 0\n"},
-      {"a plain minus reads as the minus sign, a hyphen inside a word stays",
-       "Schritt-f&#252;r-Schritt: 4 - 20 = -16 (-x)", "Schritt-für-Schritt: 4 − 20 = −16 (−x)\n"},
+      {"every minus of the steps reads as the minus sign, a hyphen inside a message stays",
+       "<font color='#00688B'>Schritt-f&#252;r-Schritt:</font> 4 - 20 = -16 (-x) 4e-7",
+       "Schritt-für-Schritt: 4 − 20 = −16 (−x) 4e-7\n"},
       {"exponents other than 2", "x<sup>3</sup> + x<sup>-1</sup> + x&#178;", "x^3 + x^−1 + x²\n"},
       {"subscripts", x_sub("1") + " " + x_sub("2") + " " + x_sub("1,2") + " " + x_sub("n"),
        "x₁ x₂ x₁,₂ x_(n)\n"},
@@ -76,6 +87,8 @@ TEST(RenderText, ReadsTheBodyAsPlainText) {
            "<div class=\"sqrtsign2\">√</div><div class=\"sqrt\">" + frac("2", "3") + "</div> " +
            frac(root("2*3"), "3"),
        "√(2*2*2) √D √(−D) √(2/3) √(2*3)/3\n"},
+      {"a whole part alone keeps the blank after it, not two",
+       "x&#178; + " + whole("2") + " x + " + whole("1") + " = 0", "x² + 2 x + 1 = 0\n"},
       {"mixed numbers",
        x_sub("1") + " = " + minus + frac("3", "2") + " = " + minus + whole("1") + frac("1", "2") +
            gap3 + "(" + x_sub("1") + " = -1.5)",
@@ -96,7 +109,7 @@ TEST(RenderText, ReadsTheBodyAsPlainText) {
   }
 }
 
-TEST(RenderText, ColoursMarkSolutionMessagesAndHeading) {
+TEST(PlainText, ColoursMarkSolutionMessagesAndHeading) {
   EXPECT_EQ(render_text(body("x<sup>2</sup> = 0", "x = 0<br>y", "x = 0<br>"), true),
             "x² = 0\n"
             "  \x1b[1;32mx = 0\x1b[0m\n"
@@ -115,7 +128,7 @@ TEST(RenderText, ColoursMarkSolutionMessagesAndHeading) {
             "  \x1b[31mNo solutions!\x1b[0m\n");
 }
 
-TEST(RenderText, SurvivesMalformedMarkup) {
+TEST(PlainText, SurvivesMalformedMarkup) {
   const std::vector<row> rows = {
       {"stray angle brackets and ampersands", "a < b && c <> d > e &#; &unknown; &#x41;",
        "a < b && c <> d > e &#; &unknown; A\n"},

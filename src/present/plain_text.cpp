@@ -1,0 +1,236 @@
+#include "present/plain_text.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::string_view minus_sign = "\u2212";
+constexpr std::size_t max_gap = 3;  // blanks a run of fixed blanks shrinks to
+
+constexpr std::string_view error_colour = "#e51b16";
+constexpr std::string_view result_colour = "#00688b";
+
+// One term that needs no parentheses as a numerator (signed) or denominator (unsigned): no blank
+// and no operator outside parentheses ("−2", "2√38", "√(2*3)", "(−50)").
+bool is_single_term(std::string_view s, bool sign_allowed) {
+  if (sign_allowed && s.starts_with(minus_sign)) s.remove_prefix(minus_sign.size());
+  int depth = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+    } else if (depth == 0 &&
+               (std::string_view(" +*/:=<>|").find(c) != std::string_view::npos ||
+                s.substr(i).starts_with(minus_sign) || s.substr(i).starts_with("\u00B1"))) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+// A radicand that reads unambiguously after "√": letters, digits and ".".
+bool is_plain_radicand(std::string_view s) {
+  for (const char c : s) {
+    if (!is_digit(c) && !is_ascii_letter(c) && c != '.') return false;
+  }
+  return true;
+}
+
+void append_grouped(std::string& out, bool plain, std::string_view s) {
+  if (plain || s.empty()) {
+    out += s;
+  } else {
+    out += '(';
+    out += s;
+    out += ')';
+  }
+}
+
+constexpr std::array<std::string_view, 10> subscript_digits{"\u2080", "\u2081", "\u2082", "\u2083",
+                                                            "\u2084", "\u2085", "\u2086", "\u2087",
+                                                            "\u2088", "\u2089"};
+
+void append_subscript(std::string& out, std::string_view s) {
+  for (const char c : s) {
+    if (!is_digit(c) && c != ',') {
+      out += "_(";
+      out += s;
+      out += ')';
+      return;
+    }
+  }
+  for (const char c : s) {
+    if (c == ',') {
+      out += ',';
+    } else {
+      out += subscript_digits[static_cast<std::size_t>(c - '0')];
+    }
+  }
+}
+
+// Renders ranges of pieces; the blanks after a sign are dropped across pieces.
+class inline_printer {
+ public:
+  explicit inline_printer(std::span<const piece> pieces) : p_(pieces) {}
+
+  void print(std::size_t begin, std::size_t end, std::string& out) {
+    const std::size_t group_start = out.size();
+    for (std::size_t i = begin; i < end; ++i) {
+      const piece& q = p_[i];
+      switch (q.kind) {
+        case piece_kind::text:
+          append_text(q.text, out);
+          break;
+        case piece_kind::number:
+          out += q.text;
+          skip_blanks_ = false;
+          break;
+        case piece_kind::character:
+          append_utf8(q.partner, out);
+          skip_blanks_ = false;
+          break;
+        case piece_kind::minus:
+          if (q.sign) {
+            // One blank at most before the sign, none after an opening parenthesis.
+            std::size_t cut = out.size();
+            while (cut > group_start && out[cut - 1] == ' ') --cut;
+            if (cut < out.size() && cut > group_start && out[cut - 1] != '(') ++cut;
+            out.resize(cut);
+          }
+          out += minus_sign;
+          skip_blanks_ = q.sign;
+          break;
+        case piece_kind::plus_minus:
+          out += "\u00B1";
+          skip_blanks_ = false;
+          break;
+        case piece_kind::gap:
+          if (!skip_blanks_) out.append(q.count < max_gap ? q.count : max_gap, ' ');
+          break;
+        case piece_kind::imaginary:
+          out += 'i';
+          skip_blanks_ = false;
+          break;
+        case piece_kind::fraction_open:
+          i = fraction(i, out);
+          break;
+        case piece_kind::whole_open: {
+          const std::size_t close = i + q.partner;
+          print(i + 1, close, out);
+          // "1 1/2": a blank between the whole part and its fraction.
+          if (close + 1 < end && p_[close + 1].kind == piece_kind::fraction_open) out += ' ';
+          i = close;
+          break;
+        }
+        case piece_kind::root_open: {
+          std::string radicand;
+          print(i + 1, i + q.partner, radicand);
+          out += "\u221A";
+          append_grouped(out, is_plain_radicand(radicand), radicand);
+          i += q.partner;
+          break;
+        }
+        case piece_kind::sup_open: {
+          std::string exponent;
+          print(i + 1, i + q.partner, exponent);
+          if (exponent == "2") {
+            out += "\u00B2";
+          } else {
+            out += '^';
+            out += exponent;
+          }
+          i += q.partner;
+          break;
+        }
+        case piece_kind::sub_open: {
+          std::string index;
+          print(i + 1, i + q.partner, index);
+          append_subscript(out, trim_space(index));
+          i += q.partner;
+          break;
+        }
+        default:
+          // Messages read as their text; line ends and sections do not occur inside a line.
+          break;
+      }
+    }
+  }
+
+ private:
+  void append_text(std::string_view text, std::string& out) {
+    if (skip_blanks_) {
+      std::size_t blanks = 0;
+      while (blanks < text.size() && text[blanks] == ' ') ++blanks;
+      if (blanks == text.size()) return;  // still only blanks: keep skipping
+      text.remove_prefix(blanks);
+      skip_blanks_ = false;
+    }
+    out += text;
+  }
+
+  std::size_t fraction(std::size_t open, std::string& out) {
+    const std::size_t over = open + p_[open].partner;
+    const std::size_t close = over + p_[over].partner;
+    std::string n;
+    std::string d;
+    print(open + 1, over, n);
+    print(over + 1, close, d);
+    const std::string_view nt = trim_space(n);
+    const std::string_view dt = trim_space(d);
+    if (dt.empty()) {
+      out += nt;  // a fraction the text broke off before its denominator
+    } else {
+      append_grouped(out, is_single_term(nt, true), nt);
+      out += '/';
+      append_grouped(out, is_single_term(dt, false), dt);
+    }
+    skip_blanks_ = false;
+    return close;
+  }
+
+  std::span<const piece> p_;
+  bool skip_blanks_ = false;
+};
+
+std::string_view ansi_code(std::string_view line_colour, bool solution) {
+  if (same_ignoring_case(line_colour, error_colour)) return solution ? "1;31" : "31";
+  if (same_ignoring_case(line_colour, result_colour)) return solution ? "1;36" : "36";
+  return solution ? "1;32" : "";
+}
+
+}  // namespace
+
+void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                         std::string& out) {
+  inline_printer(pieces).print(begin, end, out);
+}
+
+void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
+  std::string text;
+  for_each_line(pieces, [&](const piece_line& line) {
+    text.clear();
+    append_plain_inline(pieces, line.begin, line.end, text);
+    const std::string_view trimmed = trim_space(text);
+    if (trimmed.empty()) return;
+    const bool solution = line.section == page_section::roots;
+    if (solution || line.section == page_section::steps) out += "  ";
+    const std::string_view code = colour ? ansi_code(line.colour, solution) : "";
+    if (!code.empty()) {
+      out += "\x1b[";
+      out += code;
+      out += 'm';
+    }
+    out += trimmed;
+    if (!code.empty()) out += "\x1b[0m";
+    out += '\n';
+  });
+}
+
+}  // namespace zetra

@@ -1,0 +1,28 @@
+// The plain-text printer of a worked solution: Unicode for a terminal, a clipboard or a JSON
+// string (x₁, x², √, ±, −, i), fractions as n/d.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "present/solution_reader.hpp"
+
+namespace zetra {
+
+/// The plain text of pieces[begin, end), which hold no line_end or section, appended to `out`.
+/// Built-up fractions read n/d, with a compound numerator or denominator in parentheses; mixed
+/// numbers "1 1/2"; roots √38 and √(2*3); subscripts x₁ x₂ x₁,₂; the exponent 2 "²" and others
+/// "^n"; a minus that is a sign loses the blank after it ("= −25", "(−3/4)"); fixed blanks count
+/// at most three. Not trimmed.
+void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                         std::string& out);
+
+/// The whole solution as plain text, one line per line of the page, each ended by "\n": the
+/// entered equation, the solution (indented), the steps heading, the steps (indented). Lines
+/// without visible text are left out, the others trimmed. With `colour`, ANSI colours mark the
+/// solution (bold green), error messages (red) and result-coloured messages such as the heading
+/// (cyan).
+void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out);
+
+}  // namespace zetra

@@ -1,0 +1,604 @@
+#include "present/solution_reader.hpp"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::size_t max_depth = 32;
+
+// What an open element of the text stands for.
+enum class element : std::uint8_t {
+  other_div,
+  other,  // an unknown element that is no division
+  fraction,
+  numerator,
+  denominator,
+  hidden_div,   // the "/" of a fraction, the root sign: drawn by the pieces themselves
+  hidden_span,  // the "_" of a mixed number
+  whole,
+  root,
+  roots_block,
+  section_div,  // a "font2" division, never closed in a body
+  message,
+  sup,
+  sub,
+  paragraph,
+  bold,
+};
+
+bool is_div(element e) {
+  return e != element::other && e != element::hidden_span && e != element::message &&
+         e != element::sup && e != element::sub && e != element::paragraph && e != element::bold;
+}
+
+// A start or end tag as read from the text.
+struct tag {
+  bool closing = false;
+  std::string_view name;  // as written; compared without regard to case
+  std::string_view cls;
+  std::string_view color;
+  std::size_t length = 0;
+};
+
+// The value of attribute `name` in the attribute text of a tag, if it is there.
+void read_attributes(std::string_view body, tag& t) {
+  std::size_t i = 0;
+  while (i < body.size()) {
+    while (i < body.size() && (is_space(body[i]) || body[i] == '/')) ++i;
+    const std::size_t name_start = i;
+    while (i < body.size() && !is_space(body[i]) && body[i] != '=' && body[i] != '/') ++i;
+    if (i == name_start) {
+      ++i;
+      continue;
+    }
+    const std::string_view name = body.substr(name_start, i - name_start);
+    while (i < body.size() && is_space(body[i])) ++i;
+    std::string_view value;
+    if (i < body.size() && body[i] == '=') {
+      ++i;
+      while (i < body.size() && is_space(body[i])) ++i;
+      if (i < body.size() && (body[i] == '"' || body[i] == '\'')) {
+        const char quote = body[i++];
+        const std::size_t end = body.find(quote, i);
+        const std::size_t stop = end == std::string_view::npos ? body.size() : end;
+        value = body.substr(i, stop - i);
+        i = stop + 1;
+      } else {
+        const std::size_t start = i;
+        while (i < body.size() && !is_space(body[i])) ++i;
+        value = body.substr(start, i - start);
+      }
+    }
+    if (same_ignoring_case(name, "class")) t.cls = value;
+    if (same_ignoring_case(name, "color")) t.color = value;
+  }
+}
+
+// The tag at the start of `s` (which begins with "<"), if it is one.
+std::optional<tag> read_tag(std::string_view s) {
+  tag t;
+  std::size_t i = 1;
+  if (i < s.size() && s[i] == '/') {
+    t.closing = true;
+    ++i;
+  }
+  if (i >= s.size() || (!is_ascii_letter(s[i]) && s[i] != '!')) return std::nullopt;
+  const std::size_t end = s.find('>', i);
+  if (end == std::string_view::npos) return std::nullopt;
+  std::size_t name_end = i;
+  while (name_end < end && !is_space(s[name_end]) && s[name_end] != '/') ++name_end;
+  t.name = s.substr(i, name_end - i);
+  read_attributes(s.substr(name_end, end - name_end), t);
+  t.length = end + 1;
+  return t;
+}
+
+// Entities with a fixed meaning in the page, and the characters they stand for.
+struct entity {
+  std::string_view name;  // between "&" and ";"
+  std::string_view text;
+};
+constexpr std::array<entity, 9> text_entities{{
+    {"#60", "<"},
+    {"#62", ">"},
+    {"lt", "<"},
+    {"gt", ">"},
+    {"amp", "&"},
+    {"#38", "&"},
+    {"quot", "\""},
+    {"apos", "'"},
+    {"copy", "\u00A9"},
+}};
+
+constexpr std::string_view nbsp_utf8 = "\u00A0";
+constexpr std::string_view nb_hyphen_utf8 = "\u2011";
+constexpr std::string_view minus_utf8 = "\u2212";
+constexpr std::string_view plus_minus_utf8 = "\u00B1";
+
+// The code point of a numeric entity's name ("#252", "#x41"); U+FFFD for 0, surrogates and
+// values past U+10FFFF.
+std::optional<std::uint32_t> code_point(std::string_view name) {
+  if (name.size() < 2 || name[0] != '#') return std::nullopt;
+  const bool hex = name[1] == 'x' || name[1] == 'X';
+  const std::string_view digits = name.substr(hex ? 2 : 1);
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t cp = 0;
+  for (const char c : digits) {
+    int value = -1;
+    if (is_digit(c)) value = c - '0';
+    if (hex && c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (hex && c >= 'A' && c <= 'F') value = c - 'A' + 10;
+    if (value < 0) return std::nullopt;
+    cp = cp * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+    if (cp > 0x10FFFF) cp = 0x110000;  // stays out of range without overflowing
+  }
+  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+  return cp;
+}
+
+class reader {
+ public:
+  reader(std::string_view body, std::vector<piece>& out) : s_(body), out_(out) {}
+
+  void run() {
+    std::size_t i = 0;
+    while (i < s_.size()) {
+      const char c = s_[i];
+      if (c == '<') {
+        i = on_angle(i);
+      } else if (c == '&') {
+        i = on_entity(i);
+      } else {
+        i = on_text(i);
+      }
+    }
+    flush_text(s_.size());
+    while (depth_ > 0) close_top();
+  }
+
+ private:
+  // --- emitting pieces -------------------------------------------------------------------------
+
+  std::uint32_t emit(piece_kind kind, std::string_view text = {}) {
+    out_.push_back(piece{kind, false, 0, 0, text});
+    switch (kind) {
+      case piece_kind::number:
+      case piece_kind::character:
+      case piece_kind::imaginary:
+      case piece_kind::fraction_close:
+      case piece_kind::whole_close:
+      case piece_kind::root_close:
+      case piece_kind::sub_close:
+      case piece_kind::sup_close:
+      case piece_kind::message_close:
+        sign_position_ = false;
+        break;
+      case piece_kind::text: {
+        const std::string_view t = trim_space(text);
+        if (!t.empty()) {
+          sign_position_ = std::string_view("=(*:/<>,[").find(t.back()) != std::string_view::npos;
+        }
+        break;
+      }
+      case piece_kind::gap:
+        break;
+      default:
+        sign_position_ = true;
+    }
+    return static_cast<std::uint32_t>(out_.size() - 1);
+  }
+
+  void emit_minus() {
+    const bool sign = sign_position_;
+    emit(piece_kind::minus);
+    out_.back().sign = sign;
+  }
+
+  void emit_gap(std::uint16_t blanks) {
+    if (!out_.empty() && out_.back().kind == piece_kind::gap) {
+      out_.back().count = static_cast<std::uint16_t>(out_.back().count + blanks);
+      return;
+    }
+    emit(piece_kind::gap);
+    out_.back().count = blanks;
+  }
+
+  // Text of the body from pending_start_ up to `end` as one text piece.
+  void flush_text(std::size_t end) {
+    if (pending_start_ == npos) return;
+    const std::size_t start = pending_start_;
+    pending_start_ = npos;
+    if (end > start && visible()) emit(piece_kind::text, s_.substr(start, end - start));
+  }
+
+  void pend_text(std::size_t i) {
+    if (pending_start_ == npos) pending_start_ = i;
+  }
+
+  bool visible() const { return hidden_ == 0; }
+
+  // --- elements --------------------------------------------------------------------------------
+
+  static bool is_inline(element e) {
+    return e == element::fraction || e == element::whole || e == element::root ||
+           e == element::sup || e == element::sub;
+  }
+
+  void push(element e, std::uint32_t open_piece = 0) {
+    if (is_inline(e)) ++inline_depth_;
+    if (e == element::hidden_div || e == element::hidden_span) ++hidden_;
+    if (e == element::message) ++messages_;
+    stack_[depth_++] = {e, open_piece};
+  }
+
+  // Opens `e`; past the deepest nesting the element reads as its contents.
+  void open(element e) {
+    if (depth_ == max_depth) {
+      if (is_div(e)) ++ignored_divs_;
+      return;
+    }
+    std::uint32_t at = 0;
+    switch (e) {
+      case element::fraction:
+        at = emit(piece_kind::fraction_open);
+        break;
+      case element::denominator:
+        // Only the first denominator of a fraction starts it; any other is part of it.
+        if (depth_ > 0 && stack_[depth_ - 1].kind == element::fraction &&
+            out_[stack_[depth_ - 1].open_piece].partner == 0) {
+          link(stack_[depth_ - 1].open_piece, emit(piece_kind::fraction_over));
+        }
+        break;
+      case element::whole:
+        at = emit(piece_kind::whole_open);
+        break;
+      case element::root:
+        at = emit(piece_kind::root_open);
+        break;
+      case element::sup:
+        at = emit(piece_kind::sup_open);
+        break;
+      case element::sub:
+        at = emit(piece_kind::sub_open);
+        break;
+      case element::message:
+        at = emit(piece_kind::message_open, color_);
+        break;
+      case element::paragraph:
+        line_end();
+        break;
+      case element::roots_block:
+        section(page_section::roots);
+        break;
+      case element::section_div:
+        if (!equation_seen_) {
+          equation_seen_ = true;
+          section(page_section::equation);
+        } else if (roots_closed_) {
+          section(page_section::steps);
+        }
+        break;
+      default:
+        break;
+    }
+    push(e, at);
+  }
+
+  // A line break inside a fraction, root, whole part or script reads as a blank: lines end only
+  // outside them.
+  void line_end() {
+    if (inline_depth_ > 0) {
+      emit(piece_kind::text, " ");
+    } else {
+      emit(piece_kind::line_end);
+    }
+  }
+
+  void section(page_section which) {
+    if (inline_depth_ > 0) return;
+    emit(piece_kind::section);
+    out_.back().count = static_cast<std::uint16_t>(which);
+  }
+
+  // Links the piece at `from` to the one at `to`.
+  void link(std::uint32_t from, std::uint32_t to) { out_[from].partner = to - from; }
+
+  void close_with(piece_kind kind, std::uint32_t open_piece) { link(open_piece, emit(kind)); }
+
+  void close_top() {
+    const auto [e, at] = stack_[--depth_];
+    if (is_inline(e)) --inline_depth_;
+    if (e == element::hidden_div || e == element::hidden_span) --hidden_;
+    if (e == element::message) --messages_;
+    switch (e) {
+      case element::fraction: {
+        if (out_[at].partner == 0) link(at, emit(piece_kind::fraction_over));
+        close_with(piece_kind::fraction_close, at + out_[at].partner);
+        break;
+      }
+      case element::whole:
+        close_with(piece_kind::whole_close, at);
+        break;
+      case element::root:
+        close_with(piece_kind::root_close, at);
+        break;
+      case element::sup:
+        close_with(piece_kind::sup_close, at);
+        break;
+      case element::sub:
+        close_with(piece_kind::sub_close, at);
+        break;
+      case element::message:
+        close_with(piece_kind::message_close, at);
+        break;
+      case element::paragraph:
+        line_end();
+        break;
+      case element::roots_block:
+        roots_closed_ = true;
+        section(page_section::heading);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Closes the innermost open element that `matches`, and every element inside it.
+  template <class Match>
+  void close(Match matches) {
+    for (std::size_t k = depth_; k-- > 0;) {
+      if (matches(stack_[k].kind)) {
+        while (depth_ > k) close_top();
+        return;
+      }
+    }
+  }
+
+  void close_div() {
+    if (ignored_divs_ > 0) {
+      --ignored_divs_;
+      return;
+    }
+    close(is_div);
+  }
+
+  void close_element(element e) {
+    close([e](element open) { return open == e; });
+  }
+
+  element div_of_class(std::string_view cls) const {
+    if (cls == "fraction") return element::fraction;
+    if (cls == "numerator") return element::numerator;
+    if (cls == "denominator") return element::denominator;
+    if (cls == "divider" || cls == "sqrtsign" || cls == "sqrtsign2") return element::hidden_div;
+    if (cls == "wholenumber") return element::whole;
+    if (cls == "sqrt") return element::root;
+    if (cls == "font1") return element::roots_block;
+    if (cls == "font2") return element::section_div;
+    return element::other_div;
+  }
+
+  // --- the text --------------------------------------------------------------------------------
+
+  std::size_t on_angle(std::size_t i) {
+    const std::string_view rest = s_.substr(i);
+    // The page's own fragments first, as the solver writes them.
+    if (rest.starts_with("<b>i</b>")) {
+      flush_text(i);
+      if (visible()) emit(piece_kind::imaginary);
+      return i + 8;
+    }
+    const std::optional<tag> t = read_tag(rest);
+    if (!t) {
+      pend_text(i);
+      return i + 1;
+    }
+    flush_text(i);
+    const std::string_view name = t->name;
+    const auto is = [&name](std::string_view n) { return same_ignoring_case(name, n); };
+    if (is("br")) {
+      if (visible()) line_end();
+    } else if (is("div")) {
+      if (t->closing) {
+        close_div();
+      } else {
+        open(div_of_class(t->cls));
+      }
+    } else if (is("span")) {
+      if (t->closing) {
+        close([](element e) { return e == element::hidden_span || e == element::other; });
+      } else {
+        open(t->cls == "divider" ? element::hidden_span : element::other);
+      }
+    } else if (is("font")) {
+      if (t->closing) {
+        close_element(element::message);
+      } else {
+        color_ = t->color;
+        open(element::message);
+      }
+    } else if (is("sup") || is("sub") || is("p") || is("b")) {
+      const element e = is("sup")   ? element::sup
+                        : is("sub") ? element::sub
+                        : is("p")   ? element::paragraph
+                                    : element::bold;
+      if (t->closing) {
+        close_element(e);
+      } else {
+        open(e);
+      }
+    }
+    // Anything else (comments, unknown or void elements) is left out.
+    return i + t->length;
+  }
+
+  std::size_t on_entity(std::size_t i) {
+    // An entity is at most 13 bytes ("&#x0010FFFF;" fits): the search for its ";" stops there.
+    const std::size_t semicolon = s_.substr(i, 13).find(';');
+    if (semicolon == std::string_view::npos || semicolon < 2) {
+      pend_text(i);
+      return i + 1;
+    }
+    const std::string_view name = s_.substr(i + 1, semicolon - 1);
+    const std::size_t next = i + semicolon + 1;
+    if (name == "nbsp") {
+      flush_text(i);
+      if (visible()) emit_gap(1);
+      return next;
+    }
+    if (name == "#8209" || name == "#8722") {
+      flush_text(i);
+      if (visible() && messages_ > 0) {
+        emit(piece_kind::text, minus_utf8);
+      } else if (visible()) {
+        emit_minus();
+      }
+      return next;
+    }
+    if (name == "#177") {
+      flush_text(i);
+      if (visible()) emit(piece_kind::plus_minus);
+      return next;
+    }
+    if (name == "#178") {
+      flush_text(i);
+      if (visible()) {
+        const std::uint32_t at = emit(piece_kind::sup_open);
+        emit(piece_kind::number, "2");
+        link(at, emit(piece_kind::sup_close));
+      }
+      return next;
+    }
+    for (const entity& e : text_entities) {
+      if (name == e.name) {
+        flush_text(i);
+        if (visible()) emit(piece_kind::text, e.text);
+        return next;
+      }
+    }
+    if (const auto code = code_point(name)) {
+      flush_text(i);
+      if (visible()) {
+        emit(piece_kind::character);
+        out_.back().partner = *code;
+      }
+      return next;
+    }
+    pend_text(i);
+    return i + 1;
+  }
+
+  std::size_t on_text(std::size_t i) {
+    const char c = s_[i];
+    const auto b = static_cast<unsigned char>(c);
+    if (messages_ == 0 && is_digit(c)) {
+      flush_text(i);
+      std::size_t end = i;
+      while (end < s_.size() && is_digit(s_[end])) ++end;
+      if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) {
+        ++end;
+        while (end < s_.size() && is_digit(s_[end])) ++end;
+      }
+      // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
+      if (end + 1 < s_.size() && s_[end] == 'e') {
+        std::size_t digits = end + 1;
+        if (s_[digits] == '-' || s_[digits] == '+') ++digits;
+        if (digits < s_.size() && is_digit(s_[digits])) {
+          end = digits;
+          while (end < s_.size() && is_digit(s_[end])) ++end;
+        }
+      }
+      if (visible()) emit(piece_kind::number, s_.substr(i, end - i));
+      return end;
+    }
+    if (c == '-' && messages_ == 0) {
+      flush_text(i);
+      if (visible()) emit_minus();
+      return i + 1;
+    }
+    if (c == '\n') {
+      flush_text(i);
+      if (visible()) line_end();
+      return i + 1;
+    }
+    if (b < 0x20 || b == 0x7F) {
+      flush_text(i);
+      if (visible() && c == '\t') emit(piece_kind::text, " ");
+      return i + 1;
+    }
+    if (b == 0xC2 || b == 0xE2) {
+      const std::string_view rest = s_.substr(i);
+      if (rest.starts_with(nbsp_utf8)) {
+        flush_text(i);
+        if (visible()) emit_gap(1);
+        return i + nbsp_utf8.size();
+      }
+      if (messages_ == 0 && (rest.starts_with(nb_hyphen_utf8) || rest.starts_with(minus_utf8))) {
+        flush_text(i);
+        if (visible()) emit_minus();
+        return i + minus_utf8.size();
+      }
+      if (messages_ == 0 && rest.starts_with(plus_minus_utf8)) {
+        flush_text(i);
+        if (visible()) emit(piece_kind::plus_minus);
+        return i + plus_minus_utf8.size();
+      }
+    }
+    pend_text(i);
+    return i + 1;
+  }
+
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  struct open_element {
+    element kind;
+    std::uint32_t open_piece;
+  };
+
+  std::string_view s_;
+  std::vector<piece>& out_;
+  std::array<open_element, max_depth> stack_{};
+  std::size_t depth_ = 0;
+  std::size_t ignored_divs_ = 0;  // divisions opened past the deepest nesting
+  int inline_depth_ = 0;          // open fractions, whole parts, roots and scripts
+  int hidden_ = 0;                // open elements whose text the page does not show
+  int messages_ = 0;              // open messages: their "-" is a hyphen, their digits text
+  std::string_view color_;
+  std::size_t pending_start_ = npos;  // where plain text not yet emitted starts
+  bool sign_position_ = true;         // a minus here would be a sign
+  bool equation_seen_ = false;
+  bool roots_closed_ = false;
+};
+
+}  // namespace
+
+void append_utf8(std::uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void read_solution(std::string_view body, std::vector<piece>& out) {
+  out.clear();
+  reader(body, out).run();
+}
+
+}  // namespace zetra

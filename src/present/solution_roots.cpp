@@ -1,0 +1,225 @@
+#include "present/solution_roots.hpp"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+struct complex_number {
+  double re = 0;
+  double im = 0;
+};
+
+std::optional<double> number_of(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The index after the piece at i, with a construct taken whole.
+std::size_t after(std::span<const piece> p, std::size_t i) {
+  switch (p[i].kind) {
+    case piece_kind::fraction_open: {
+      const std::size_t over = i + p[i].partner;
+      return over + p[over].partner + 1;
+    }
+    case piece_kind::whole_open:
+    case piece_kind::root_open:
+    case piece_kind::sub_open:
+    case piece_kind::sup_open:
+    case piece_kind::message_open:
+      return i + p[i].partner + 1;
+    default:
+      return i + 1;
+  }
+}
+
+// The value of pieces[begin, end) as a sum of terms, each a signed product of numbers,
+// fractions and mixed numbers, possibly with the imaginary unit. Roots and letters make it
+// unreadable.
+std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t begin,
+                                       std::size_t end) {
+  complex_number sum;
+  double sign = 1;
+  double term = 1;
+  bool has_term = false;
+  bool imaginary = false;
+  bool any = false;
+  const auto finish_term = [&] {
+    if (!has_term && !imaginary) return;
+    (imaginary ? sum.im : sum.re) += sign * term;
+    term = 1;
+    has_term = false;
+    imaginary = false;
+    sign = 1;
+    any = true;
+  };
+  const auto times = [&](double v) {
+    term *= v;
+    has_term = true;
+  };
+
+  std::size_t i = begin;
+  while (i < end) {
+    const piece& q = p[i];
+    std::size_t next_i = after(p, i);
+    switch (q.kind) {
+      case piece_kind::number: {
+        const auto v = number_of(q.text);
+        if (!v) return std::nullopt;
+        times(*v);
+        break;
+      }
+      case piece_kind::minus:
+        if (!q.sign) finish_term();
+        sign = -sign;
+        break;
+      case piece_kind::imaginary:
+        imaginary = true;
+        break;
+      case piece_kind::gap:
+        break;
+      case piece_kind::text:
+        for (const char c : q.text) {
+          if (c == '+') {
+            finish_term();
+          } else if (c == 'i') {
+            imaginary = true;
+          } else if (c != ' ' && c != '*') {
+            return std::nullopt;
+          }
+        }
+        break;
+      case piece_kind::fraction_open: {
+        const std::size_t over = i + q.partner;
+        const auto n = evaluate(p, i + 1, over);
+        const auto d = evaluate(p, over + 1, next_i - 1);
+        if (!n || !d || n->im != 0 || d->im != 0) return std::nullopt;
+        times(n->re / d->re);
+        break;
+      }
+      case piece_kind::whole_open: {
+        // A whole part and the fraction after it are one mixed number.
+        const auto w = evaluate(p, i + 1, next_i - 1);
+        if (!w || w->im != 0) return std::nullopt;
+        double value = w->re;
+        if (next_i < end && p[next_i].kind == piece_kind::fraction_open) {
+          const std::size_t fraction_end = after(p, next_i);
+          const auto f = evaluate(p, next_i, fraction_end);
+          if (!f || f->im != 0) return std::nullopt;
+          value += f->re;
+          next_i = fraction_end;
+        }
+        times(value);
+        break;
+      }
+      default:
+        return std::nullopt;
+    }
+    i = next_i;
+  }
+  finish_term();
+  if (!any) return std::nullopt;
+  return sum;
+}
+
+// A position in a line: a piece and a byte offset into its text.
+struct position {
+  std::size_t piece;
+  std::size_t offset;
+};
+
+// The first top-level text character of `chars` at or after `from`, before `end`; with
+// `or_gap`, a gap before it too.
+std::optional<position> find_char(std::span<const piece> p, position from, std::size_t end,
+                                  std::string_view chars, bool or_gap = false) {
+  for (std::size_t i = from.piece; i < end; i = after(p, i)) {
+    if (or_gap && p[i].kind == piece_kind::gap) return position{i, 0};
+    if (p[i].kind != piece_kind::text) continue;
+    const std::size_t start = i == from.piece ? from.offset : 0;
+    const std::size_t at = p[i].text.find_first_of(chars, start);
+    if (at != std::string_view::npos) return position{i, at};
+  }
+  return std::nullopt;
+}
+
+// The pieces from `from` up to `to`, the text pieces at either end cut there.
+std::vector<piece> copy_between(std::span<const piece> p, position from, position to) {
+  std::vector<piece> out;
+  for (std::size_t i = from.piece; i <= to.piece && i < p.size(); ++i) {
+    piece q = p[i];
+    if (q.kind == piece_kind::text) {
+      const std::size_t start = i == from.piece ? from.offset : 0;
+      const std::size_t stop = i == to.piece ? to.offset : q.text.size();
+      q.text = stop > start ? q.text.substr(start, stop - start) : std::string_view();
+      if (q.text.empty()) continue;
+    } else if (i == to.piece) {
+      break;
+    }
+    out.push_back(q);
+  }
+  // Blanks at either end are no part of the value.
+  while (!out.empty() && out.front().kind == piece_kind::text) {
+    out.front().text = trim_space(out.front().text);
+    if (!out.front().text.empty()) break;
+    out.erase(out.begin());
+  }
+  while (!out.empty() && out.back().kind == piece_kind::text) {
+    out.back().text = trim_space(out.back().text);
+    if (!out.back().text.empty()) break;
+    out.pop_back();
+  }
+  return out;
+}
+
+position next(position at) {
+  return {at.piece, at.offset + 1};
+}
+
+// The root on the line [begin, end), if it shows one.
+std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin, std::size_t end) {
+  const auto equals = find_char(p, {begin, 0}, end, "=");
+  if (!equals) return std::nullopt;
+  shown_root root;
+  root.name = copy_between(p, {begin, 0}, *equals);
+  const position value_start = next(*equals);
+  const position value_end = find_char(p, value_start, end, "=(", true).value_or(position{end, 0});
+  root.value = copy_between(p, value_start, value_end);
+  if (root.name.empty() || root.value.empty()) return std::nullopt;
+
+  std::optional<complex_number> number;
+  // The approximation: "(NAME = VALUE)" after the exact value.
+  if (const auto open = find_char(p, value_end, end, "(")) {
+    if (const auto approx_equals = find_char(p, next(*open), end, "=")) {
+      const auto close = find_char(p, next(*approx_equals), end, ")");
+      const std::vector<piece> approx =
+          copy_between(p, next(*approx_equals), close.value_or(position{end, 0}));
+      number = evaluate(approx, 0, approx.size());
+    }
+  }
+  if (!number) number = evaluate(root.value, 0, root.value.size());
+  if (number) {
+    root.re = number->re;
+    root.im = number->im;
+  }
+  return root;
+}
+
+}  // namespace
+
+std::vector<shown_root> read_roots(std::span<const piece> pieces) {
+  std::vector<shown_root> roots;
+  for_each_line(pieces, [&](const piece_line& line) {
+    if (line.section != page_section::roots) return;
+    if (auto root = read_root(pieces, line.begin, line.end)) roots.push_back(std::move(*root));
+  });
+  return roots;
+}
+
+}  // namespace zetra

@@ -1,0 +1,29 @@
+// The roots a solution block shows, read from its pieces: the name, the exact value and the
+// value as a number.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "present/solution_reader.hpp"
+
+namespace zetra {
+
+struct shown_root {
+  std::vector<piece> name;   ///< "x", "x₁": the pieces before the "="
+  std::vector<piece> value;  ///< the exact value: the pieces after the first "=" up to the next
+                             ///< "=" (a mixed number), the gap or the approximation
+  /// The value as the page shows it: the 7-decimal approximation in parentheses when there is
+  /// one, else the exact value itself (an integer or a fraction, possibly with the imaginary
+  /// unit). Empty when neither can be read as a number.
+  std::optional<double> re;
+  std::optional<double> im;
+};
+
+/// The roots of the solution block (the page_section roots): every line there of the form
+/// "NAME = VALUE ...". A message (no solutions, infinitely many) and the empty block of the
+/// overflow report have none.
+std::vector<shown_root> read_roots(std::span<const piece> pieces);
+
+}  // namespace zetra

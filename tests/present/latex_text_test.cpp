@@ -1,0 +1,86 @@
+#include "present/latex_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "present/solution_reader.hpp"
+
+namespace zetra {
+namespace {
+
+std::string latex_of(const std::string& body) {
+  std::vector<piece> pieces;
+  read_solution(body, pieces);
+  std::string out;
+  append_latex(pieces, out);
+  return out;
+}
+
+std::string inline_latex(const std::string& text) {
+  std::vector<piece> pieces;
+  read_solution(text, pieces);
+  std::string out;
+  append_latex_inline(pieces, 0, pieces.size(), out);
+  return out;
+}
+
+const std::string frac_2_3 =
+    "<div class=\"fraction\"><div class=\"numerator\">2</div><div class=\"divider\">/</div>"
+    "<div class=\"denominator\">3</div></div>";
+
+TEST(Latex, WritesTheMarkupAsMath) {
+  struct row {
+    const char* name;
+    std::string text;
+    std::string latex;
+  };
+  const std::vector<row> rows = {
+      {"fraction, root, plus-minus, imaginary unit",
+       "x<sub>1,2</sub> = &#8209; 1 &#177; <div class=\"sqrtsign\">√</div><div "
+       "class=\"sqrt\">5</div>"
+       " <b>i</b> = " +
+           frac_2_3,
+       "x_{1,2} = -1 \\pm \\sqrt{5} i = \\frac{2}{3}"},
+      {"a mixed number is its whole part before the fraction",
+       "<div class=\"wholenumber\">1<span class=\"divider\">_</span></div>" + frac_2_3,
+       "1\\frac{2}{3}"},
+      {"products, the implication and relations", "D &#62; 0 =&#62; 4 * a * c &#60; b",
+       "D > 0 \\Rightarrow 4 \\cdot a \\cdot c < b"},
+      {"words go into \\text, single letters stay variables", "LCM(2,3) = 6",
+       "\\text{LCM}(2,3) = 6"},
+      {"a subtraction keeps its blank, a sign loses it", "4 - 20 = -16", "4 - 20 = -16"},
+      {"the exponent form of a number", "x = 4e-7", "x = 4\\cdot 10^{-7}"},
+      {"a script after a script gets a base of its own", "x<sup>2</sup><sup>3</sup>",
+       "x^{2}{}^{3}"},  // not x^{2}^{3}: a double superscript
+      {"messages are text, their characters escaped", "<font color='#E51B16'>50% & $_{#}</font>",
+       "\\text{50\\% \\& \\$\\_\\{\\#\\}}"},
+      {"fixed blanks", "a&nbsp;&nbsp;&nbsp;b&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;| * 2",
+       "a\\quad b\\qquad \\mid \\cdot 2"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(inline_latex(r.text), r.latex);
+  }
+}
+
+TEST(Latex, OneAlignEnvironmentPerPartOfThePage) {
+  const std::string body =
+      "<div class=\"font2\">x<sup>2</sup> = 0<br><div class=\"font1\">x = 0</div><br>"
+      "<font color='#00688B'>Solution:</font><br><div class=\"font2\">x<sup>2</sup> = 0<br>"
+      "x = 0<br>";
+  EXPECT_EQ(latex_of(body),
+            "\\begin{align*}\n&x^{2} = 0\n\\end{align*}\n"
+            "\\begin{align*}\n&x = 0\n\\end{align*}\n"
+            "\\begin{align*}\n&\\text{Solution:}\n\\end{align*}\n"
+            "\\begin{align*}\n&x^{2} = 0\\\\\n&x = 0\n\\end{align*}\n");
+  // The empty solution block of the overflow report has no environment.
+  EXPECT_EQ(latex_of("<div class=\"font2\">a<br><div class=\"font1\"></div><br>"),
+            "\\begin{align*}\n&a\n\\end{align*}\n");
+  EXPECT_EQ(latex_of("<p><font color='#E51B16'>Incorrect coefficients!</font></p>"),
+            "\\begin{align*}\n&\\text{Incorrect coefficients!}\n\\end{align*}\n");
+}
+
+}  // namespace
+}  // namespace zetra

@@ -1,0 +1,129 @@
+#include "present/solution_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "present/solution_roots.hpp"
+
+namespace zetra {
+namespace {
+
+std::vector<piece> read(const std::string& body) {
+  std::vector<piece> pieces;
+  read_solution(body, pieces);
+  return pieces;
+}
+
+// Every open piece reaches its own close, and constructs nest.
+void expect_linked(const std::vector<piece>& pieces) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const piece& p = pieces[i];
+    switch (p.kind) {
+      case piece_kind::fraction_open:
+      case piece_kind::whole_open:
+      case piece_kind::root_open:
+      case piece_kind::sub_open:
+      case piece_kind::sup_open:
+      case piece_kind::message_open:
+        ASSERT_LT(i + p.partner, pieces.size());
+        open.push_back(i);
+        break;
+      case piece_kind::fraction_over:
+        ASSERT_FALSE(open.empty());
+        ASSERT_EQ(pieces[open.back()].kind, piece_kind::fraction_open);
+        ASSERT_EQ(open.back() + pieces[open.back()].partner, i);
+        ASSERT_LT(i + p.partner, pieces.size());
+        ASSERT_EQ(pieces[i + p.partner].kind, piece_kind::fraction_close);
+        break;
+      case piece_kind::fraction_close:
+        ASSERT_FALSE(open.empty());
+        open.pop_back();
+        break;
+      case piece_kind::whole_close:
+      case piece_kind::root_close:
+      case piece_kind::sub_close:
+      case piece_kind::sup_close:
+      case piece_kind::message_close:
+        ASSERT_FALSE(open.empty());
+        ASSERT_EQ(open.back() + pieces[open.back()].partner, i);
+        open.pop_back();
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_TRUE(open.empty());
+}
+
+TEST(SolutionReader, TellsSignsFromSubtractionsAndHyphensFromMinus) {
+  const auto pieces = read("&#8209; 25x &#8209; 4 - 2 = (-3) <font color='#00688B'>a-b</font>");
+  std::vector<bool> signs;
+  for (const piece& p : pieces) {
+    if (p.kind == piece_kind::minus) signs.push_back(p.sign);
+  }
+  // The message's hyphen is text, not a minus.
+  EXPECT_EQ(signs, (std::vector<bool>{true, false, false, true}));
+}
+
+TEST(SolutionReader, MarksThePartsOfThePage) {
+  const auto pieces = read(
+      "<div class=\"font2\">x = 0<br><div class=\"font1\">x = 0</div><br>"
+      "<font color='#00688B'>Solution:</font><br><div class=\"font2\">x = 0<br>");
+  std::vector<int> sections;
+  for (const piece& p : pieces) {
+    if (p.kind == piece_kind::section) sections.push_back(p.count);
+  }
+  EXPECT_EQ(sections, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(SolutionReader, EveryPrefixOfARealBodyNests) {
+  std::ifstream bodies(std::string(ZETRA_TEST_DATA_DIR) + "/solve_bodies.txt");
+  ASSERT_TRUE(bodies);
+  std::string line;
+  int read_bodies = 0;
+  while (std::getline(bodies, line)) {
+    if (!line.starts_with("<div")) continue;
+    ++read_bodies;
+    for (std::size_t n = 0; n <= line.size(); n += 7) {
+      SCOPED_TRACE(line.substr(0, n));
+      expect_linked(read(line.substr(0, n)));
+      if (HasFatalFailure()) return;
+    }
+  }
+  EXPECT_GT(read_bodies, 30);
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "<sup><div class=\"fraction\"><div class=\"numerator\">";
+  expect_linked(read(deep));
+}
+
+TEST(SolutionRoots, ReadsNameExactValueAndNumber) {
+  const std::string frac_1_2 =
+      "<div class=\"fraction\"><div class=\"numerator\">1</div><div class=\"divider\">/</div>"
+      "<div class=\"denominator\">2</div></div>";
+  const std::string gap = "&nbsp;&nbsp;&nbsp;";
+  const std::string body = "<div class=\"font1\">x<sub>1</sub> = &#8209; " + frac_1_2 +
+                           " - <b>i</b>" + gap + "(x<sub>1</sub> = -0.5 - 1<b>i</b>)<br>" +
+                           "x<sub>2</sub> = " + frac_1_2 + " = <div class=\"wholenumber\">0" +
+                           "<span class=\"divider\">_</span></div>" + frac_1_2 + "<br>" +
+                           "x = &#8209; 5</div>";
+  const auto pieces = read(body);
+  const auto roots = read_roots(pieces);
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_EQ(roots[0].re, -0.5);
+  EXPECT_EQ(roots[0].im, -1);  // from the approximation, not the exact text
+  EXPECT_EQ(roots[0].value.front().kind, piece_kind::minus);
+  EXPECT_EQ(roots[0].value.back().kind, piece_kind::imaginary);  // the gap is no part of it
+  EXPECT_EQ(roots[1].re, 0.5);  // the exact value ends at the mixed number's "="
+  EXPECT_EQ(roots[1].value.size(), 5u);
+  EXPECT_EQ(roots[2].re, -5);
+  EXPECT_EQ(roots[2].im, 0);
+  EXPECT_TRUE(
+      read_roots(read("<div class=\"font1\"><font color='#E51B16'>No!</font></div>")).empty());
+}
+
+}  // namespace
+}  // namespace zetra
