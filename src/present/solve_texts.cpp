@@ -119,6 +119,7 @@ void solve_texts::clear() {
   m_equation2.clear();
   m_result_new.clear();
   m_result_old.clear();
+  facts = {};
 }
 
 }  // namespace zetra

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "present/solve_facts.hpp"
+
 namespace zetra {
 
 struct solve_texts {
@@ -15,6 +17,7 @@ struct solve_texts {
   std::string m_equation2;     ///< the normalised equation text
   std::string m_result_new;    ///< the last chunk print_details2 handled
   std::string m_result_old;    ///< the chunk before it
+  solve_facts facts;           ///< the coefficients and discriminant the solve worked with
 
   /// Appends one chunk: collapses white space, converts the markup, completes a bare relation
   /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation

@@ -112,6 +112,7 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   ac4.numerator = round_half_up(ac4.numerator * 4);
   ac4 = shown(ac4);
   const fraction D = shown(subtraction(b2, ac4, true));
+  log.texts.facts.discriminant = D;
 
   const std::string lines = cat({
       "a = ",

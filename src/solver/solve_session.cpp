@@ -6,6 +6,7 @@
 #include <string>
 
 #include "arith/fraction.hpp"
+#include "i18n/catalogue.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/quadratic.hpp"
@@ -65,6 +66,16 @@ solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
   texts.clear();
   show_results(texts.mg_result);  // the previous result disappears at once
   return solve_equation(entry);
+}
+
+solve_status solve_session::status(solve_outcome outcome) const {
+  if (outcome != solve_outcome::solved) return solve_status::rejected;
+  // The solution text tells the cases apart: the overflow report leaves it empty, the
+  // degenerate linear equations set it to their message.
+  if (texts.m_solution.empty()) return solve_status::overflow;
+  if (texts.m_solution == message(mg_language, 4)) return solve_status::no_solutions;
+  if (texts.m_solution == message(mg_language, 5)) return solve_status::infinitely_many;
+  return solve_status::solved;
 }
 
 void solve_session::btn_hClick() {

@@ -42,6 +42,9 @@ class solve_session {
   /// The press of Solve: clears the result, shows the empty page, solves, records the history.
   solve_outcome btn_solve2Click(const entry_input& entry);
 
+  /// How the last solve ended, given what btn_solve2Click returned for it.
+  solve_status status(solve_outcome outcome) const;
+
   /// The history button: switches the view between the history page and the current result.
   void btn_hClick();
 

@@ -1,0 +1,161 @@
+#include "present/json_text.hpp"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "arith/numbers.hpp"
+#include "present/latex_text.hpp"
+#include "present/plain_text.hpp"
+#include "present/solution_roots.hpp"
+#include "present/text_clean.hpp"
+
+namespace zetra {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "overflow",
+                                                       "no_solutions", "infinitely_many"};
+
+void append_number(double x, std::string& out) {
+  if (std::isfinite(x)) {
+    out += number_text(x);
+  } else {
+    out += "null";
+  }
+}
+
+void append_optional(const std::optional<double>& x, std::string& out) {
+  if (x) {
+    append_number(*x, out);
+  } else {
+    out += "null";
+  }
+}
+
+void append_fraction(const fraction& f, std::string& out) {
+  out += "{\"numerator\":";
+  append_number(f.numerator, out);
+  out += ",\"denominator\":";
+  append_number(f.denomirator, out);
+  out += '}';
+}
+
+// The plain text of whole pieces, trimmed.
+std::string plain(std::span<const piece> pieces) {
+  std::string text;
+  append_plain_inline(pieces, 0, pieces.size(), text);
+  return std::string(trim_space(text));
+}
+
+// The non-empty plain-text lines of one part of the page, or of every line when the page has no
+// parts (a message alone) and `or_all` is set, as a JSON array.
+void append_lines(std::span<const piece> page, std::optional<page_section> section, bool or_all,
+                  std::string& out) {
+  bool any_section = false;
+  for (const piece& p : page) any_section = any_section || p.kind == piece_kind::section;
+  out += '[';
+  bool first = true;
+  std::string text;
+  for_each_line(page, [&](const piece_line& line) {
+    if (line.section != section && !(or_all && !any_section)) return;
+    text.clear();
+    append_plain_inline(page, line.begin, line.end, text);
+    const std::string_view trimmed = trim_space(text);
+    if (trimmed.empty()) return;
+    if (!first) out += ',';
+    first = false;
+    append_json_string(trimmed, out);
+  });
+  out += ']';
+}
+
+}  // namespace
+
+void append_json_string(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (b < 0x20 || b == 0x7F) {
+      static constexpr char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[b >> 4];
+      out += hex[b & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void append_json(const json_solve& solve, std::string& out) {
+  out += "{\"equation\":";
+  const std::string equation = plain(solve.entered);
+  if (equation.empty()) {
+    out += "null";
+  } else {
+    append_json_string(equation, out);
+  }
+  out += ",\"form\":";
+  out += std::to_string(solve.form);
+  out += solve.fractions ? ",\"mode\":\"fractions\"" : ",\"mode\":\"decimals\"";
+  out += ",\"language\":";
+  out += std::to_string(solve.language);
+  out += ",\"status\":\"";
+  out += status_names[static_cast<std::size_t>(solve.status)];
+  out += '"';
+
+  const solve_facts* facts = solve.facts;
+  const bool rejected = solve.status == solve_status::rejected;
+  out += ",\"coefficients\":";
+  if (facts != nullptr && facts->normalised && !rejected) {
+    out += "{\"a\":";
+    append_fraction(facts->normalised->a, out);
+    out += ",\"b\":";
+    append_fraction(facts->normalised->b, out);
+    out += ",\"c\":";
+    append_fraction(facts->normalised->c, out);
+    out += '}';
+  } else {
+    out += "null";
+  }
+  out += ",\"discriminant\":";
+  if (facts != nullptr && facts->discriminant && !rejected) {
+    append_number(facts->discriminant->numerator / facts->discriminant->denomirator, out);
+  } else {
+    out += "null";
+  }
+
+  out += ",\"roots\":[";
+  bool first = true;
+  for (const shown_root& root : read_roots(solve.page)) {
+    if (!first) out += ',';
+    first = false;
+    out += "{\"name\":";
+    append_json_string(plain(root.name), out);
+    out += ",\"text\":";
+    append_json_string(plain(root.value), out);
+    out += ",\"latex\":";
+    std::string latex;
+    append_latex_inline(root.value, 0, root.value.size(), latex);
+    append_json_string(trim_space(latex), out);
+    out += ",\"re\":";
+    append_optional(root.re, out);
+    out += ",\"im\":";
+    append_optional(root.im, out);
+    out += '}';
+  }
+  out += "],\"solution\":";
+  append_lines(solve.page, page_section::roots, true, out);
+  out += ",\"steps\":";
+  append_lines(solve.page, page_section::steps, false, out);
+  out += '}';
+}
+
+}  // namespace zetra

@@ -1,0 +1,35 @@
+// The JSON printer of a solve: one object on one line, for tools. The README documents the
+// object and tests/data/solve.schema.json checks it.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "present/solution_reader.hpp"
+#include "present/solve_facts.hpp"
+
+namespace zetra {
+
+/// Everything the JSON object tells about one solve.
+struct json_solve {
+  std::span<const piece> page;     ///< the page body, read
+  std::span<const piece> entered;  ///< the entered equation, read (empty when rejected early)
+  int form = 1;
+  bool fractions = false;  ///< the entry mode
+  int language = 1;
+  solve_status status = solve_status::solved;
+  const solve_facts* facts = nullptr;
+};
+
+/// The JSON object of a solve, without a line end: "equation" (plain text, null when the cells
+/// were unusable), "form", "mode" ("decimals" or "fractions"), "language", "status" ("solved",
+/// "rejected", "overflow", "no_solutions", "infinitely_many"), "coefficients" ({"a", "b", "c"}
+/// each {"numerator", "denominator"}, null before the normalisation ended), "discriminant"
+/// (null where none was computed or it overflowed), "roots" (each "name", "text", "latex", "re"
+/// and "im"), "solution" and "steps" (arrays of plain-text lines).
+void append_json(const json_solve& solve, std::string& out);
+
+/// `text` as a JSON string with its quotes, appended to `out`.
+void append_json_string(std::string_view text, std::string& out);
+
+}  // namespace zetra
