@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "cli/language_choice.hpp"
+#include "cli/output_formats.hpp"
 #include "cli/quote.hpp"
 #include "present/text_clean.hpp"
 
@@ -35,14 +36,6 @@ std::optional<int> parse_int32(std::string_view text) {
     if (magnitude > limit) return std::nullopt;
   }
   return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
-std::optional<output_format> parse_output(std::string_view text) {
-  if (text == "text") return output_format::text;
-  if (text == "body") return output_format::body;
-  if (text == "page") return output_format::page;
-  if (text == "solution") return output_format::solution;
-  return std::nullopt;
 }
 
 bool only_signs(std::string_view text) {
@@ -156,12 +149,12 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       options.language = language_from_option(args[++i]);
     } else if (arg == "--output") {
       const std::string_view value = args[++i];
-      const std::optional<output_format> output = parse_output(value);
-      if (!output) {
-        parsed.error = "--output value " + quoted(value) + " is not body, page, solution or text";
+      const output_row* output = output_row_named(value);
+      if (output == nullptr) {
+        parsed.error = "--output value " + quoted(value) + " is not " + output_names();
         return parsed;
       }
-      options.output = *output;
+      options.output = output->format;
     } else if (arg == "--jobs") {
       const std::string_view value = args[++i];
       if (source == argument_source::batch_line) {

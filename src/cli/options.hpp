@@ -18,6 +18,8 @@ enum class output_format {
   body,      ///< the page body as the result view receives it inside the frame
   page,      ///< the whole document of the result view (device class 3)
   solution,  ///< the solution text (message 1 when the coefficients are rejected)
+  latex,     ///< the worked solution as LaTeX math
+  json,      ///< one JSON object per solve
 };
 
 /// What the options of a call set. The command line's options are every batch line's defaults.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/batch_split.hpp"
-#include "cli/text_render.hpp"
+#include "cli/output_formats.hpp"
 #include "cli/usage.hpp"
 #include "present/result_page.hpp"
 
@@ -27,38 +27,13 @@ void write(std::ostream& out, std::string_view text) {
 }  // namespace
 
 int call_runner::run(const solve_call& call, std::string& out) {
+  const output_row& row = output_row_of(call.output);
   session_.mg_language = call.language;
   // Only the page output needs the pages; every other output is made from the texts.
-  session_.builds_pages = call.output == output_format::page;
+  session_.builds_pages = row.needs_page;
   const solve_outcome outcome = session_.btn_solve2Click(call.entry);
-  const int status = outcome == solve_outcome::solved ? exit_solved : exit_rejected;
-  // The body is what the result view receives inside the frame: the log, cleaned up.
-  const std::string& log = session_.texts.mg_result;
-  switch (call.output) {
-    case output_format::body:
-      append_page_body(out, log);
-      out += '\n';
-      break;
-    case output_format::page:
-      out += session_.shown_page();
-      out += '\n';
-      break;
-    case output_format::solution:
-      // A rejected entry has no solution text; its message says why nothing was solved.
-      if (status == exit_solved) {
-        out += session_.texts.m_solution;
-      } else {
-        append_page_body(out, log);
-      }
-      out += '\n';
-      break;
-    case output_format::text:
-      body_.clear();
-      append_page_body(body_, log);
-      out += render_text(body_, colour_);
-      break;
-  }
-  return status;
+  row.print(solved_call{session_, call, outcome, colour_}, scratch_, out);
+  return outcome == solve_outcome::solved ? exit_solved : exit_rejected;
 }
 
 namespace {
@@ -154,8 +129,8 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
     out += "error: line " + std::to_string(line.number) + ": " + error + "\n";
     usage_error = true;
   }
-  // Text records can span lines; an empty line ends each.
-  if (output == output_format::text) out += '\n';
+  // Records that can span lines end with an empty line each.
+  if (!output_row_of(output).one_line) out += '\n';
 }
 
 // Threads that solve a chunk together with the calling thread. The chunk's lines are split into

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/options.hpp"
+#include "cli/output_formats.hpp"
 #include "solver/solve_session.hpp"
 
 namespace zetra {
@@ -25,14 +26,14 @@ class call_runner {
  public:
   explicit call_runner(bool colour) : session_(1, desktop_font_size), colour_(colour) {}
 
-  /// Solves `call` and appends its output to `out`: the body, page or solution as one line, or
-  /// the text rendering. Returns exit_solved or exit_rejected.
+  /// Solves `call` and appends its output in the call's format to `out`. Returns exit_solved or
+  /// exit_rejected.
   int run(const solve_call& call, std::string& out);
 
  private:
   solve_session session_;
   bool colour_;
-  std::string body_;  // the page body for the text output
+  output_scratch scratch_;
 };
 
 /// What the tool uses of its process.

@@ -1,8 +1,27 @@
 #include "cli/usage.hpp"
 
+#include <string>
+
+#include "cli/output_formats.hpp"
+
 namespace zetra {
 
-std::string_view usage_text() {
+namespace {
+
+// One line per output format, from the table of formats.
+std::string output_list() {
+  std::string list;
+  for (const output_row& row : output_rows()) {
+    list += "                   ";
+    list += row.name;
+    list.append(row.name.size() < 10 ? 10 - row.name.size() : 1, ' ');
+    list += row.usage;
+    list += '\n';
+  }
+  return list;
+}
+
+std::string make_usage_text() {
   return R"(Usage: zetra-solve [OPTION]... [CELL]...
        zetra-solve --batch [OPTION]...
 Solves a quadratic equation exactly and prints the worked solution step by step.
@@ -18,10 +37,9 @@ Options:
   --language L   0..17: a language index; any other text: a language code such as en, de,
                  fr, ja, zh (exact match, anything unknown is English); default: the
                  language part of LC_ALL, LC_MESSAGES or LANG (first one set), else English
-  --output F     text (default): the worked solution for reading;
-                 body: the HTML body of the result page; page: the whole HTML page;
-                 solution: the solution text (message 1 when the cells are rejected)
-  --batch        solve one call per line of standard input
+  --output F     the output format, one of:
+)" + output_list() +
+         R"(  --batch        solve one call per line of standard input
   --jobs N       solve a batch on N threads (1: no extra threads); default: one per
                  hardware thread, at most 8; the output is the same for any N
   --help         print this help
@@ -50,6 +68,13 @@ Exit status: 0 solved (also "No solutions!" and "Infinite number of solutions"),
 1 coefficients rejected, 2 usage error (with --batch: 2 if any line had one, else 0),
 3 reading or writing failed, or an internal fault.
 )";
+}
+
+}  // namespace
+
+std::string_view usage_text() {
+  static const std::string text = make_usage_text();
+  return text;
 }
 
 }  // namespace zetra

@@ -81,11 +81,24 @@ while [ "$i" -lt 300 ]; do
   cat "$data/cli_batch.txt" >>"$tmp/many"
   i=$((i + 1))
 done
-for output in body page solution text; do
+for output in body page solution text latex json; do
   "$exe" --batch --jobs 1 --output "$output" <"$tmp/many" >"$tmp/one" 2>&1
   "$exe" --batch --jobs 8 --output "$output" <"$tmp/many" >"$tmp/eight" 2>&1
   [ "$(wc -l <"$tmp/one")" -ge 4200 ] || fail "--jobs 1 --output $output: too short"
   cmp -s "$tmp/one" "$tmp/eight" || fail "--jobs 1 and --jobs 8 differ in --output $output"
+done
+
+# The golden text outputs, one file per topic: "$ ARGS" lines are the batch, every line but those
+# and the comments is the expected output.
+for golden in "$data"/text/*.txt; do
+  sed -n 's/^\$ //p' "$golden" >"$tmp/in"
+  grep -v -e '^\$ ' -e '^#' "$golden" >"$tmp/expected"
+  run "$tmp/in" --batch --output text
+  expect_status 0 "golden text $(basename "$golden")"
+  cmp -s "$tmp/out" "$tmp/expected" || {
+    fail "golden text $(basename "$golden") differs:"
+    diff "$tmp/expected" "$tmp/out" | head -n 20
+  }
 done
 
 # NUL bytes, CRLF, an empty line and no final line feed: one output line per input line.

@@ -1,0 +1,113 @@
+#include "cli/output_formats.hpp"
+
+#include <array>
+
+#include "present/json_text.hpp"
+#include "present/latex_text.hpp"
+#include "present/plain_text.hpp"
+#include "present/result_page.hpp"
+
+namespace zetra {
+
+namespace {
+
+// The body is what the result view receives inside the frame: the log, cleaned up.
+void append_body(const solved_call& solve, std::string& out) {
+  append_page_body(out, solve.session.texts.mg_result);
+}
+
+// The body read into pieces, in scratch.pieces.
+void read_body(const solved_call& solve, output_scratch& scratch) {
+  scratch.body.clear();
+  append_body(solve, scratch.body);
+  read_solution(scratch.body, scratch.pieces);
+}
+
+void print_text(const solved_call& solve, output_scratch& scratch, std::string& out) {
+  read_body(solve, scratch);
+  append_plain_text(scratch.pieces, solve.colour, out);
+}
+
+void print_body(const solved_call& solve, output_scratch&, std::string& out) {
+  append_body(solve, out);
+  out += '\n';
+}
+
+void print_page(const solved_call& solve, output_scratch&, std::string& out) {
+  out += solve.session.shown_page();
+  out += '\n';
+}
+
+void print_solution(const solved_call& solve, output_scratch&, std::string& out) {
+  // A rejected entry has no solution text; its message says why nothing was solved.
+  if (solve.outcome == solve_outcome::solved) {
+    out += solve.session.texts.m_solution;
+  } else {
+    append_body(solve, out);
+  }
+  out += '\n';
+}
+
+void print_latex(const solved_call& solve, output_scratch& scratch, std::string& out) {
+  read_body(solve, scratch);
+  append_latex(scratch.pieces, out);
+}
+
+void print_json(const solved_call& solve, output_scratch& scratch, std::string& out) {
+  read_body(solve, scratch);
+  read_solution(solve.session.texts.m_original_txt, scratch.entered);
+  json_solve json;
+  json.page = scratch.pieces;
+  json.entered = scratch.entered;
+  json.form = solve.call.entry.form;
+  json.fractions = solve.call.entry.mode == mode_fractions;
+  json.language = solve.call.language;
+  json.status = solve.session.status(solve.outcome);
+  json.facts = &solve.session.texts.facts;
+  append_json(json, out);
+  out += '\n';
+}
+
+constexpr std::array<output_row, 6> rows{{
+    {output_format::text, "text", "the worked solution for reading (default)", false, false,
+     print_text},
+    {output_format::body, "body", "the HTML body of the result page", true, false, print_body},
+    {output_format::page, "page", "the whole HTML page", true, true, print_page},
+    {output_format::solution, "solution",
+     "the solution text (message 1 when the cells are rejected)", true, false, print_solution},
+    {output_format::latex, "latex", "the worked solution as LaTeX math (align*, amsmath)", false,
+     false, print_latex},
+    {output_format::json, "json", "one JSON object per solve on one line (see the README)", true,
+     false, print_json},
+}};
+
+}  // namespace
+
+std::span<const output_row> output_rows() {
+  return rows;
+}
+
+const output_row* output_row_named(std::string_view name) {
+  for (const output_row& row : rows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+const output_row& output_row_of(output_format format) {
+  for (const output_row& row : rows) {
+    if (row.format == format) return row;
+  }
+  return rows[0];
+}
+
+std::string output_names() {
+  std::string names;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) names += i + 1 == rows.size() ? " or " : ", ";
+    names += rows[i].name;
+  }
+  return names;
+}
+
+}  // namespace zetra
