@@ -1,4 +1,5 @@
-// Throughput of the batch runner: lines per second on a mix of entries, for each output.
+// Throughput of the batch runner on one thread: lines per second on a mix of entries, for each
+// output. Text, LaTeX and JSON are each meant to cost at most 1.5 times the body.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,7 +84,8 @@ void batch(benchmark::State& state, zetra::output_format output) {
                              return n;
                            },
                            out, out, false, 1};
-    benchmark::DoNotOptimize(zetra::run_batch(io, defaults));
+    // One thread: the outputs are compared by their CPU time per line.
+    benchmark::DoNotOptimize(zetra::run_batch(io, defaults, 1));
   }
   state.SetItemsProcessed(state.iterations() * mix_lines);
 }
@@ -97,9 +99,17 @@ void BM_batch_solution(benchmark::State& state) {
 void BM_batch_text(benchmark::State& state) {
   batch(state, zetra::output_format::text);
 }
+void BM_batch_latex(benchmark::State& state) {
+  batch(state, zetra::output_format::latex);
+}
+void BM_batch_json(benchmark::State& state) {
+  batch(state, zetra::output_format::json);
+}
 
 }  // namespace
 
 BENCHMARK(BM_batch_body);
 BENCHMARK(BM_batch_solution);
 BENCHMARK(BM_batch_text);
+BENCHMARK(BM_batch_latex);
+BENCHMARK(BM_batch_json);
