@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "i18n/catalogue.hpp"
+#include "i18n/languages.hpp"
 
 namespace zetra {
 

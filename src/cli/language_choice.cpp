@@ -3,13 +3,12 @@
 #include <cstddef>
 
 #include "i18n/catalogue.hpp"
+#include "i18n/languages.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
 
 namespace {
-
-constexpr int english = 1;
 
 bool all_digits(std::string_view text) {
   if (text.empty()) return false;
@@ -35,19 +34,9 @@ int language_from_option(std::string_view value) {
   return language_from_device_code(value);
 }
 
-std::string_view locale_language(std::string_view locale) {
-  const std::size_t end = locale.find_first_of("_.@");
-  return end == std::string_view::npos ? locale : locale.substr(0, end);
-}
-
-int language_from_locale(const char* lc_all, const char* lc_messages, const char* lang) {
-  for (const char* value : {lc_all, lc_messages, lang}) {
-    // An empty variable counts as unset, as in the C library's own locale lookup.
-    if (value != nullptr && *value != '\0') {
-      return language_from_device_code(locale_language(value));
-    }
-  }
-  return english;
+int language_from_locale(const char* language, const char* lc_all, const char* lc_messages,
+                         const char* lang) {
+  return language_from_device_code(environment_device_code(language, lc_all, lc_messages, lang));
 }
 
 }  // namespace zetra

@@ -10,13 +10,11 @@ namespace zetra {
 /// chosen by exact match as at start-up (language_from_device_code).
 int language_from_option(std::string_view value);
 
-/// The language part of a locale name: the text before the first "_", "." or "@"
-/// ("de_DE.UTF-8" gives "de", "sr@latin" gives "sr", "C" stays "C").
-std::string_view locale_language(std::string_view locale);
-
-/// The default language of the tool: the language part of the first of LC_ALL, LC_MESSAGES and
-/// LANG that is set and not empty, as a device language code; English when none is. Null
+/// The default language of the tool: the device language code the locale environment names
+/// (environment_device_code: LANGUAGE's first known entry, else the language part of the first
+/// of LC_ALL, LC_MESSAGES and LANG that is set and not empty); English when none is set. Null
 /// stands for an unset variable. "C" and "POSIX" select English by the same rule.
-int language_from_locale(const char* lc_all, const char* lc_messages, const char* lang);
+int language_from_locale(const char* language, const char* lc_all, const char* lc_messages,
+                         const char* lang);
 
 }  // namespace zetra

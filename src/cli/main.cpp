@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const zetra::cli_io io{
         read_stdin, std::cout, std::cerr, colour_wanted(),
-        zetra::language_from_locale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                    std::getenv("LANG"))};
+        zetra::language_from_locale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                    std::getenv("LC_MESSAGES"), std::getenv("LANG"))};
     int status = zetra::run_cli(args, io);
     std::cout.flush();
     if (read_errno != 0) {

@@ -35,8 +35,9 @@ Options:
   --signs S      one "+" or "-" per sign between the rows: two in form 1 (default "-+"),
                  one in the other forms (default "-"); a "-" negates the row after it
   --language L   0..17: a language index; any other text: a language code such as en, de,
-                 fr, ja, zh (exact match, anything unknown is English); default: the
-                 language part of LC_ALL, LC_MESSAGES or LANG (first one set), else English
+                 fr, ja, zh, nb (exact match, anything unknown is English); default: the
+                 first known language of LANGUAGE, else the language part of LC_ALL,
+                 LC_MESSAGES or LANG (first one set), else English
   --output F     the output format, one of:
 )" + output_list() +
          R"(  --batch        solve one call per line of standard input

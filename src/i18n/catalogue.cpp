@@ -1,7 +1,5 @@
 #include "i18n/catalogue.hpp"
 
-#include <utility>
-
 namespace zetra {
 
 std::string_view message(int language, int number) {
@@ -32,17 +30,5 @@ const std::array<language_item, mg_language_number> mg_lang_data = {{
     {"Svenska", "16"},
     {"简体中文", "17"},
 }};
-
-int language_from_device_code(std::string_view code) {
-  static constexpr std::pair<std::string_view, int> codes[] = {
-      {"cs", 0},  {"cz", 0},  {"en", 1},  {"ru", 2},  {"de", 3},  {"fr", 4},  {"es", 5},
-      {"pt", 6},  {"da", 7},  {"nl", 8},  {"it", 9},  {"fi", 10}, {"el", 11}, {"tr", 12},
-      {"ja", 13}, {"ko", 14}, {"no", 15}, {"sv", 16}, {"zh", 17},
-  };
-  for (const auto& [known, language] : codes) {
-    if (code == known) return language;
-  }
-  return 1;
-}
 
 }  // namespace zetra

@@ -1,5 +1,5 @@
-// The message catalogue: 28 messages in 18 languages, the language list of the settings screen
-// and the start-up choice of the language from a device language code.
+// The message catalogue: 28 messages in 18 languages and the language list of the settings
+// screen. The start-up choice of the language is in i18n/languages.hpp.
 #pragma once
 
 #include <array>
@@ -25,9 +25,5 @@ struct language_item {
   std::string_view data;
 };
 extern const std::array<language_item, mg_language_number> mg_lang_data;
-
-/// The language index for a device language code: exact, case-sensitive match ("cs" and "cz"
-/// give 0, ..., "zh" 17); any other code gives 1 (English).
-int language_from_device_code(std::string_view code);
 
 }  // namespace zetra

@@ -4,6 +4,7 @@
 
 #include "app_harness.hpp"
 #include "i18n/catalogue.hpp"
+#include "i18n/languages.hpp"
 #include "i18n/themes.hpp"
 
 namespace zetra::app_test {

@@ -29,32 +29,43 @@ TEST(LanguageFromOption, DigitsUpTo17AreAnIndexAnythingElseADeviceCode) {
   }
 }
 
-TEST(LanguageFromLocale, FirstSetVariableGivesTheLanguagePart) {
+TEST(LanguageFromLocale, LanguageListThenFirstSetVariableGivesTheLanguagePart) {
   struct row {
     const char* name;
+    const char* language_list;
     const char* lc_all;
     const char* lc_messages;
     const char* lang;
     int language;
   };
   const std::vector<row> rows = {
-      {"nothing set", nullptr, nullptr, nullptr, 1},
-      {"LANG with region and codeset", nullptr, nullptr, "de_DE.UTF-8", 3},
-      {"LANG with codeset only", nullptr, nullptr, "fr.UTF-8", 4},
-      {"LANG with modifier", nullptr, nullptr, "de@euro", 3},
-      {"plain code", nullptr, nullptr, "ja", 13},
-      {"LC_MESSAGES before LANG", nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", 2},
-      {"LC_ALL before both", "es_ES", "ru_RU", "de_DE", 5},
-      {"empty counts as unset", "", "", "sv_SE.UTF-8", 16},
-      {"C locale", nullptr, nullptr, "C", 1},
-      {"C.UTF-8 locale", "C.UTF-8", nullptr, "de_DE.UTF-8", 1},
-      {"POSIX locale", nullptr, "POSIX", "de_DE", 1},
-      {"unlisted language", nullptr, nullptr, "pl_PL.UTF-8", 1},
-      {"capitals do not match", nullptr, nullptr, "DE_de", 1},
+      {"nothing set", nullptr, nullptr, nullptr, nullptr, 1},
+      {"LANG with region and codeset", nullptr, nullptr, nullptr, "de_DE.UTF-8", 3},
+      {"LANG with codeset only", nullptr, nullptr, nullptr, "fr.UTF-8", 4},
+      {"LANG with modifier", nullptr, nullptr, nullptr, "de@euro", 3},
+      {"plain code", nullptr, nullptr, nullptr, "ja", 13},
+      {"LC_MESSAGES before LANG", nullptr, nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", 2},
+      {"LC_ALL before both", nullptr, "es_ES", "ru_RU", "de_DE", 5},
+      {"empty counts as unset", nullptr, "", "", "sv_SE.UTF-8", 16},
+      {"C locale", nullptr, nullptr, nullptr, "C", 1},
+      {"C.UTF-8 locale", nullptr, "C.UTF-8", nullptr, "de_DE.UTF-8", 1},
+      {"POSIX locale", nullptr, nullptr, "POSIX", "de_DE", 1},
+      {"unlisted language", nullptr, nullptr, nullptr, "pl_PL.UTF-8", 1},
+      {"capitals do not match", nullptr, nullptr, nullptr, "DE_de", 1},
+      {"Norwegian Bokmål", nullptr, nullptr, nullptr, "nb_NO.UTF-8", 15},
+      {"Norwegian Nynorsk", nullptr, "nn_NO", nullptr, nullptr, 15},
+      {"LANGUAGE before LC_ALL", "de_DE:fr", "es_ES.UTF-8", nullptr, nullptr, 3},
+      {"LANGUAGE's first known entry", "pl:eo:pt_BR:de", nullptr, nullptr, "en_US.UTF-8", 6},
+      {"LANGUAGE without a known entry", "pl:eo", nullptr, nullptr, "sv_SE.UTF-8", 16},
+      {"LANGUAGE with Norwegian", "nb:en", nullptr, nullptr, "en_GB.UTF-8", 15},
+      {"empty LANGUAGE", "", nullptr, nullptr, "fr_FR.UTF-8", 4},
+      // not German: GNU programs ignore LANGUAGE in the C locale
+      {"LANGUAGE in the C locale", "de", "C", nullptr, "fr_FR", 1},
+      {"LANGUAGE without a locale", "de", nullptr, nullptr, nullptr, 1},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(language_from_locale(r.lc_all, r.lc_messages, r.lang), r.language);
+    EXPECT_EQ(language_from_locale(r.language_list, r.lc_all, r.lc_messages, r.lang), r.language);
   }
 }
 

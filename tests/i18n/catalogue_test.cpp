@@ -1,4 +1,5 @@
 #include "i18n/catalogue.hpp"
+#include "i18n/languages.hpp"
 
 #include <fstream>
 #include <set>
@@ -281,6 +282,8 @@ TEST(Languages, FromDeviceCode) {
       {"ja", 13},
       {"ko", 14},
       {"no", 15},
+      {"nb", 15},  // the usual Norwegian locale names on Linux
+      {"nn", 15},
       {"sv", 16},
       {"zh", 17},
       // exact, case-sensitive match only: everything else is English
@@ -292,7 +295,7 @@ TEST(Languages, FromDeviceCode) {
       {"", 1},
       {" de", 1},
       {"de ", 1},
-      {"nb", 1},
+      {"NB", 1},
       {"zh_CN", 1},
       {"c", 1},
       {std::string_view("de\0", 3), 1},

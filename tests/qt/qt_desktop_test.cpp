@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <iterator>
+#include <vector>
 
 #include "qt_harness.hpp"
 
@@ -53,6 +55,40 @@ TEST(QtDesktop, ADirectoryInPlaceOfTheSettingsFileExists) {
   EXPECT_EQ(host().read_file("zetra_dat.txt"), std::nullopt);
   EXPECT_FALSE(host().file_exists("absent.txt"));
   ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("zetra_dat.txt"))).removeRecursively());
+}
+
+// The locale variables as a Linux session sets them; the previous values come back at the end.
+class locale_environment {
+ public:
+  locale_environment(const char* language, const char* lang) {
+    for (const char* name : names) saved_.push_back(qgetenv(name));
+    for (const char* name : names) qunsetenv(name);
+    if (language != nullptr) qputenv("LANGUAGE", language);
+    qputenv("LANG", lang);
+  }
+  ~locale_environment() {
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+      if (saved_[i].isNull())
+        qunsetenv(names[i]);
+      else
+        qputenv(names[i], saved_[i]);
+    }
+  }
+
+ private:
+  static constexpr const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<QByteArray> saved_;
+};
+
+TEST(QtDesktop, LanguageCodeFollowsLanguageThenTheLocale) {
+  {
+    const locale_environment norwegian(nullptr, "nb_NO.UTF-8");
+    EXPECT_EQ(host().language_code(), "nb");
+  }
+  {
+    const locale_environment listed("pl:de_AT:fr", "en_US.UTF-8");
+    EXPECT_EQ(host().language_code(), "de");
+  }
 }
 
 // Starts the application itself for a few seconds and returns what it wrote on standard error.
