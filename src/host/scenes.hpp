@@ -24,6 +24,10 @@ class scene_switch {
   virtual void show_scene(scene_id id) = 0;
   /// The scene shown last; Scene 1 until another is shown.
   virtual scene_id shown_scene() const = 0;
+  /// The user asks to leave what is shown: Escape on a keyboard (not while a list is open: that
+  /// closes the list), a phone's Back key. A later call replaces the handler; an empty one
+  /// ignores the request.
+  virtual void on_back(handler h) = 0;
 };
 
 }  // namespace zetra

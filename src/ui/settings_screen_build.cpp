@@ -224,6 +224,8 @@ void settings_screen::init_app2() {
   built_ = true;
   built_settings_mode_ = settings;
   wire();
+  // The keyboard starts on OK, so that Return or Space leaves the screen at once.
+  btn_ok_->take_focus();
 }
 
 void settings_screen::wire() {
@@ -244,9 +246,12 @@ void settings_screen::wire() {
   m_HelpBtn_->on_click([this] { m_HelpBtnClick(); });
   m_OtherBtn_->on_click([this] { m_OtherBtnClick(); });
   for (push_button* swatch : ma_btn_colors_) {
-    // At the start of the touch, not at its release.
-    swatch->on_touch_begin([this, swatch] { btn_colorClick(*swatch); });
+    // At the release, so that the swatch shows its pressed look while the finger is down: a
+    // rebuild at the start of the touch would replace the pressed swatch at once.
+    swatch->on_click([this, swatch] { btn_colorClick(*swatch); });
   }
+  // Escape (or a phone's Back key) leaves the screen as OK does.
+  ctx_.host.on_back([this] { btn_okClick(); });
 }
 
 void settings_screen::clear_screen2() {
@@ -255,6 +260,7 @@ void settings_screen::clear_screen2() {
   if (btn_language_->is_open()) btn_language_->close();
   if (btn_format_->is_open()) btn_format_->close();
   btn_ok_->take_focus();
+  ctx_.host.on_back(nullptr);
 
   host& h = ctx_.host;
   const auto drop = [&h](auto*& c) {

@@ -36,6 +36,7 @@ void settings_screen::switch_mode(bool settings_mode) {
   write_settings();
   clear_screen2();
   init_app2();
+  (settings_mode ? btn_settings_ : btn_about_)->take_focus();
 }
 
 void settings_screen::btn_aboutClick() {
@@ -57,6 +58,8 @@ void settings_screen::process_color(std::string_view swatch_name) {
   ctx_.mg_bgcolor = *chosen;
   clear_screen2();
   init_app2();
+  // The keyboard stays on the swatch it pressed, now one of the new screen.
+  ma_btn_colors_[static_cast<std::size_t>(*chosen)]->take_focus();
 }
 
 void settings_screen::btn_okClick() {

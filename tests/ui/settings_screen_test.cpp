@@ -397,7 +397,7 @@ TEST(SettingsScreenOk, WritesTheFileThenShowsTheMainScreen) {
   settings_harness s(reference_size, true);
   s.host.choose(s.list(n::format_list), 2);
   EXPECT_EQ(s.mg_format, 3);
-  s.host.press(s.swatch(6));
+  s.host.tap(s.swatch(6));
   s.host.choose(s.list(n::language_list), 9);
   EXPECT_EQ(s.writes, 0);  // lists and swatches change memory only
   s.tap(n::ok);
@@ -405,6 +405,20 @@ TEST(SettingsScreenOk, WritesTheFileThenShowsTheMainScreen) {
   EXPECT_EQ(s.file(), "btncolor_6_1;mg_language_9;mg_format_3;mg_format2_1;");
   EXPECT_EQ(s.main_shown, 1);
   EXPECT_EQ(s.host.live_count(), 0u);
+}
+
+TEST(SettingsScreenOk, BackKeyClosesAnOpenListFirstThenActsAsOk) {
+  settings_harness s(reference_size, true);
+  s.host.open_list(s.list(n::language_list));
+  s.host.press_back();
+  EXPECT_FALSE(s.list(n::language_list).is_open());
+  EXPECT_EQ(s.main_shown, 0);  // the first Escape only closes the list
+  s.host.press_back();
+  EXPECT_EQ(s.writes, 1);
+  EXPECT_EQ(s.main_shown, 1);
+  EXPECT_EQ(s.host.live_count(), 0u);
+  s.host.press_back();  // the screen is gone: nothing listens any more
+  EXPECT_EQ(s.main_shown, 1);
 }
 
 TEST(SettingsScreenLanguage, OpenListCoversHeadingSwatchesAndOk) {
@@ -476,10 +490,17 @@ TEST(SettingsScreenForm, ListSwapsItsMarkersOnlyAndSetsTheForm) {
   EXPECT_EQ(s.mg_format, 2);
 }
 
-TEST(SettingsScreenTheme, SwatchRebuildsAtTheStartOfATouchWithoutWriting) {
+TEST(SettingsScreenTheme, SwatchShowsItsPressedLookThenRebuildsAtTheReleaseWithoutWriting) {
   settings_harness s(reference_size, true);
-  s.host.press(s.swatch(4));  // the touch has not ended
+  s.host.press(s.swatch(4));  // the finger is down: the same swatch, pressed
+  EXPECT_EQ(s.mg_bgcolor, 1);
+  EXPECT_TRUE(s.swatch(4).pressed());
+  EXPECT_EQ(s.swatch(4).pressed_look().outline_width * 2,
+            s.swatch(4).normal_look().outline_width * 3);
+  EXPECT_EQ(s.swatch(4).pressed_look().face_opacity_percent, 95);
+  s.host.release(s.swatch(4));
   EXPECT_EQ(s.mg_bgcolor, 4);
+  EXPECT_TRUE(s.swatch(4).focused()) << "the keyboard stays on the swatch";
   EXPECT_TRUE(s.mg_settings);
   EXPECT_EQ(s.writes, 0);
   EXPECT_EQ(s.get<headless_rectangle>(n::top_bar).fill(), 0xec303au);
@@ -488,8 +509,9 @@ TEST(SettingsScreenTheme, SwatchRebuildsAtTheStartOfATouchWithoutWriting) {
   EXPECT_EQ(s.swatch(1).normal_look().outline, 0xb7b7b7u);
   EXPECT_EQ(s.host.live_count(), controls_per_build);
 
-  s.host.press(s.swatch(4));  // the current theme's swatch: the same screen again
+  s.host.tap(s.swatch(4));  // the current theme's swatch: the same screen again
   EXPECT_EQ(s.mg_bgcolor, 4);
+
   EXPECT_EQ(s.swatch(4).normal_look().outline, 0xff6fcdu);
 }
 
@@ -577,7 +599,7 @@ TEST(SettingsScreenTeardown, RemovesExactlyWhatTheBuildMade) {
   const std::vector<std::string> first = s.host.live_controls();
   for (int i = 0; i < 50; ++i) {
     s.tap(i % 3 == 0 ? n::settings_tab : n::about_tab);
-    if (s.mg_settings) s.host.press(s.swatch(i % theme_count));
+    if (s.mg_settings) s.host.tap(s.swatch(i % theme_count));
     ASSERT_EQ(s.host.live_count(), controls_per_build);
   }
   EXPECT_EQ(s.host.live_controls(), first);

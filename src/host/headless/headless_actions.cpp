@@ -138,4 +138,15 @@ void headless_host::close_list(headless_list& list) {
   list.set_open(false);
 }
 
+void headless_host::press_back() {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* list = dynamic_cast<headless_list*>(it->get());
+    if (list != nullptr && list->is_open()) {
+      list->set_open(false);
+      return;
+    }
+  }
+  fire(back_);
+}
+
 }  // namespace zetra

@@ -39,6 +39,7 @@ class headless_host final : public host {
   void on_scene_entry(scene_id id, handler entry) override;
   void show_scene(scene_id id) override;
   scene_id shown_scene() const override { return shown_scene_; }
+  void on_back(handler h) override { back_ = std::move(h); }
 
   // device_info
   std::string os_description() const override { return os_description_; }
@@ -122,6 +123,9 @@ class headless_host final : public host {
   void choose(headless_list& list, int index);
   void open_list(headless_list& list);
   void close_list(headless_list& list);
+  /// Escape or the Back key: closes the topmost open list if there is one, else raises the back
+  /// notification.
+  void press_back();
 
   // Device.
   void set_os_description(std::string text) { os_description_ = std::move(text); }
@@ -177,6 +181,7 @@ class headless_host final : public host {
 
   scene_id shown_scene_ = scene_id::scene1;
   std::map<scene_id, handler> scene_entries_;
+  handler back_;
 
   std::string os_description_ = "Debian GNU/Linux 12 (bookworm)";
   std::string language_code_ = "en";
