@@ -2,11 +2,18 @@
 // does, the storage's view of the settings file, and a quiet terminal.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "qt_harness.hpp"
@@ -55,6 +62,97 @@ TEST(QtDesktop, ADirectoryInPlaceOfTheSettingsFileExists) {
   EXPECT_EQ(host().read_file("zetra_dat.txt"), std::nullopt);
   EXPECT_FALSE(host().file_exists("absent.txt"));
   ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("zetra_dat.txt"))).removeRecursively());
+}
+
+QString focused_name() {
+  QWidget* focused = QApplication::focusWidget();
+  return focused == nullptr ? QStringLiteral("<none>") : focused->objectName();
+}
+
+void press_key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focused = QApplication::focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : &host().window(), static_cast<Qt::Key>(key),
+                  modifiers);
+}
+
+// Tab from the focused control once round the chain: the names in the order Tab visits them.
+std::vector<QString> tab_round() {
+  std::vector<QString> visited{focused_name()};
+  for (int i = 0; i < 60; ++i) {
+    press_key(Qt::Key_Tab);
+    if (focused_name() == visited.front()) break;
+    visited.push_back(focused_name());
+  }
+  return visited;
+}
+
+bool tab_to(const QString& name) {
+  for (int i = 0; i < 60 && focused_name() != name; ++i) press_key(Qt::Key_Tab);
+  return focused_name() == name;
+}
+
+std::ptrdiff_t position(const std::vector<QString>& names, const char* name) {
+  const auto at = std::find(names.begin(), names.end(), QString::fromLatin1(name));
+  return at == names.end() ? -1 : at - names.begin();
+}
+
+TEST(QtDesktop, EscapeOnTheMainScreenClosesAnOpenSignList) {
+  auto* sign = find<QComboBox>("ma_Operators_0");
+  ASSERT_NE(sign, nullptr);
+  sign->setFocus();
+  press_key(Qt::Key_Space);  // a focused list opens with Space
+  ASSERT_TRUE(wait_until([sign] { return sign->view()->isVisible(); }));
+  QTest::keyClick(sign->view(), Qt::Key_Escape);
+  ASSERT_TRUE(wait_until([sign] { return !sign->view()->isVisible(); }));
+  press_key(Qt::Key_Escape);  // nothing to close: the main screen stays
+  QTest::qWait(100);
+  EXPECT_EQ(host().shown_scene(), scene_id::scene1);
+  EXPECT_NE(find("btn_solve2"), nullptr);
+}
+
+TEST(QtDesktop, SettingsScreenWorksWithTheKeyboardAlone) {
+  auto* cell = find<QLineEdit>("ma_textFields_0_0");
+  cell->setFocus();
+  ASSERT_TRUE(tab_to(QStringLiteral("btn_info")));
+  press_key(Qt::Key_Return);
+  ASSERT_TRUE(wait_until([] { return find("btn_ok") != nullptr; }));
+  EXPECT_EQ(focused_name(), QStringLiteral("btn_ok"));
+
+  // About mode: the tabs first (the top bar), the links, OK.
+  const std::vector<QString> about = tab_round();
+  for (const char* name :
+       {"btn_about", "btn_settings", "btn_terms", "btn_ok", "m_HelpBtn", "m_OtherBtn"}) {
+    EXPECT_GE(position(about, name), 0) << name;
+  }
+  EXPECT_LT(position(about, "btn_about"), position(about, "btn_settings"));
+  EXPECT_LT(position(about, "btn_settings"), position(about, "btn_terms"));
+
+  ASSERT_TRUE(tab_to(QStringLiteral("btn_settings")));
+  press_key(Qt::Key_Space);
+  ASSERT_TRUE(wait_until([] { return find("btncolor_0_0") != nullptr; }));
+  EXPECT_EQ(focused_name(), QStringLiteral("btn_settings")) << "the tab keeps the keyboard";
+  const std::vector<QString> settings = tab_round();
+  EXPECT_LT(position(settings, "btn_settings"), position(settings, "btn_language"));
+  EXPECT_LT(position(settings, "btn_language"), position(settings, "btn_format"));
+  EXPECT_LT(position(settings, "btn_format"), position(settings, "btncolor_0_0"));
+  for (int k = 1; k < 7; ++k) {
+    const std::string left = "btncolor_" + std::to_string(k - 1) + "_0";
+    const std::string right = "btncolor_" + std::to_string(k) + "_0";
+    EXPECT_LT(position(settings, left.c_str()), position(settings, right.c_str())) << right;
+  }
+  EXPECT_LT(position(settings, "btncolor_6_0"), position(settings, "btn_ok"));
+
+  ASSERT_TRUE(tab_to(QStringLiteral("btncolor_4_0")));
+  press_key(Qt::Key_Space);
+  ASSERT_TRUE(wait_until([] { return document().settings.mg_bgcolor == 4; }));
+  EXPECT_EQ(focused_name(), QStringLiteral("btncolor_4_0"));
+
+  press_key(Qt::Key_Escape);  // as OK
+  ASSERT_TRUE(main_screen_up());
+  EXPECT_EQ(host().shown_scene(), scene_id::scene1);
+  QFile file(QDir(app->storage.path()).filePath(QStringLiteral("zetra_dat.txt")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("btncolor_4_"));
 }
 
 // The locale variables as a Linux session sets them; the previous values come back at the end.
@@ -115,6 +213,21 @@ QByteArray stderr_of_a_start(bool debug) {
 TEST(QtDesktop, ANormalStartKeepsTheTerminalQuietAndTheDebugSwitchTalks) {
   EXPECT_EQ(stderr_of_a_start(false), QByteArray());
   EXPECT_TRUE(stderr_of_a_start(true).contains("qt.webenginecontext"));
+}
+
+// Last: the window closes.
+TEST(QtDesktop, QuitAndCloseShortcutsCloseTheWindow) {
+  for (const QKeySequence::StandardKey key : {QKeySequence::Close, QKeySequence::Quit}) {
+    QWidget& window = host().window();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QKeySequence sequence(key);
+    ASSERT_FALSE(sequence.isEmpty());
+    QTest::keySequence(&window, sequence);
+    EXPECT_TRUE(wait_until([&window] { return !window.isVisible(); }))
+        << sequence.toString().toStdString();
+  }
 }
 
 }  // namespace

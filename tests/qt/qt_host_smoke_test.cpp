@@ -203,7 +203,7 @@ TEST(QtHost, FormListPicksForm3) {
 }
 
 TEST(QtHost, ThemeSwatchThenOkShowsTheMainScreenInForm3) {
-  // A swatch acts at the start of the touch and the screen is rebuilt under the finger.
+  // A swatch shows its pressed look while held and rebuilds the screen at the release.
   click("btncolor_4_0");
   ASSERT_TRUE(wait_until([] { return document().settings.mg_bgcolor == 4; }));
   ASSERT_TRUE(wait_until([] { return find("btncolor_4_0") != nullptr; }));

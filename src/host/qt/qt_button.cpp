@@ -8,8 +8,13 @@ namespace zetra {
 
 qt_button::qt_button(QWidget& display, std::string_view name, std::string_view role)
     : qt_control_of(display, name, role) {
-  // A touch display has no focus on buttons; the keyboard reaches one only by take_focus.
+  // No focus until the button takes a tap (a background button never does); then Tab reaches
+  // it, a click does not take the focus from a cell.
   setFocusPolicy(Qt::NoFocus);
+}
+
+void qt_button::takes_taps() {
+  if (click_ || touch_begin_) setFocusPolicy(Qt::TabFocus);
 }
 
 void qt_button::set_enabled(bool enabled) {
@@ -85,6 +90,15 @@ void qt_button::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, box.height() - w, box.width(), w), outline);
     p.fillRect(QRect(0, w, w, box.height() - 2 * w), outline);
     p.fillRect(QRect(box.width() - w, w, w, box.height() - 2 * w), outline);
+  }
+
+  // The keyboard focus, once the keyboard moved it: a dotted frame inside the outline.
+  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    const int inset = std::max(w, 1) + 2;
+    QPen pen(to_qcolor(style_.enabled_colour));
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.drawRect(box.adjusted(inset, inset, -inset - 1, -inset - 1));
   }
 
   if (label_.isEmpty()) return;

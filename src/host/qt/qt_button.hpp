@@ -18,14 +18,20 @@ class qt_button final : public qt_control_of<QWidget, push_button> {
   qt_button(QWidget& display, std::string_view name, std::string_view role);
 
   void set_enabled(bool enabled) override;
-  void on_click(handler h) override { click_ = std::move(h); }
+  void on_click(handler h) override {
+    click_ = std::move(h);
+    takes_taps();
+  }
   void set_rect(const zetra::rect& box) override;
   void set_label(std::string_view label) override;
   void set_looks(const button_look& normal, const button_look& pressed) override;
   void set_label_style(const label_style& style) override;
   void reset_pressed() override;
   void take_focus() override;
-  void on_touch_begin(handler h) override { touch_begin_ = std::move(h); }
+  void on_touch_begin(handler h) override {
+    touch_begin_ = std::move(h);
+    takes_taps();
+  }
   void on_touch_end(handler h) override { touch_end_ = std::move(h); }
   void on_pointer_left(handler h) override { pointer_left_ = std::move(h); }
 
@@ -48,6 +54,8 @@ class qt_button final : public qt_control_of<QWidget, push_button> {
   /// The click when `inside`, then the touch-end notification.
   void touch_end(bool inside);
   void pointer_left();
+  /// A button with a click or touch-begin handler joins the Tab chain.
+  void takes_taps();
 
   QString label_;
   button_look normal_;

@@ -41,6 +41,11 @@ qt_host::qt_host() : window_(std::make_unique<qt_window>()) {
   // The lists' popups open at once, so that their open and close notifications are prompt.
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
   window_->resized = [this] { size_changed(); };
+  window_->back_requested = [this] {
+    // A copy: the handler may replace itself.
+    const handler back = back_;
+    if (back) back();
+  };
 }
 
 qt_host::~qt_host() {
@@ -65,28 +70,11 @@ push_button& qt_host::make_push_button(std::string_view name, std::string_view r
 }
 
 text_field& qt_host::make_text_field(std::string_view name, std::string_view role) {
-  auto& field = add<qt_field>(name, role);
-  join_tab_order(field);
-  return field;
+  return add<qt_field>(name, role);
 }
 
 drop_down& qt_host::make_drop_down(std::string_view name, std::string_view role) {
-  auto& list = add<qt_list>(name, role);
-  join_tab_order(list);
-  return list;
-}
-
-void qt_host::join_tab_order(QWidget& made) {
-  // Right after the field or list made last, so that Tab follows the order of making (the
-  // entry row's order) whatever other widgets, such as a view's own, joined the chain between.
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-    QWidget& w = (*it)->widget();
-    if (&w == &made) continue;
-    if (dynamic_cast<qt_field*>(*it) != nullptr || dynamic_cast<qt_list*>(*it) != nullptr) {
-      QWidget::setTabOrder(&w, &made);
-      return;
-    }
-  }
+  return add<qt_list>(name, role);
 }
 
 text_box& qt_host::make_text_box(std::string_view name, std::string_view role) {

@@ -4,8 +4,10 @@
 // made before. The HTML views share one private, off-the-record web profile that lets only the
 // views' own pages load.
 //
-// Keyboard: Tab moves through the fields and lists in the order they were made, Enter or Return
-// in a field is the field's submit notification, and Escape closes an open list.
+// Keyboard: Tab moves through the fields, lists and the buttons that take a tap in reading order
+// (qt_window), Enter or Return in a field is the field's submit notification, Space or Return
+// presses the focused button, Escape closes an open list or else raises the back notification,
+// and Ctrl+Q and the platform's close shortcut close the window.
 #pragma once
 
 #include <QWidget>
@@ -57,6 +59,7 @@ class qt_host final : public host {
   void on_scene_entry(scene_id id, handler entry) override;
   void show_scene(scene_id id) override;
   scene_id shown_scene() const override { return shown_scene_; }
+  void on_back(handler h) override { back_ = std::move(h); }
 
   // device_info
   std::string os_description() const override;
@@ -101,7 +104,6 @@ class qt_host final : public host {
   T& add(std::string_view name, std::string_view role, Args&&... args);
   pixel_size client_size() const;
   void size_changed();
-  void join_tab_order(QWidget& made);
   QWebEngineProfile& web_profile();
 
   // Declared before the window, so that they outlive every view and page on it.
@@ -115,6 +117,7 @@ class qt_host final : public host {
   scene_id shown_scene_ = scene_id::scene1;
   handler scene1_entry_;
   handler scene2_entry_;
+  handler back_;
 
   handler size_change_;
   orientation_policy policy_ = orientation_policy::any;

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace zetra {
 
@@ -23,9 +24,18 @@ class qt_window final : public QWidget {
 
   /// Runs after the client area changed size; empty: nobody listens.
   std::function<void()> resized;
+  /// Runs when Escape reaches the window: no open list took it.
+  std::function<void()> back_requested;
+
+  /// The controls Tab visits, in reading order: the shown and enabled children that take the
+  /// focus by Tab, line by line from the top (controls whose heights overlap share a line),
+  /// left to right within a line, and top to bottom where they stand one above the other.
+  std::vector<QWidget*> focus_chain() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void report();
