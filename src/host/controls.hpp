@@ -104,6 +104,16 @@ struct list_item {
   friend bool operator==(const list_item&, const list_item&) = default;
 };
 
+/// The colours of a drop-down list: the face of the closed field and of the open list, the frame
+/// around both, and the highlighted row of the open list with its text.
+struct list_colours {
+  rgb face = 0xffffff;
+  rgb frame = 0x000000;
+  rgb highlight = 0x000000;
+  rgb highlight_text = 0xffffff;
+  friend bool operator==(const list_colours&, const list_colours&) = default;
+};
+
 /// A drop-down list. The open notification is raised whenever the list opens and the close
 /// notification whenever it closes, by the user or by the program; the change notification only
 /// when the user picks an item other than the selected one. A new list is enabled and closed.
@@ -122,6 +132,8 @@ class drop_down : public control {
   virtual void set_font(const zetra::font& f) = 0;
   virtual void set_text_colour(rgb colour) = 0;
   virtual void set_alignment(align a) = 0;
+  /// The face, frame and highlight colours; a list never given them has the platform's look.
+  virtual void set_colours(const list_colours& colours) = 0;
   /// Height of one row of the open list, and how many rows it shows at most.
   virtual void set_row_height(int pixels) = 0;
   virtual void set_visible_rows(int rows) = 0;

@@ -51,7 +51,7 @@ class settings_screen {
   /// list's current item.
   void btn_aboutClick();
   void btn_settingsClick();
-  /// The start of a touch on a swatch: process_color with its name.
+  /// A tap on a swatch (at its release): process_color with its name.
   void btn_colorClick(push_button& swatch);
   /// The theme from between the name's last two "_" becomes mg_bgcolor and the screen is
   /// rebuilt; the file is not written. A name without a theme number changes nothing.

@@ -101,6 +101,8 @@ void settings_screen::init_app2() {
     list.set_font(helvetica(font_size));
     list.set_text_colour(colours.textcolor2);
     list.set_alignment(align::left);
+    // Framed in the theme's strong colour on a light face; the picked row in the strong colour.
+    list.set_colours({colours.btncolor, colours.bgcolor, colours.bgcolor, colours.btncolor});
     list.set_row_height(box.height);
     list.set_visible_rows(rows);
     list.set_visible(settings);

@@ -155,6 +155,41 @@ TEST(QtDesktop, SettingsScreenWorksWithTheKeyboardAlone) {
   EXPECT_TRUE(file.readAll().startsWith("btncolor_4_"));
 }
 
+QRgb pixel(QWidget* widget, QPoint at) {
+  return widget->grab().toImage().pixel(at) & 0xffffffu;
+}
+
+TEST(QtDesktop, SettingsListsWearTheThemesColours) {
+  ASSERT_EQ(document().settings.mg_bgcolor, 4);
+  click("btn_info");
+  ASSERT_TRUE(wait_until([] { return find("btn_settings") != nullptr; }));
+  click("btn_settings");
+  ASSERT_TRUE(wait_until([] { return find("btncolor_0_0") != nullptr; }));
+  ASSERT_TRUE(wait_until([] { return find("btn_format")->isVisible(); }));
+  constexpr QRgb bgcolor = 0xec303a;  // theme 4
+  constexpr QRgb btncolor = 0xffffff;
+  for (const char* name : {"btn_language", "btn_format"}) {
+    SCOPED_TRACE(name);
+    auto* list = find<QComboBox>(name);
+    const int middle = list->height() / 2;
+    EXPECT_EQ(pixel(list, QPoint(0, middle)), bgcolor) << "the frame";
+    EXPECT_EQ(pixel(list, QPoint(list->width() / 2, 2)), btncolor) << "the face";
+  }
+  auto* list = find<QComboBox>("btn_format");
+  click(list);
+  ASSERT_TRUE(wait_until([list] { return list->view()->isVisible(); }));
+  QTest::qWait(200);
+  QAbstractItemView* rows = list->view();
+  const QRect current = rows->visualRect(rows->currentIndex());
+  EXPECT_EQ(pixel(rows->viewport(), current.topLeft() + QPoint(1, 1)), bgcolor)
+      << "the highlighted row, not the platform's blue";
+  screenshot("settings_lists_theme4.png");
+  QTest::keyClick(rows, Qt::Key_Escape);
+  ASSERT_TRUE(wait_until([list] { return !list->view()->isVisible(); }));
+  click("btn_ok");
+  ASSERT_TRUE(main_screen_up());
+}
+
 // The locale variables as a Linux session sets them; the previous values come back at the end.
 class locale_environment {
  public:

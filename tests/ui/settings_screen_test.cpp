@@ -326,6 +326,12 @@ TEST(SettingsScreenBuild, ColoursMarkTheModeAndTheTheme) {
       EXPECT_EQ(s.button(n::ok).normal_look(), (button_look{t.btncolor, 2, t.bgcolor, 100}));
       EXPECT_EQ(s.button(n::ok).pressed_look().outline, t.btnovercolor);
       EXPECT_EQ(s.button(n::ok).label_colour(), t.textcolor2);
+      for (const std::string_view name : {n::language_list, n::format_list}) {
+        // not the platform's grey frame, gradient face and blue highlight
+        EXPECT_EQ(s.list(name).colours(),
+                  (list_colours{t.btncolor, t.bgcolor, t.bgcolor, t.btncolor}))
+            << name;
+      }
       for (int k = 0; k < theme_count; ++k) {
         const headless_button& swatch = s.swatch(k);
         const rgb face = mga_color[static_cast<std::size_t>(k)].bgcolor;

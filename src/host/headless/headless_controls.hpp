@@ -187,6 +187,7 @@ class headless_list final : public headless_of<drop_down> {
   void set_font(const zetra::font& f) override { font_ = f; }
   void set_text_colour(rgb colour) override { colour_ = colour; }
   void set_alignment(align a) override { alignment_ = a; }
+  void set_colours(const list_colours& colours) override { colours_ = colours; }
   void set_row_height(int pixels) override { row_height_ = pixels; }
   void set_visible_rows(int rows) override { visible_rows_ = rows; }
   void open() override;
@@ -204,6 +205,8 @@ class headless_list final : public headless_of<drop_down> {
   const zetra::font& font() const { return font_; }
   rgb text_colour() const { return colour_; }
   align alignment() const { return alignment_; }
+  /// The colours set; nullopt: the platform's look.
+  const std::optional<list_colours>& colours() const { return colours_; }
   int row_height() const { return row_height_; }
   int visible_rows() const { return visible_rows_; }
 
@@ -220,6 +223,7 @@ class headless_list final : public headless_of<drop_down> {
   zetra::font font_;
   rgb colour_ = 0x000000;
   align alignment_ = align::left;
+  std::optional<list_colours> colours_;
   int row_height_ = 0;
   int visible_rows_ = 0;
   bool open_ = false;

@@ -13,6 +13,12 @@ namespace zetra {
 
 namespace {
 
+const QString plain_list = QStringLiteral("QComboBox { combobox-popup: 0; }");
+
+QString css_colour(rgb colour) {
+  return to_qcolor(colour).name(QColor::HexRgb);
+}
+
 /// Rows of the open list in the list's own height.
 class row_delegate final : public QStyledItemDelegate {
  public:
@@ -34,7 +40,7 @@ qt_list::qt_list(QWidget& display, std::string_view name, std::string_view role)
     : qt_control_of(display, name, role) {
   setFocusPolicy(Qt::StrongFocus);
   // A plain list below the field, so that the row count and the row height hold in every style.
-  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  setStyleSheet(plain_list);
   setItemDelegate(new row_delegate(this, row_height_));
   // The popup's window shows and hides however the list opens or closes (program, click,
   // Escape, a click elsewhere), so its show and hide events are the notifications.
@@ -81,6 +87,7 @@ void qt_list::set_text_colour(rgb colour) {
   p.setColor(QPalette::Text, to_qcolor(colour));
   view()->setPalette(p);
   apply_item_looks();
+  apply_style_sheet();
   update();
 }
 
@@ -90,8 +97,30 @@ void qt_list::set_alignment(align a) {
   update();
 }
 
+void qt_list::set_colours(const list_colours& colours) {
+  colours_ = colours;
+  apply_style_sheet();
+  update();
+}
+
+void qt_list::apply_style_sheet() {
+  if (!colours_) return;
+  // The open list's face, frame and highlighted row (flat, not the style's gradient); a style
+  // sheet on the rows sets their height too, or they shrink to the text's.
+  const list_colours& c = *colours_;
+  setStyleSheet(plain_list +
+                QStringLiteral(" QComboBox QAbstractItemView { background: %1; border: 1px solid "
+                               "%2; outline: 0; } QComboBox QAbstractItemView::item { "
+                               "min-height: %5px; color: %6; } QComboBox "
+                               "QAbstractItemView::item:selected { background: %3; color: %4; }")
+                    .arg(css_colour(c.face), css_colour(c.frame), css_colour(c.highlight),
+                         css_colour(c.highlight_text), QString::number(row_height_),
+                         css_colour(colour_)));
+}
+
 void qt_list::set_row_height(int pixels) {
   row_height_ = pixels;
+  apply_style_sheet();
 }
 
 void qt_list::set_visible_rows(int rows) {
@@ -152,10 +181,29 @@ void qt_list::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   option.currentText.clear();
-  if (marked_by_triangle()) option.subControls &= ~QStyle::SC_ComboBoxArrow;
-  p.drawComplexControl(QStyle::CC_ComboBox, option);
-  const QRect field =
+  const bool marked = marked_by_triangle();
+  if (marked) option.subControls &= ~QStyle::SC_ComboBoxArrow;
+  QRect field =
       style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  if (colours_) {
+    // The screen's face and a one-pixel frame; the text starts as far in as the style's would.
+    p.fillRect(rect(), to_qcolor(colours_->face));
+    p.setPen(to_qcolor(colours_->frame));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    field = rect().adjusted(field.left(), 1, -1, -1);
+    if (!marked) {
+      QStyleOption arrow;
+      arrow.initFrom(this);
+      const int side = std::min(height() / 2, 16);
+      arrow.rect = QRect(width() - side - 4, (height() - side) / 2, side, side);
+      arrow.palette.setColor(QPalette::ButtonText, to_qcolor(colours_->frame));
+      arrow.palette.setColor(QPalette::WindowText, to_qcolor(colours_->frame));
+      style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+      field.setRight(arrow.rect.left() - 2);
+    }
+  } else {
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+  }
   p.setPen(to_qcolor(colour_));
   p.setFont(font());
   p.drawText(field, static_cast<int>(to_qalign(alignment_)), currentText());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ class qt_list final : public qt_control_of<QComboBox, drop_down> {
   void set_font(const zetra::font& f) override;
   void set_text_colour(rgb colour) override;
   void set_alignment(align a) override;
+  void set_colours(const list_colours& colours) override;
   void set_row_height(int pixels) override;
   void set_visible_rows(int rows) override;
   void open() override;
@@ -47,6 +49,8 @@ class qt_list final : public qt_control_of<QComboBox, drop_down> {
   void user_picked(int index);
   void popup_shown(bool shown);
   void apply_item_looks();
+  /// The style sheet of a list with colours of its own.
+  void apply_style_sheet();
   /// Whether a triangle of the screen lies on the list, as its open or closed marker.
   bool marked_by_triangle() const;
 
@@ -56,6 +60,7 @@ class qt_list final : public qt_control_of<QComboBox, drop_down> {
   bool open_ = false;
   rgb colour_ = 0x000000;
   align alignment_ = align::left;
+  std::optional<list_colours> colours_;
   int row_height_ = 0;
   handler open_handler_;
   handler close_handler_;
