@@ -7,6 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QProcess>
@@ -42,6 +45,42 @@ TEST(QtDesktop, DecimalCellsNormaliseEveryEditAsItIsTyped) {
     EXPECT_EQ(cell->text(), QString::fromLatin1(r.shown));
     EXPECT_EQ(cell->cursorPosition(), cell->text().size()) << "the caret stays at the end";
   }
+}
+
+// The columns of the cell's picture that hold text: pixels far from the white face.
+std::pair<int, int> inked_columns(QWidget* cell) {
+  const QImage image = cell->grab().toImage();
+  int first = image.width();
+  int last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < 160) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST(QtDesktop, AFullDecimalCellShowsEveryCharacter) {
+  ASSERT_EQ(host().window().size(), QSize(1136, 640));
+  for (const char* text : {"1234567", "-123456", "8888888"}) {
+    SCOPED_TRACE(text);
+    retype("ma_textFields_0_0", QString::fromLatin1(text));
+    auto* cell = find<QLineEdit>("ma_textFields_0_0");
+    ASSERT_EQ(cell->text(), QString::fromLatin1(text));
+    cell->setCursorPosition(0);  // a text that does not fit would scroll its head away
+    EXPECT_EQ(QFontInfo(cell->font()).family(), QStringLiteral("Liberation Sans"));
+    const QFontMetrics metrics(cell->font());
+    EXPECT_LT(metrics.horizontalAdvance(cell->text()), cell->width() - 8);
+    const auto [first, last] = inked_columns(cell);
+    EXPECT_GT(first, 1) << "clear of the left edge";
+    EXPECT_LT(last, cell->width() - 2) << "clear of the right edge";
+  }
+  retype("ma_textFields_0_0", "1234567");
+  screenshot("main_decimal_1234567.png");
+  retype("ma_textFields_0_0", "-2.5");
 }
 
 TEST(QtDesktop, NormalisingInTheMiddleKeepsTheCaretThere) {

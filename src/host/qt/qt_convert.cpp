@@ -12,11 +12,26 @@ QColor to_qcolor(rgb colour, int opacity_percent) {
   return c;
 }
 
+namespace {
+
+// The faces the screens name, each with faces of the same metrics: the layout's sizes were made
+// for them, and a wider fallback cuts a 7-character cell. Liberation Sans (fonts-liberation) and
+// Arimo have Helvetica's and Arial's widths.
+QStringList families_for(const QString& face) {
+  if (face == QLatin1String("Helvetica")) {
+    return {face, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Arial")};
+  }
+  return {face};
+}
+
+}  // namespace
+
 QFont to_qfont(const font& f) {
   QFont q = QApplication::font();
   if (!f.face.empty()) {
-    q.setFamilies({to_qstring(f.face)});
-    // A face the desktop lacks ("Helvetica", "Tahoma") falls back to the nearest sans serif.
+    q.setFamilies(families_for(to_qstring(f.face)));
+    // A face the desktop lacks altogether falls back to the nearest sans serif.
     q.setStyleHint(QFont::SansSerif);
   }
   q.setPixelSize(std::max(f.size, 1));
