@@ -67,13 +67,13 @@ std::vector<std::string> split_batch_line(std::string_view line) {
 void read_batch_lines(
     const std::function<std::size_t(char* buffer, std::size_t size)>& read_some,
     const std::function<void(std::size_t number, const batch_tokenizer& line)>& on_line,
-    const std::function<void()>& before_read) {
+    const std::function<bool()>& before_read) {
   const auto buffer = std::make_unique<char[]>(read_buffer_size);
   batch_tokenizer tokenizer;
   std::size_t number = 0;
   bool line_open = false;  // bytes of an unfinished line have been fed
   for (;;) {
-    before_read();
+    if (!before_read()) return;
     const std::size_t size = read_some(buffer.get(), read_buffer_size);
     if (size == 0) break;
     std::string_view rest(buffer.get(), size);

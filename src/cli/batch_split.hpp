@@ -46,10 +46,12 @@ std::vector<std::string> split_batch_line(std::string_view line);
 /// Reads from `read_some` (which fills up to `size` bytes and returns how many, 0 at the end)
 /// and hands every line to `on_line`, numbered from 1. Lines end at a line feed; a last line
 /// without one counts as a line, an input that ends with a line feed has no empty line after
-/// it. `before_read` runs before every read, so output can be flushed while the input waits.
+/// it. `before_read` runs before every read, so output can be flushed while the input waits;
+/// when it returns false nothing more is read and an unfinished line is dropped (nobody takes
+/// the answers any more).
 void read_batch_lines(
     const std::function<std::size_t(char* buffer, std::size_t size)>& read_some,
     const std::function<void(std::size_t number, const batch_tokenizer& line)>& on_line,
-    const std::function<void()>& before_read);
+    const std::function<bool()>& before_read);
 
 }  // namespace zetra

@@ -262,7 +262,8 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
     write(io.out, solver.out);
     solver.out.clear();
   };
-  // Solves the lines read so far, writes their outputs in order and flushes them.
+  // Solves the lines read so far, writes their outputs in order and flushes them. False when the
+  // output has failed: reading on would only wait for input nobody gets an answer to.
   const auto flush = [&] {
     if (chunk.lines.size() >= threaded_chunk_lines && threads > 1) {
       if (!pool) pool.emplace(threads - 1, io.colour, defaults);
@@ -275,6 +276,7 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
     }
     chunk.clear();
     io.out.flush();
+    return static_cast<bool>(io.out);
   };
   const auto on_line = [&](std::size_t number, const batch_tokenizer& line) {
     // Nobody reads what a failed stream would get: skip the work.
@@ -283,7 +285,7 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
     if (chunk.lines.size() >= chunk_lines || chunk.bytes() >= chunk_bytes) flush();
   };
   read_batch_lines(io.read_input, on_line, flush);
-  flush();
+  if (!flush()) return exit_io;
   bool usage_error = own.usage_error;
   if (pool) {
     for (const std::unique_ptr<line_solver>& solver : pool->solvers()) {

@@ -47,7 +47,8 @@ struct cli_io {
 };
 
 /// Solves one call per line of standard input with `defaults` under the line's own options.
-/// Returns exit_usage when any line had a usage error, exit_solved otherwise. Large runs of lines
+/// Returns exit_usage when any line had a usage error, exit_solved otherwise, and exit_io as soon
+/// as the output fails (no more input is read then). Large runs of lines
 /// are solved on `threads` threads, the calling one included (0: one per core, at most 8); the
 /// output is the same for any count. The lines read before each read of the input are answered
 /// and flushed before it.

@@ -92,7 +92,7 @@ std::vector<std::pair<std::size_t, std::vector<std::string>>> read_lines(const s
       [&](std::size_t number, const batch_tokenizer& line) {
         lines.emplace_back(number, line.arguments());
       },
-      [] {});
+      [] { return true; });
   return lines;
 }
 
@@ -122,7 +122,7 @@ TEST(ReadBatchLines, AVeryLongLineDoesNotDisturbItsNeighbours) {
         seen.emplace_back(number, line.too_long());
         last = line.arguments();
       },
-      [] {});
+      [] { return true; });
   EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, bool>>{{1, false}, {2, true}, {3, false}}));
   EXPECT_EQ(last, std::vector<std::string>{"2"});
 }

@@ -368,5 +368,44 @@ TEST(RunBatch, SmallReadsGiveTheSameOutputAnsweredAtEachRead) {
   }
 }
 
+// Takes `room` bytes, then fails every write, as a full disk or a closed pipe does.
+class failing_buffer : public std::streambuf {
+ public:
+  explicit failing_buffer(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(RunBatch, AFailedOutputStopsTheReading) {
+  for (const std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 20}) {
+    SCOPED_TRACE("output room " + std::to_string(room));
+    failing_buffer buffer(room);
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    // Endless input, cut off at a bound so that a reader that does not stop ends the test.
+    const std::string line = "1 2 3\n";
+    constexpr std::size_t read_bound = 1 << 16;
+    std::size_t reads = 0;
+    const cli_io io{[&](char* text, std::size_t size) -> std::size_t {
+                      if (++reads > read_bound) return 0;
+                      const std::size_t n = std::min(size, line.size());
+                      std::copy_n(line.data(), n, text);
+                      return n;
+                    },
+                    out, err, false, 1};
+    const std::vector<std::string_view> args = {"--batch", "--output", "text"};
+    EXPECT_EQ(run_cli(args, io), exit_io);
+    EXPECT_LT(reads, read_bound) << "the batch read on after its output had failed";
+  }
+}
+
 }  // namespace
 }  // namespace zetra

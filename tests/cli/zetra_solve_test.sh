@@ -120,6 +120,25 @@ run "$tmp/in" --batch
 [ "$status" -eq 0 ] || [ "$status" -eq 2 ] || fail "random bytes: exit status $status"
 [ -s "$tmp/err" ] && fail "random bytes: $(head -c 300 "$tmp/err")"
 
+# An output that fails ends an endless batch: a message on stderr and exit status 3, whether the
+# disk is full or the reader has gone (SIGPIPE ignored, so the write fails with EPIPE).
+if [ -w /dev/full ]; then
+  yes '1 2 3' | timeout 60 "$exe" --batch >/dev/full 2>"$tmp/err"
+  status=$?
+  expect_status 3 "batch to a full disk"
+  grep -q "cannot write standard output" "$tmp/err" || fail "batch to a full disk: $(cat "$tmp/err")"
+fi
+(
+  trap '' PIPE
+  yes '1 2 3' 2>/dev/null | {
+    timeout 60 "$exe" --batch 2>"$tmp/err"
+    echo $? >"$tmp/status"
+  } | head -n 1 >/dev/null
+)
+status=$(cat "$tmp/status")
+expect_status 3 "batch into a closed pipe"
+grep -q "cannot write standard output" "$tmp/err" || fail "batch into a closed pipe: $(cat "$tmp/err")"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
