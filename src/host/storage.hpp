@@ -1,6 +1,7 @@
 // The application's private storage folder and the system browser.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,14 @@ class private_storage {
  public:
   virtual ~private_storage() = default;
   virtual bool file_exists(std::string_view name) const = 0;
-  /// The whole file; nullopt when it is missing or cannot be read.
-  virtual std::optional<std::string> read_file(std::string_view name) const = 0;
-  /// Creates or replaces the file atomically: a failed write leaves the old file whole. True
-  /// when the new text is in place.
+  /// The whole file when it holds at most `max_size` bytes; of a longer file only its first
+  /// `max_size` + 1 bytes, so the caller sees it is too long without the rest being read.
+  /// Nullopt when the file is missing or cannot be read.
+  virtual std::optional<std::string> read_file(std::string_view name,
+                                               std::size_t max_size) const = 0;
+  /// Creates or replaces the file atomically, as a regular file in the folder (a link or any
+  /// other kind of file of that name is replaced, never followed): a failed write, a full disk
+  /// included, leaves the old file whole. True when the new text is in place.
   virtual bool write_file(std::string_view name, std::string_view text) = 0;
 };
 

@@ -22,6 +22,12 @@ struct file_case {
   int form;
 };
 
+// `text` followed by blanks up to `size` bytes.
+std::string padded(std::string text, std::size_t size) {
+  text.resize(size, ' ');
+  return text;
+}
+
 TEST(SettingsStorage, ConstructionTakesThemeLanguageAndFormFromTheFile) {
   const std::vector<file_case> cases = {
       {"no file", std::nullopt, false, 1, german, 1},
@@ -36,6 +42,9 @@ TEST(SettingsStorage, ConstructionTakesThemeLanguageAndFormFromTheFile) {
       {"out of range", "btncolor_7_1;mg_language_18;mg_format_0;", false, 1, german, 0},
       {"negative", "btncolor_-1_1;mg_language_-2;mg_format_-5;", false, 1, german, -5},
       {"read failure", "btncolor_3_1;mg_language_4;mg_format_2;", true, 0, german, 1},
+      // The file is read up to 4096 bytes: a longer one is garbage, not a read failure.
+      {"4096 bytes", padded("btncolor_3_1;mg_language_4;mg_format_2;", 4096), false, 3, 4, 2},
+      {"4097 bytes", padded("btncolor_3_1;mg_language_4;mg_format_2;", 4097), false, 1, german, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +125,25 @@ TEST(SettingsStorage, FailedWriteKeepsTheOldFileAndTheScreenGoesOn) {
   a.host.set_writes_fail(false);
   EXPECT_TRUE(app.write_settings());
   EXPECT_EQ(a.settings_file(), "btncolor_5_1;mg_language_3;mg_format_2;mg_format2_1;");
+}
+
+TEST(SettingsStorage, AFullStorageKeepsTheOldFileAndTheWriterSaysSo) {
+  const std::string old = "btncolor_3_1;mg_language_4;mg_format_2;mg_format2_1;";
+  app_harness a;
+  a.host.put_file(settings_file_name, old);
+  document_class& app = a.start();
+  // Room for the old file and a few bytes: the new text fails part-way.
+  a.host.set_storage_size(old.size() + 10);
+  a.open_settings();
+  a.tap_settings_tab();
+  a.touch_swatch(5);
+  a.tap_ok();
+  ASSERT_TRUE(a.main_screen_built());
+  EXPECT_EQ(a.settings_file(), old);
+  EXPECT_FALSE(app.write_settings());
+  a.host.set_storage_size(2 * old.size());
+  EXPECT_TRUE(app.write_settings());
+  EXPECT_EQ(a.settings_file(), "btncolor_5_1;mg_language_4;mg_format_2;mg_format2_1;");
 }
 
 }  // namespace

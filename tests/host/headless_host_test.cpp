@@ -187,15 +187,31 @@ TEST(HeadlessHost, FindsCountsAndRemovesControls) {
   EXPECT_THROW(host.remove(again), std::logic_error);
 }
 
+TEST(HeadlessHost, ASmallStorageHoldsTheOldFileAndTheNewTextAtOnce) {
+  headless_host host;
+  host.put_file("zetra_dat.txt", "123456");  // 6 bytes
+  host.put_file("other.txt", "ab");          // 2 bytes
+  host.set_storage_size(15);
+  // The new text is written beside the old file before it takes its place: 8 + 7 fit, 8 + 8 not.
+  EXPECT_FALSE(host.write_file("zetra_dat.txt", "abcdefgh"));
+  EXPECT_EQ(host.file("zetra_dat.txt"), "123456");
+  EXPECT_TRUE(host.write_file("zetra_dat.txt", "abcdefg"));
+  EXPECT_EQ(host.file("zetra_dat.txt"), "abcdefg");
+  host.set_storage_size(std::nullopt);
+  EXPECT_TRUE(host.write_file("zetra_dat.txt", std::string(1000, 'x')));
+}
+
 TEST(HeadlessHost, StorageScenesAndDevice) {
   headless_host host;
   EXPECT_TRUE(host.write_file("zetra_dat.txt", "one"));
   host.set_writes_fail(true);
   EXPECT_FALSE(host.write_file("zetra_dat.txt", "two"));
-  EXPECT_EQ(host.read_file("zetra_dat.txt"), "one");
+  EXPECT_EQ(host.read_file("zetra_dat.txt", 64), "one");
+  EXPECT_EQ(host.read_file("zetra_dat.txt", 2), "one");  // one byte past the bound: too long
+  EXPECT_EQ(host.read_file("zetra_dat.txt", 1), "on");
   host.set_reads_fail(true);
   EXPECT_TRUE(host.file_exists("zetra_dat.txt"));
-  EXPECT_EQ(host.read_file("zetra_dat.txt"), std::nullopt);
+  EXPECT_EQ(host.read_file("zetra_dat.txt", 64), std::nullopt);
 
   int entries = 0;
   host.on_scene_entry(scene_id::scene2, [&] { ++entries; });

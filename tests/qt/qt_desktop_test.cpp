@@ -98,7 +98,7 @@ TEST(QtDesktop, ADirectoryInPlaceOfTheSettingsFileExists) {
   const QDir folder(app->storage.path());
   ASSERT_TRUE(folder.mkpath(QStringLiteral("zetra_dat.txt")));
   EXPECT_TRUE(host().file_exists("zetra_dat.txt")) << "it exists and cannot be read";
-  EXPECT_EQ(host().read_file("zetra_dat.txt"), std::nullopt);
+  EXPECT_EQ(host().read_file("zetra_dat.txt", 64), std::nullopt);
   EXPECT_FALSE(host().file_exists("absent.txt"));
   ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("zetra_dat.txt"))).removeRecursively());
 }

@@ -347,10 +347,10 @@ TEST(QtHost, PagesHandLinksToTheBrowserAndLoadOnlyTheirOwnDocuments) {
 TEST(QtHost, StorageKeepsWholeFilesInItsOwnFolder) {
   EXPECT_EQ(host().storage_folder(), app->storage.path());
   EXPECT_FALSE(host().file_exists("probe.txt"));
-  EXPECT_EQ(host().read_file("probe.txt"), std::nullopt);
+  EXPECT_EQ(host().read_file("probe.txt", 64), std::nullopt);
   EXPECT_TRUE(host().write_file("probe.txt", "one;\xc3\xa9;"));
   EXPECT_TRUE(host().write_file("probe.txt", "two;"));  // replaced whole, not appended
-  EXPECT_EQ(host().read_file("probe.txt"), "two;");
+  EXPECT_EQ(host().read_file("probe.txt", 64), "two;");
   EXPECT_FALSE(host().write_file("../escape.txt", "x"));
   EXPECT_FALSE(host().write_file("a/b.txt", "x"));
   EXPECT_FALSE(host().write_file("", "x"));

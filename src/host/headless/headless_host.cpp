@@ -98,13 +98,23 @@ bool headless_host::file_exists(std::string_view name) const {
   return files_.contains(name);
 }
 
-std::optional<std::string> headless_host::read_file(std::string_view name) const {
+std::optional<std::string> headless_host::read_file(std::string_view name,
+                                                    std::size_t max_size) const {
   if (reads_fail_) return std::nullopt;
-  return file(name);
+  std::optional<std::string> text = file(name);
+  if (text && text->size() > max_size) text->resize(max_size + 1);
+  return text;
 }
 
 bool headless_host::write_file(std::string_view name, std::string_view text) {
   if (writes_fail_) return false;
+  // As on a disk, the new text is written beside the old file and then takes its place: both
+  // need room at once, and a write that runs out of room stops part-way and leaves the old file.
+  if (storage_size_) {
+    std::size_t used = 0;
+    for (const auto& stored : files_) used += stored.second.size();
+    if (used > *storage_size_ || text.size() > *storage_size_ - used) return false;
+  }
   files_.insert_or_assign(std::string(name), std::string(text));
   return true;
 }

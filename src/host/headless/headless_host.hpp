@@ -61,7 +61,7 @@ class headless_host final : public host {
 
   // private_storage
   bool file_exists(std::string_view name) const override;
-  std::optional<std::string> read_file(std::string_view name) const override;
+  std::optional<std::string> read_file(std::string_view name, std::size_t max_size) const override;
   bool write_file(std::string_view name, std::string_view text) override;
 
   // system_browser
@@ -155,6 +155,9 @@ class headless_host final : public host {
   /// The stored text, whatever set_reads_fail says; nullopt when the file does not exist.
   std::optional<std::string> file(std::string_view name) const;
   void set_writes_fail(bool fail) { writes_fail_ = fail; }
+  /// The storage holds at most `bytes` bytes, the files and a write's new text together, as a
+  /// small disk does; nullopt: no bound.
+  void set_storage_size(std::optional<std::size_t> bytes) { storage_size_ = bytes; }
   /// Existing files cannot be read.
   void set_reads_fail(bool fail) { reads_fail_ = fail; }
 
@@ -201,6 +204,7 @@ class headless_host final : public host {
   std::map<std::string, std::string, std::less<>> files_;
   bool writes_fail_ = false;
   bool reads_fail_ = false;
+  std::optional<std::size_t> storage_size_;
 
   std::vector<std::string> opened_;
 };

@@ -146,8 +146,8 @@ timer_id qt_host::start_timer(int delay_ms, handler tick) {
   return timers_.start(delay_ms, std::move(tick));
 }
 
-std::optional<std::string> qt_host::read_file(std::string_view name) const {
-  return storage_.read(name);
+std::optional<std::string> qt_host::read_file(std::string_view name, std::size_t max_size) const {
+  return storage_.read(name, max_size);
 }
 
 bool qt_host::write_file(std::string_view name, std::string_view text) {

@@ -82,7 +82,7 @@ class qt_host final : public host {
 
   // private_storage
   bool file_exists(std::string_view name) const override { return storage_.exists(name); }
-  std::optional<std::string> read_file(std::string_view name) const override;
+  std::optional<std::string> read_file(std::string_view name, std::size_t max_size) const override;
   bool write_file(std::string_view name, std::string_view text) override;
 
   // system_browser

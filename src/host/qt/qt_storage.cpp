@@ -1,10 +1,14 @@
 #include "host/qt/qt_storage.hpp"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstdint>
 
 #include "host/qt/qt_convert.hpp"
 
@@ -34,12 +38,14 @@ bool qt_storage::exists(std::string_view name) const {
   return path && QFileInfo::exists(*path);
 }
 
-std::optional<std::string> qt_storage::read(std::string_view name) const {
+std::optional<std::string> qt_storage::read(std::string_view name, std::size_t max_size) const {
   const auto path = path_of(name);
   if (!path) return std::nullopt;
   QFile file(*path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  // One byte past the bound shows the file is too long; the rest is never read.
+  const auto bound = static_cast<qint64>(std::min<std::size_t>(max_size, INT32_MAX - 1) + 1);
+  const QByteArray bytes = file.read(bound);
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
@@ -47,11 +53,21 @@ std::optional<std::string> qt_storage::read(std::string_view name) const {
 bool qt_storage::write(std::string_view name, std::string_view text) {
   const auto path = path_of(name);
   if (!path || !QDir().mkpath(folder_)) return false;
-  // QSaveFile writes beside the file and renames over it: a failed write leaves the old file.
+  // QSaveFile writes through a link to its target, wherever that is, and a dangling link would
+  // create a file outside the folder: a link, a FIFO or a device in the file's place goes, and
+  // the new regular file is written in the folder. A directory stays, and the write fails.
+  const QFileInfo existing(*path);
+  if (existing.isSymLink() || (existing.exists() && !existing.isFile())) {
+    if (!existing.isSymLink() && existing.isDir()) return false;
+    if (!QFile::remove(*path)) return false;
+  }
+  // QSaveFile writes beside the file and renames over it. Its write only fills a buffer, and
+  // commit() renames even when writing that buffer out fails (a full disk): the flush and the
+  // sync before it show the failure, and cancelling keeps the old file.
   QSaveFile file(*path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size) {
+  if (file.write(text.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
     file.cancelWriting();
     file.commit();
     return false;
