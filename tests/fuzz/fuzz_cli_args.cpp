@@ -219,7 +219,10 @@ void check_batch(const call_options& defaults, std::string_view input, const run
     const output_format format = bad ? defaults.output : call.output;
 
     bool comparable = true;
-    for (const std::string& t : tokens) comparable = comparable && t != "--batch" && t != "--help";
+    // Options a batch line may not hold, but a call may.
+    for (const std::string& t : tokens) {
+      comparable = comparable && t != "--batch" && t != "--help" && t != "--jobs";
+    }
     run_result single;
     if (comparable) {
       std::vector<std::string_view> args(base.begin(), base.end());
