@@ -266,6 +266,18 @@ TEST(ParseArguments, UsageErrorsNameTheArgument) {
        {"--form", "12345678901234567890123456789012345678901234567890"},
        cl,
        "--form value \"1234567890123456789012345678901234567890...\" is not an integer of 32 bits"},
+      {"quotes and backslashes are escaped",
+       {"--form", "a\"b\\c"},
+       cl,
+       "--form value \"a\\\"b\\\\c\" is not an integer of 32 bits"},
+      {"40 bytes are not cut",  // the bound itself
+       {"--form", "1234567890123456789012345678901234567890"},
+       cl,
+       "--form value \"1234567890123456789012345678901234567890\" is not an integer of 32 bits"},
+      {"41 bytes are cut at 40",
+       {"--form", "12345678901234567890123456789012345678901"},
+       cl,
+       "--form value \"1234567890123456789012345678901234567890...\" is not an integer of 32 bits"},
   };
   for (const error_row& row : rows) {
     SCOPED_TRACE(row.name);
