@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""CPU time per line of a large realistic batch, on one thread and on the default threads.
+
+Usage: batch_cpu.py PATH/TO/zetra-solve [LINES] [SEED]
+Writes a batch with batch_mix.py (default 200000 lines, seed 1), runs
+`zetra-solve --batch --output body` on it with --jobs 1 and with the default --jobs, the output
+thrown away, and prints the user and system CPU time per line with its target, and the wall time.
+"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+TARGET_US_PER_LINE = 2.5
+
+
+def run(tool, batch, jobs):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    with open(batch, "rb") as lines:
+        # Read from a pipe and dropped: what the tool pays is its own writes only, whatever
+        # stands behind /dev/null.
+        with subprocess.Popen([tool, "--batch", "--output", "body", *jobs], stdin=lines,
+                              stdout=subprocess.PIPE) as child:
+            while child.stdout.read(1 << 20):
+                pass
+    wall = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return cpu, wall
+
+
+def main():
+    tool = sys.argv[1]
+    lines = int(sys.argv[2]) if len(sys.argv) > 2 else 200000
+    seed = sys.argv[3] if len(sys.argv) > 3 else "1"
+    mix = os.path.join(os.path.dirname(os.path.abspath(__file__)), "batch_mix.py")
+    with tempfile.NamedTemporaryFile(suffix=".txt") as batch:
+        subprocess.run([sys.executable, mix, str(lines), seed], stdout=batch, check=True)
+        batch.flush()
+        for label, jobs in (("--jobs 1", ["--jobs", "1"]), ("default jobs", [])):
+            cpu, wall = run(tool, batch.name, jobs)
+            per_line = cpu / lines * 1e6
+            target = f" (target <= {TARGET_US_PER_LINE})" if jobs else ""
+            print(f"body batch, {label:12} {per_line:5.2f} us CPU per line{target}, "
+                  f"wall {wall:5.2f} s for {lines} lines")
+
+
+if __name__ == "__main__":
+    main()

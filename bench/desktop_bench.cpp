@@ -1,0 +1,228 @@
+// The desktop application's own figures, on the real Qt host: the time from the start of the
+// process to the main screen built (less the splash's fixed 1.5 s), the time from a press of
+// Solve to the page shown in the result view (its load finished), and the resident memory of
+// the application with its helper processes after the start and after 25 solves.
+//
+// Run under a display: xvfb-run -a build/release/bench/desktop_bench [STARTS]
+// The program starts itself STARTS times (default 5) as the application, each time with a fresh
+// storage folder, and prints the medians with their targets.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/document_class.hpp"
+#include "host/qt/qt_application.hpp"
+#include "host/qt/qt_host.hpp"
+#include "host/qt/qt_html_view.hpp"
+
+namespace {
+
+constexpr double splash_ms = 1500;
+constexpr double start_target_ms = 300;
+constexpr double solve_target_ms = 30;
+constexpr int solves_per_start = 25;
+
+// CLOCK_MONOTONIC is one clock for every process of the machine: the parent's time before the
+// start and the child's time at the main screen can be subtracted.
+double monotonic_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The parent process id and the resident and proportional set sizes (kB) of a process.
+struct process_memory {
+  long parent = -1;
+  long rss_kb = 0;
+  long pss_kb = 0;
+};
+
+long field_kb(const std::string& path, const std::string& key) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+  }
+  return 0;
+}
+
+process_memory memory_of(long pid) {
+  process_memory m;
+  const std::string dir = "/proc/" + std::to_string(pid);
+  std::ifstream stat(dir + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The command name, in parentheses, may hold blanks: the fields after it are counted from the
+  // last ")".
+  const std::size_t close = all.rfind(')');
+  if (close == std::string::npos) return m;
+  std::istringstream rest(all.substr(close + 2));
+  std::string state;
+  rest >> state >> m.parent;
+  m.rss_kb = field_kb(dir + "/status", "VmRSS:");
+  m.pss_kb = field_kb(dir + "/smaps_rollup", "Pss:");
+  return m;
+}
+
+// The memory of this process and every process it started, and theirs (Qt WebEngine's helpers).
+process_memory memory_of_tree() {
+  std::map<long, process_memory> all;
+  for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const long pid = entry.toLong(&number);
+    if (number) all[pid] = memory_of(pid);
+  }
+  std::vector<long> tree = {static_cast<long>(QCoreApplication::applicationPid())};
+  process_memory sum;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    sum.rss_kb += all[tree[i]].rss_kb;
+    sum.pss_kb += all[tree[i]].pss_kb;
+    for (const auto& [pid, m] : all)
+      if (m.parent == tree[i]) tree.push_back(pid);
+  }
+  return sum;
+}
+
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeout_ms) return false;
+    QTest::qWait(1);
+  }
+  return true;
+}
+
+// The application as the desktop program runs it; prints "built", "solve" and "memory" lines.
+int run_application(int argc, char** argv) {
+  zetra::qt_application desktop(argc, argv);
+  zetra::document_class document(desktop.host());
+  document.start();
+  zetra::qt_host& host = desktop.qt();
+  if (!wait_until([&] {
+        return !document.splash_shown() && host.find("btn_solve2") != nullptr && document.mg_done &&
+               !document.mg_resizing;
+      })) {
+    std::fprintf(stderr, "the main screen was not built\n");
+    return 1;
+  }
+  std::printf("built %.3f\n", monotonic_ms());
+
+  auto* view = dynamic_cast<zetra::qt_html_view*>(host.find("result_webview"));
+  auto* a = dynamic_cast<QLineEdit*>(host.find("ma_textFields_0_0"));
+  QWidget* solve = host.find("btn_solve2");
+  if (view == nullptr || a == nullptr || !wait_until([view] { return view->settled(); })) {
+    std::fprintf(stderr, "no result view or no cell a\n");
+    return 1;
+  }
+  // The helper processes settle after the first page.
+  QTest::qWait(500);
+  const process_memory started = memory_of_tree();
+  std::printf("memory start %ld %ld\n", started.rss_kb, started.pss_kb);
+
+  double last_finished = 0;
+  QObject::connect(view, &QWebEngineView::loadFinished, [&] { last_finished = monotonic_ms(); });
+  for (int i = 0; i < solves_per_start; ++i) {
+    // Each solve gets entries of its own, so that each page is new to the view.
+    a->setText(QString::number(i + 2));
+    const std::string before = view->document();
+    const double pressed = monotonic_ms();
+    QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
+    if (!wait_until([&] {
+          return view->document() != before && view->document() == document.session.shown_page() &&
+                 view->settled();
+        })) {
+      std::fprintf(stderr, "solve %d did not show its page\n", i + 1);
+      return 1;
+    }
+    std::printf("solve %.3f\n", last_finished - pressed);
+    QTest::qWait(20);
+  }
+  QTest::qWait(500);
+  const process_memory solved = memory_of_tree();
+  std::printf("memory solved %ld %ld\n", solved.rss_kb, solved.pss_kb);
+  std::fflush(stdout);
+  return 0;
+}
+
+int run_starts(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  std::vector<double> start_ms, solve_ms;
+  std::vector<double> rss_start, pss_start, rss_solved, pss_solved;
+  for (int run = 0; run < starts; ++run) {
+    QTemporaryDir storage;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZETRA_DATA_DIR"), storage.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double begun = monotonic_ms();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--application")});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+      std::fprintf(stderr, "start %d failed\n", run + 1);
+      return 1;
+    }
+    std::istringstream lines(child.readAllStandardOutput().toStdString());
+    std::string kind;
+    while (lines >> kind) {
+      if (kind == "built") {
+        double at = 0;
+        lines >> at;
+        start_ms.push_back(at - begun - splash_ms);
+      } else if (kind == "solve") {
+        double ms = 0;
+        lines >> ms;
+        solve_ms.push_back(ms);
+      } else if (kind == "memory") {
+        std::string when;
+        long rss = 0, pss = 0;
+        lines >> when >> rss >> pss;
+        (when == "start" ? rss_start : rss_solved).push_back(static_cast<double>(rss) / 1024);
+        (when == "start" ? pss_start : pss_solved).push_back(static_cast<double>(pss) / 1024);
+      }
+    }
+  }
+  std::printf(
+      "start to main screen, less the 1.5 s splash: median %.1f ms over %d starts "
+      "(target <= %.0f ms)\n",
+      median(start_ms), starts, start_target_ms);
+  std::printf(
+      "Solve press to page shown: median %.1f ms, slowest %.1f ms over %zu solves "
+      "(target: median <= %.0f ms)\n",
+      median(solve_ms), *std::max_element(solve_ms.begin(), solve_ms.end()), solve_ms.size(),
+      solve_target_ms);
+  std::printf(
+      "resident memory with helper processes after start: %.0f MiB (proportional %.0f "
+      "MiB); after %d solves: %.0f MiB (proportional %.0f MiB)\n",
+      median(rss_start), median(pss_start), solves_per_start, median(rss_solved),
+      median(pss_solved));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--application") return run_application(argc, argv);
+  return run_starts(argc, argv);
+}
