@@ -1,5 +1,7 @@
 #include "host/qt/qt_html_view.hpp"
 
+#include <QTimer>
+
 #include <QBuffer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -116,7 +118,7 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);
   QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-    finished_ = loads_;
+    finished_ = handed_over_;
     finished_ok_ = ok;
   });
   update_shown();
@@ -136,7 +138,21 @@ void qt_html_view::load(std::string_view document) {
   document_ = document;
   ++loads_;
   finished_ok_ = false;
-  QByteArray bytes(document.data(), static_cast<qsizetype>(document.size()));
+  // Documents loaded in one turn of the event loop replace each other before anything is
+  // painted (a solve empties the view, then shows its page): only the last one goes to
+  // Chromium, once the turn is over, which spares it a navigation it would cancel.
+  if (hand_over_pending_) return;
+  hand_over_pending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    hand_over_pending_ = false;
+    hand_over();
+  });
+}
+
+void qt_html_view::hand_over() {
+  if (retired()) return;
+  handed_over_ = loads_;
+  QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
   if (!stored_.isEmpty()) {
     store_.drop(stored_);
     stored_.clear();

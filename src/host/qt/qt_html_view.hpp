@@ -93,6 +93,8 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
 
  private:
   void update_shown();
+  /// Gives Chromium the document last loaded.
+  void hand_over();
 
   qt_page_store& store_;
   std::string document_;
@@ -100,7 +102,9 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
   bool attached_ = false;
   bool visible_ = true;
   unsigned long long loads_ = 0;
+  unsigned long long handed_over_ = 0;  ///< loads_ when the document went to Chromium
   unsigned long long finished_ = 0;
+  bool hand_over_pending_ = false;
   bool finished_ok_ = false;
 };
 
