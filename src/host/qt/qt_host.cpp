@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <QApplication>
+#include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -46,12 +48,26 @@ qt_host::qt_host() : window_(std::make_unique<qt_window>()) {
     const handler back = back_;
     if (back) back();
   };
+  // Chromium's first start in the process takes a good part of a second. Started shortly after
+  // the window is up, it overlaps the splash instead of holding up the first result view.
+  QTimer::singleShot(web_engine_warm_up_ms, window_.get(), [this] { warm_up_web_engine(); });
+}
+
+void qt_host::warm_up_web_engine() {
+  if (warm_up_ || first_view_made_) return;
+  warm_up_ = std::make_unique<QWebEnginePage>(&web_profile());
+  warm_up_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  // Not deleted inside its own signal: at the next turn of the event loop.
+  QObject::connect(warm_up_.get(), &QWebEnginePage::loadFinished, window_.get(),
+                   [this] { QTimer::singleShot(0, window_.get(), [this] { warm_up_.reset(); }); });
+  warm_up_->setHtml(QString());
 }
 
 qt_host::~qt_host() {
   for (qt_control* c : controls_) c->retire();
   controls_.clear();
   window_.reset();
+  warm_up_.reset();
   profile_.reset();
 }
 
@@ -94,6 +110,7 @@ triangle& qt_host::make_triangle(std::string_view name, std::string_view role) {
 }
 
 html_view& qt_host::make_html_view(std::string_view name, std::string_view role) {
+  first_view_made_ = true;
   QWebEngineProfile& profile = web_profile();  // makes the page store too
   return add<qt_html_view>(name, role, profile, *page_store_, [this](const QUrl& url) {
     open_address(to_std_string(url.toString()));

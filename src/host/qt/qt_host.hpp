@@ -105,11 +105,16 @@ class qt_host final : public host {
   pixel_size client_size() const;
   void size_changed();
   QWebEngineProfile& web_profile();
+  /// Starts Chromium with a page of nothing, unless a view has started it already.
+  void warm_up_web_engine();
+  static constexpr int web_engine_warm_up_ms = 100;
 
   // Declared before the window, so that they outlive every view and page on it.
   std::unique_ptr<qt_page_store> page_store_;
   std::unique_ptr<qt_local_only> local_only_;
   std::unique_ptr<QWebEngineProfile> profile_;
+  std::unique_ptr<QWebEnginePage> warm_up_;  // on the profile, gone once it has loaded
+  bool first_view_made_ = false;
   std::unique_ptr<qt_window> window_;
 
   std::vector<qt_control*> controls_;  // live, bottom to top
