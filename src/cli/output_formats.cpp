@@ -16,11 +16,11 @@ void append_body(const solved_call& solve, std::string& out) {
   append_page_body(out, solve.session.texts.mg_result);
 }
 
-// The body read into pieces, in scratch.pieces.
+// The finished body read into pieces, in scratch.pieces. The reader reads the log as the solve
+// left it: the clean-up of the page (white space after line breaks, spaced "<" and ">") changes
+// nothing the pieces tell.
 void read_body(const solved_call& solve, output_scratch& scratch) {
-  scratch.body.clear();
-  append_body(solve, scratch.body);
-  read_solution(scratch.body, scratch.pieces);
+  read_solution(solve.session.texts.mg_result, scratch.pieces);
 }
 
 void print_text(const solved_call& solve, output_scratch& scratch, std::string& out) {

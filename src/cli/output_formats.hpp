@@ -15,7 +15,6 @@ namespace zetra {
 
 /// Storage the printers reuse from call to call.
 struct output_scratch {
-  std::string body;
   std::vector<piece> pieces;
   std::vector<piece> entered;
 };

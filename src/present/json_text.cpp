@@ -49,26 +49,30 @@ std::string plain(std::span<const piece> pieces) {
   return std::string(trim_space(text));
 }
 
-// The non-empty plain-text lines of one part of the page, or of every line when the page has no
-// parts (a message alone) and `or_all` is set, as a JSON array.
-void append_lines(std::span<const piece> page, std::optional<page_section> section, bool or_all,
-                  std::string& out) {
+// The non-empty plain-text lines of the solution block and of the steps as two JSON arrays, in
+// one pass: `solution` goes to out, the steps to `steps`. A page without parts (a message alone)
+// is all solution.
+void append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps) {
   bool any_section = false;
   for (const piece& p : page) any_section = any_section || p.kind == piece_kind::section;
   out += '[';
-  bool first = true;
+  steps += '[';
+  const std::size_t solution_start = out.size();
+  const std::size_t steps_start = steps.size();
   std::string text;
   for_each_line(page, [&](const piece_line& line) {
-    if (line.section != section && !(or_all && !any_section)) return;
+    const bool solution = any_section ? line.section == page_section::roots : true;
+    if (!solution && line.section != page_section::steps) return;
     text.clear();
     append_plain_inline(page, line.begin, line.end, text);
     const std::string_view trimmed = trim_space(text);
     if (trimmed.empty()) return;
-    if (!first) out += ',';
-    first = false;
-    append_json_string(trimmed, out);
+    std::string& to = solution ? out : steps;
+    if (to.size() > (solution ? solution_start : steps_start)) to += ',';
+    append_json_string(trimmed, to);
   });
   out += ']';
+  steps += ']';
 }
 
 }  // namespace
@@ -152,9 +156,9 @@ void append_json(const json_solve& solve, std::string& out) {
     out += '}';
   }
   out += "],\"solution\":";
-  append_lines(solve.page, page_section::roots, true, out);
-  out += ",\"steps\":";
-  append_lines(solve.page, page_section::steps, false, out);
+  std::string steps = ",\"steps\":";
+  append_line_arrays(solve.page, out, steps);
+  out += steps;
   out += '}';
 }
 

@@ -15,6 +15,28 @@ constexpr std::size_t max_gap = 3;  // blanks a run of fixed blanks shrinks to
 constexpr std::string_view error_colour = "#e51b16";
 constexpr std::string_view result_colour = "#00688b";
 
+// An operator, a blank or a relation at the start of `rest`, whose first byte is c.
+bool breaks_term(char c, std::string_view rest) {
+  switch (c) {
+    case ' ':
+    case '+':
+    case '*':
+    case '/':
+    case ':':
+    case '=':
+    case '<':
+    case '>':
+    case '|':
+      return true;
+    case '\xE2':
+      return rest.starts_with(minus_sign);
+    case '\xC2':
+      return rest.starts_with("\u00B1");
+    default:
+      return false;
+  }
+}
+
 // One term that needs no parentheses as a numerator (signed) or denominator (unsigned): no blank
 // and no operator outside parentheses ("−2", "2√38", "√(2*3)", "(−50)").
 bool is_single_term(std::string_view s, bool sign_allowed) {
@@ -26,9 +48,7 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
       ++depth;
     } else if (c == ')') {
       --depth;
-    } else if (depth == 0 &&
-               (std::string_view(" +*/:=<>|").find(c) != std::string_view::npos ||
-                s.substr(i).starts_with(minus_sign) || s.substr(i).starts_with("\u00B1"))) {
+    } else if (depth == 0 && breaks_term(c, s.substr(i))) {
       return false;
     }
   }
@@ -41,16 +61,6 @@ bool is_plain_radicand(std::string_view s) {
     if (!is_digit(c) && !is_ascii_letter(c) && c != '.') return false;
   }
   return true;
-}
-
-void append_grouped(std::string& out, bool plain, std::string_view s) {
-  if (plain || s.empty()) {
-    out += s;
-  } else {
-    out += '(';
-    out += s;
-    out += ')';
-  }
 }
 
 constexpr std::array<std::string_view, 10> subscript_digits{"\u2080", "\u2081", "\u2082", "\u2083",
@@ -130,29 +140,31 @@ class inline_printer {
           break;
         }
         case piece_kind::root_open: {
-          std::string radicand;
-          print(i + 1, i + q.partner, radicand);
           out += "\u221A";
-          append_grouped(out, is_plain_radicand(radicand), radicand);
+          const std::size_t start = out.size();
+          print(i + 1, i + q.partner, out);
+          group_unless(is_plain_radicand(std::string_view(out).substr(start)), start, out);
           i += q.partner;
           break;
         }
         case piece_kind::sup_open: {
-          std::string exponent;
-          print(i + 1, i + q.partner, exponent);
-          if (exponent == "2") {
+          const std::size_t start = out.size();
+          print(i + 1, i + q.partner, out);
+          if (std::string_view(out).substr(start) == "2") {
+            out.resize(start);
             out += "\u00B2";
           } else {
-            out += '^';
-            out += exponent;
+            out.insert(start, 1, '^');
           }
           i += q.partner;
           break;
         }
         case piece_kind::sub_open: {
-          std::string index;
-          print(i + 1, i + q.partner, index);
-          append_subscript(out, trim_space(index));
+          const std::size_t start = out.size();
+          print(i + 1, i + q.partner, out);
+          scratch_.assign(trim_space(std::string_view(out).substr(start)));
+          out.resize(start);
+          append_subscript(out, scratch_);
           i += q.partner;
           break;
         }
@@ -175,21 +187,42 @@ class inline_printer {
     out += text;
   }
 
+  // Trims the white space of out from `start` on, in place.
+  static void trim_from(std::size_t start, std::string& out) {
+    while (out.size() > start && is_space(out.back())) out.pop_back();
+    std::size_t lead = start;
+    while (lead < out.size() && is_space(out[lead])) ++lead;
+    out.erase(start, lead - start);
+  }
+
+  // Puts out from `start` on in parentheses unless `plain` or empty.
+  static void group_unless(bool plain, std::size_t start, std::string& out) {
+    if (plain || out.size() == start) return;
+    out.insert(start, 1, '(');
+    out += ')';
+  }
+
+  // The fraction's numerator and denominator are printed where they go and then put in
+  // parentheses where needed.
   std::size_t fraction(std::size_t open, std::string& out) {
     const std::size_t over = open + p_[open].partner;
     const std::size_t close = over + p_[over].partner;
-    std::string n;
-    std::string d;
-    print(open + 1, over, n);
-    print(over + 1, close, d);
-    const std::string_view nt = trim_space(n);
-    const std::string_view dt = trim_space(d);
-    if (dt.empty()) {
-      out += nt;  // a fraction the text broke off before its denominator
+    const std::size_t n_start = out.size();
+    print(open + 1, over, out);
+    trim_from(n_start, out);
+    const bool n_single = is_single_term(std::string_view(out).substr(n_start), true);
+    const std::size_t slash = out.size();
+    out += '/';
+    print(over + 1, close, out);
+    trim_from(slash + 1, out);
+    if (out.size() == slash + 1) {
+      out.resize(slash);  // a fraction the text broke off before its denominator
     } else {
-      append_grouped(out, is_single_term(nt, true), nt);
-      out += '/';
-      append_grouped(out, is_single_term(dt, false), dt);
+      group_unless(is_single_term(std::string_view(out).substr(slash + 1), false), slash + 1, out);
+      if (!n_single) {
+        out.insert(slash, 1, ')');
+        out.insert(n_start, 1, '(');
+      }
     }
     skip_blanks_ = false;
     return close;
@@ -197,6 +230,7 @@ class inline_printer {
 
   std::span<const piece> p_;
   bool skip_blanks_ = false;
+  std::string scratch_;
 };
 
 std::string_view ansi_code(std::string_view line_colour, bool solution) {
@@ -213,12 +247,10 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 }
 
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
-  std::string text;
+  inline_printer printer(pieces);
   for_each_line(pieces, [&](const piece_line& line) {
-    text.clear();
-    append_plain_inline(pieces, line.begin, line.end, text);
-    const std::string_view trimmed = trim_space(text);
-    if (trimmed.empty()) return;
+    // The line is printed in place, after its indent and colour, and taken back when empty.
+    const std::size_t line_start = out.size();
     const bool solution = line.section == page_section::roots;
     if (solution || line.section == page_section::steps) out += "  ";
     const std::string_view code = colour ? ansi_code(line.colour, solution) : "";
@@ -227,7 +259,16 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
       out += code;
       out += 'm';
     }
-    out += trimmed;
+    const std::size_t text_start = out.size();
+    printer.print(line.begin, line.end, out);
+    while (out.size() > text_start && is_space(out.back())) out.pop_back();
+    std::size_t lead = text_start;
+    while (lead < out.size() && is_space(out[lead])) ++lead;
+    if (lead == out.size()) {
+      out.resize(line_start);
+      return;
+    }
+    out.erase(text_start, lead - text_start);
     if (!code.empty()) out += "\x1b[0m";
     out += '\n';
   });

@@ -1,5 +1,6 @@
 #include "present/solution_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -142,6 +143,55 @@ std::optional<std::uint32_t> code_point(std::string_view name) {
   return cp;
 }
 
+// The page's own fragments, exactly as the solver writes them: found without reading the tag.
+enum class fragment_action : std::uint8_t { open, close_div, close, skip, line_end, imaginary };
+struct fragment {
+  std::string_view text;
+  fragment_action action;
+  element e = element::other;
+};
+constexpr std::array<fragment, 21> fragments{{
+    {"<br>", fragment_action::line_end},
+    {"</div>", fragment_action::close_div},
+    {"<div class=\"fraction\">", fragment_action::open, element::fraction},
+    {"<div class=\"numerator\">", fragment_action::open, element::numerator},
+    {"<div class=\"divider\">/</div>", fragment_action::skip},
+    {"<div class=\"denominator\">", fragment_action::open, element::denominator},
+    {"<div class=\"sqrtsign\">\u221a</div>", fragment_action::skip},
+    {"<div class=\"sqrtsign2\">\u221a</div>", fragment_action::skip},
+    {"<div class=\"sqrt\">", fragment_action::open, element::root},
+    {"<div class=\"wholenumber\">", fragment_action::open, element::whole},
+    {"<span class=\"divider\">_</span>", fragment_action::skip},
+    {"<sup>", fragment_action::open, element::sup},
+    {"</sup>", fragment_action::close, element::sup},
+    {"<sub>", fragment_action::open, element::sub},
+    {"</sub>", fragment_action::close, element::sub},
+    {"<b>i</b>", fragment_action::imaginary},
+    {"<div class=\"font1\">", fragment_action::open, element::roots_block},
+    {"<div class=\"font2\">", fragment_action::open, element::section_div},
+    {"</font>", fragment_action::close, element::message},
+    {"<p>", fragment_action::open, element::paragraph},
+    {"</p>", fragment_action::close, element::paragraph},
+}};
+
+// Classes of bytes, looked up instead of compared one by one: the reader looks at every byte.
+constexpr std::uint8_t starts_piece = 1;  // a tag, entity, number, minus, line break, UTF-8 sign
+constexpr std::uint8_t before_sign = 2;   // after it a minus is a sign: "=(*:/<>,["
+constexpr std::array<std::uint8_t, 256> byte_class = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (int b = 0; b < 0x20; ++b) table[static_cast<std::size_t>(b)] |= starts_piece;
+  for (const char b : std::string_view("<&-0123456789")) {
+    table[static_cast<unsigned char>(b)] |= starts_piece;
+  }
+  table[0x7F] |= starts_piece;
+  table[0xC2] |= starts_piece;
+  table[0xE2] |= starts_piece;
+  for (const char b : std::string_view("=(*:/<>,[")) {
+    table[static_cast<unsigned char>(b)] |= before_sign;
+  }
+  return table;
+}();
+
 class reader {
  public:
   reader(std::string_view body, std::vector<piece>& out) : s_(body), out_(out) {}
@@ -180,10 +230,10 @@ class reader {
         sign_position_ = false;
         break;
       case piece_kind::text: {
-        const std::string_view t = trim_space(text);
-        if (!t.empty()) {
-          sign_position_ = std::string_view("=(*:/<>,[").find(t.back()) != std::string_view::npos;
-        }
+        std::size_t end = text.size();
+        while (end > 0 && is_space(text[end - 1])) --end;
+        if (end > 0)
+          sign_position_ = byte_class[static_cast<unsigned char>(text[end - 1])] & before_sign;
         break;
       }
       case piece_kind::gap:
@@ -202,7 +252,7 @@ class reader {
 
   void emit_gap(std::uint16_t blanks) {
     if (!out_.empty() && out_.back().kind == piece_kind::gap) {
-      out_.back().count = static_cast<std::uint16_t>(out_.back().count + blanks);
+      out_.back().count = static_cast<std::uint16_t>(std::min(out_.back().count + blanks, 0xFFFF));
       return;
     }
     emit(piece_kind::gap);
@@ -386,14 +436,97 @@ class reader {
 
   // --- the text --------------------------------------------------------------------------------
 
-  std::size_t on_angle(std::size_t i) {
+  // The fragment at i, handled; false when none of them starts there.
+  bool on_fragment(std::size_t i, std::size_t& next) {
     const std::string_view rest = s_.substr(i);
-    // The page's own fragments first, as the solver writes them.
-    if (rest.starts_with("<b>i</b>")) {
+    const int k = fragment_at(rest);
+    if (k < 0) return false;
+    {
+      const fragment& f = fragments[static_cast<std::size_t>(k)];
       flush_text(i);
-      if (visible()) emit(piece_kind::imaginary);
-      return i + 8;
+      next = i + f.text.size();
+      switch (f.action) {
+        case fragment_action::open:
+          open(f.e);
+          break;
+        case fragment_action::close_div:
+          close_div();
+          break;
+        case fragment_action::close:
+          close_element(f.e);
+          break;
+        case fragment_action::skip:
+          break;
+        case fragment_action::line_end:
+          if (visible()) line_end();
+          break;
+        case fragment_action::imaginary:
+          if (visible()) emit(piece_kind::imaginary);
+          break;
+      }
+      return true;
     }
+  }
+
+  // The index in `fragments` of the one `rest` starts with, or -1: told apart by a byte or two,
+  // then compared once.
+  static int fragment_at(std::string_view rest) {
+    const auto at = [&rest](std::size_t k) { return k < rest.size() ? rest[k] : '\0'; };
+    int k = -1;
+    switch (at(1)) {
+      case 'b':
+        k = at(2) == 'r' ? 0 : 15;
+        break;
+      case '/':
+        switch (at(2)) {
+          case 'd':
+            k = 1;
+            break;
+          case 's':
+            k = at(4) == 'p' ? 12 : 14;
+            break;
+          case 'f':
+            k = 18;
+            break;
+          case 'p':
+            k = 20;
+            break;
+        }
+        break;
+      case 'd':
+        switch (at(12)) {
+          case 'f':
+            k = at(13) == 'r' ? 2 : at(16) == '1' ? 16 : 17;
+            break;
+          case 'n':
+            k = 3;
+            break;
+          case 'd':
+            k = at(13) == 'i' ? 4 : 5;
+            break;
+          case 's':
+            k = at(16) == '"' ? 8 : at(20) == '2' ? 7 : 6;
+            break;
+          case 'w':
+            k = 9;
+            break;
+        }
+        break;
+      case 's':
+        k = at(2) == 'p' ? 10 : at(3) == 'p' ? 11 : 13;
+        break;
+      case 'p':
+        k = 19;
+        break;
+    }
+    if (k < 0 || !rest.starts_with(fragments[static_cast<std::size_t>(k)].text)) return -1;
+    return k;
+  }
+
+  std::size_t on_angle(std::size_t i) {
+    std::size_t next = 0;
+    if (on_fragment(i, next)) return next;
+    const std::string_view rest = s_.substr(i);
     const std::optional<tag> t = read_tag(rest);
     if (!t) {
       pend_text(i);
@@ -440,17 +573,32 @@ class reader {
 
   std::size_t on_entity(std::size_t i) {
     // An entity is at most 13 bytes ("&#x0010FFFF;" fits): the search for its ";" stops there.
-    const std::size_t semicolon = s_.substr(i, 13).find(';');
-    if (semicolon == std::string_view::npos || semicolon < 2) {
+    std::size_t semicolon = npos;
+    const std::size_t limit = std::min<std::size_t>(s_.size() - i, 13);
+    for (std::size_t k = 2; k < limit; ++k) {
+      if (s_[i + k] == ';') {
+        semicolon = k;
+        break;
+      }
+    }
+    if (semicolon == npos) {
       pend_text(i);
       return i + 1;
     }
     const std::string_view name = s_.substr(i + 1, semicolon - 1);
     const std::size_t next = i + semicolon + 1;
     if (name == "nbsp") {
+      // Fixed blanks come in runs: the gap takes the whole run at once.
+      constexpr std::string_view nbsp = "&nbsp;";
+      std::size_t end = next;
+      std::uint16_t blanks = 1;
+      while (s_.substr(end).starts_with(nbsp) && blanks < 0xFFFF) {
+        end += nbsp.size();
+        ++blanks;
+      }
       flush_text(i);
-      if (visible()) emit_gap(1);
-      return next;
+      if (visible()) emit_gap(blanks);
+      return end;
     }
     if (name == "#8209" || name == "#8722") {
       flush_text(i);
@@ -550,8 +698,15 @@ class reader {
         return i + plus_minus_utf8.size();
       }
     }
+    // Plain text up to the next byte that may start something else.
     pend_text(i);
-    return i + 1;
+    std::size_t end = i + 1;
+    while (end < s_.size() && !starts_something(s_[end])) ++end;
+    return end;
+  }
+
+  static bool starts_something(char c) {
+    return byte_class[static_cast<unsigned char>(c)] & starts_piece;
   }
 
   static constexpr std::size_t npos = std::string_view::npos;
