@@ -22,6 +22,7 @@ enum class element : std::uint8_t {
   denominator,
   hidden_div,   // the "/" of a fraction, the root sign: drawn by the pieces themselves
   hidden_span,  // the "_" of a mixed number
+  hidden_head,  // the head of a whole page: its title and style sheet are not shown
   whole,
   root,
   roots_block,
@@ -34,8 +35,9 @@ enum class element : std::uint8_t {
 };
 
 bool is_div(element e) {
-  return e != element::other && e != element::hidden_span && e != element::message &&
-         e != element::sup && e != element::sub && e != element::paragraph && e != element::bold;
+  return e != element::other && e != element::hidden_span && e != element::hidden_head &&
+         e != element::message && e != element::sup && e != element::sub &&
+         e != element::paragraph && e != element::bold;
 }
 
 // A start or end tag as read from the text.
@@ -282,7 +284,9 @@ class reader {
 
   void push(element e, std::uint32_t open_piece = 0) {
     if (is_inline(e)) ++inline_depth_;
-    if (e == element::hidden_div || e == element::hidden_span) ++hidden_;
+    if (e == element::hidden_div || e == element::hidden_span || e == element::hidden_head) {
+      ++hidden_;
+    }
     if (e == element::message) ++messages_;
     stack_[depth_++] = {e, open_piece};
   }
@@ -364,7 +368,9 @@ class reader {
   void close_top() {
     const auto [e, at] = stack_[--depth_];
     if (is_inline(e)) --inline_depth_;
-    if (e == element::hidden_div || e == element::hidden_span) --hidden_;
+    if (e == element::hidden_div || e == element::hidden_span || e == element::hidden_head) {
+      --hidden_;
+    }
     if (e == element::message) --messages_;
     switch (e) {
       case element::fraction: {
@@ -555,6 +561,12 @@ class reader {
       } else {
         color_ = t->color;
         open(element::message);
+      }
+    } else if (is("head") || is("style") || is("title") || is("script")) {
+      if (t->closing) {
+        close_element(element::hidden_head);
+      } else {
+        open(element::hidden_head);
       }
     } else if (is("sup") || is("sub") || is("p") || is("b")) {
       const element e = is("sup")   ? element::sup

@@ -61,7 +61,7 @@ struct piece {
   std::string_view text;
 };
 
-/// Reads `body` into `out` (cleared first). Built-up fractions, mixed numbers, roots, sub- and
+/// Reads `body` into `out` (cleared first); a whole page reads as its body, the head left out. Built-up fractions, mixed numbers, roots, sub- and
 /// superscripts, messages and the page's sections come out as their own pieces; every "-" of the
 /// solver's step texts is the minus sign, while a "-" inside a message is text. The pieces
 /// always nest: every open piece has its close (a fraction its fraction_over) even where the

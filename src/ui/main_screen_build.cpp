@@ -3,8 +3,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "i18n/catalogue.hpp"
+#include "i18n/result_commands.hpp"
 #include "i18n/themes.hpp"
 #include "present/result_page.hpp"
 #include "ui/entry_row.hpp"
@@ -75,6 +77,13 @@ void main_screen::init_app(bool new_view) {
 
   ctx_.session.mg_language = ctx_.mg_language;
   ctx_.session.frame = make_page_frame(ctx_.page_font_size);
+  // The view's context menu speaks the screen's language, which a rebuild may have changed.
+  std::vector<std::string> menu_labels;
+  for (int command = 0; command < result_command_count; ++command) {
+    menu_labels.emplace_back(
+        result_command_label(ctx_.mg_language, static_cast<result_command>(command)));
+  }
+  ctx_.result_webview->set_menu_labels(menu_labels);
 
   const theme& colours = theme_of(ctx_.mg_bgcolor);
   history_style_ = {{std::string(history_icon_face), ctx_.layout[main_slot::history].font, false},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "present/result_page.hpp"
 #include "present/solution_reader.hpp"
 
 namespace zetra {
@@ -126,6 +127,13 @@ TEST(PlainText, ColoursMarkSolutionMessagesAndHeading) {
             "\x1b[36mSolution:\x1b[0m\n"
             "  5 = 0\n"
             "  \x1b[31mNo solutions!\x1b[0m\n");
+}
+
+TEST(PlainText, AWholePageReadsAsItsBody) {
+  // The head's title and style sheet are no part of what the page shows.
+  const std::string b = body("x<sup>2</sup> = 0", "x = 0", "x<sup>2</sup> = 0<br>x = 0<br>");
+  EXPECT_EQ(render_text(result_page(make_page_frame(desktop_font_size), b), false),
+            render_text(b, false));
 }
 
 TEST(PlainText, SurvivesMalformedMarkup) {

@@ -329,7 +329,10 @@ class headless_html_view final : public headless_of<html_view> {
   void load(std::string_view document) override;
   void attach(const rect& box) override;
   void detach() override { attached_ = false; }
+  void set_menu_labels(const std::vector<std::string>& labels) override { menu_labels_ = labels; }
 
+  /// The context menu's labels last set; empty before.
+  const std::vector<std::string>& menu_labels() const { return menu_labels_; }
   /// The document last loaded; empty before the first load.
   const std::string& document() const { return document_; }
   int load_count() const { return load_count_; }
@@ -339,6 +342,7 @@ class headless_html_view final : public headless_of<html_view> {
 
  private:
   std::string document_;
+  std::vector<std::string> menu_labels_;
   int load_count_ = 0;
   bool attached_ = false;
   rect rect_;

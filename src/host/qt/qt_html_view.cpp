@@ -116,7 +116,8 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
   s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   page->setBackgroundColor(Qt::white);
   setPage(page);
-  setContextMenuPolicy(Qt::NoContextMenu);
+  // The menu of the page's own (back, reload, view source) is replaced by the result commands.
+  menu_ = new qt_result_menu(*this, [this]() -> const std::string& { return document_; });
   QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     finished_ = handed_over_;
     finished_ok_ = ok;
@@ -179,6 +180,10 @@ void qt_html_view::attach(const zetra::rect& box) {
 void qt_html_view::detach() {
   attached_ = false;
   update_shown();
+}
+
+void qt_html_view::set_menu_labels(const std::vector<std::string>& labels) {
+  menu_->set_labels(labels);
 }
 
 void qt_html_view::update_shown() {

@@ -15,9 +15,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/controls.hpp"
 #include "host/qt/qt_control.hpp"
+#include "host/qt/qt_result_menu.hpp"
 
 class QWebEngineProfile;
 
@@ -79,6 +81,10 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
   void load(std::string_view document) override;
   void attach(const zetra::rect& box) override;
   void detach() override;
+  void set_menu_labels(const std::vector<std::string>& labels) override;
+
+  /// The context menu and shortcuts: copy, export, print.
+  qt_result_menu& menu() { return *menu_; }
 
   /// The document last loaded; empty before the first load.
   const std::string& document() const { return document_; }
@@ -98,7 +104,8 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
 
   qt_page_store& store_;
   std::string document_;
-  QUrl stored_;  ///< the large document's address in the store, if any
+  qt_result_menu* menu_;  ///< a child of the view
+  QUrl stored_;           ///< the large document's address in the store, if any
   bool attached_ = false;
   bool visible_ = true;
   unsigned long long loads_ = 0;

@@ -1,0 +1,15 @@
+// The commands of the result view's context menu, labelled in every language: Copy is the
+// catalogue's message 14, the others have their own texts here.
+#pragma once
+
+#include <string_view>
+
+namespace zetra {
+
+enum class result_command { copy, copy_latex, save_pdf, print, save_html };
+inline constexpr int result_command_count = 5;
+
+/// The label of `command` in `language` (0..17; any other language gives English).
+std::string_view result_command_label(int language, result_command command);
+
+}  // namespace zetra
