@@ -48,11 +48,13 @@ constexpr std::array<small_prime, odd_table_prime_count> make_small_primes() {
     const u64 prime = static_cast<u64>(p);
     table[count++] = small_prime{prime, inverse_mod_2_64(prime), ~u64{0} / prime};
   }
-  if (count != odd_table_prime_count) throw "wrong prime count";  // fails the constant
   return table;
 }
 
 constexpr auto small_primes = make_small_primes();
+// The count is right: one prime more would write past the table and fail the constant, one
+// less would leave the last entry empty. (No throw: the web build has no exceptions.)
+static_assert(small_primes[odd_table_prime_count - 1].prime != 0);
 static_assert(small_primes[odd_small_prime_count - 1].prime < small_bound &&
               small_primes[odd_small_prime_count].prime > small_bound);
 
