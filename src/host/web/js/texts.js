@@ -1,0 +1,23 @@
+// Text boxes: plain text, or HTML from the application's own catalogue and markup.
+const kindText = 3;
+
+export function texts(rt) {
+  rt.makers[kindText] = (id) => {
+    const el = document.createElement('div');
+    el.className = 'z-text';
+    rt.reportPointer(el, id);
+    return el;
+  };
+  return {
+    zetra_texts_set_text(id, text, length, html) {
+      const el = rt.element(id);
+      if (html) el.innerHTML = rt.text(text, length);
+      else el.textContent = rt.text(text, length);
+    },
+    zetra_texts_set_wrapping(id, multiline, selectable) {
+      const el = rt.element(id);
+      el.classList.toggle('z-multiline', !!multiline);
+      el.classList.toggle('z-selectable', !!selectable);
+    },
+  };
+}

@@ -1,0 +1,16 @@
+# Writes the service worker: the list of every file of the site and a cache name made from
+# their digest. Run as a script with SITE (the site folder) and TEMPLATE.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service_worker.js)
+list(SORT files)
+set(digests "")
+set(list "    './',\n")
+foreach(file IN LISTS files)
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests "${file} ${digest}\n")
+  string(APPEND list "    './${file}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 ZETRA_CACHE_VERSION)
+set(ZETRA_SITE_FILES "${list}")
+configure_file(${TEMPLATE} ${SITE}/service_worker.js @ONLY)

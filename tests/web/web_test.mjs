@@ -1,0 +1,299 @@
+// The web application in a real browser: Debian's chromium driven by puppeteer-core, with touch
+// emulation at a phone's landscape and upright sizes and at a tablet's. It checks the start-up,
+// the solve (the page in the result view byte for byte the page zetra-solve prints), the entry
+// rules, the history, the settings and their survival of a reload, typing without a rebuild,
+// and the start and the solve offline; it writes a screenshot of each size and the figures
+// (module size, start-up and solve times, memory) to the build folder.
+import puppeteer from 'puppeteer-core';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { serveSite } from './site_server.mjs';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.ZETRA_WEB_SITE ?? join(repo, 'build/web/src/web/site');
+const output = process.env.ZETRA_WEB_OUTPUT ?? join(repo, 'build/web/browser-test');
+const zetraSolve = process.env.ZETRA_SOLVE ??
+  ['release', 'dev'].map((p) => join(repo, `build/${p}/src/cli/zetra-solve`)).find(existsSync);
+
+const sizes = [
+  { name: 'phone-landscape', width: 844, height: 390 },
+  { name: 'phone-upright', width: 390, height: 844 },
+  { name: 'tablet', width: 1024, height: 768 },
+];
+const splashMs = 1500;
+
+// --- a small runner: named checks in order, one line each, and the closing count ---
+const results = [];
+async function check(name, body) {
+  try {
+    await body();
+    results.push(true);
+    console.log(`ok - ${name}`);
+  } catch (fault) {
+    results.push(false);
+    console.log(`not ok - ${name}\n  ${String(fault?.stack ?? fault).split('\n').join('\n  ')}`);
+  }
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+function expectEqual(actual, expected, what) {
+  if (actual !== expected) {
+    throw new Error(`${what}: expected ${JSON.stringify(expected)?.slice(0, 300)}, ` +
+                    `got ${JSON.stringify(actual)?.slice(0, 300)}`);
+  }
+}
+
+// --- the application on a page ---
+const named = (name) => `[data-name="${name}"]`;
+
+function expectedPage(cells = [], signs = null) {
+  const args = ['--output', 'page', '--language', 'en'];
+  if (signs) args.push('--signs', signs);
+  return execFileSync(zetraSolve, [...args, '--', ...cells], { encoding: 'utf8' }).replace(/\n$/, '');
+}
+
+async function shownPage(page) {
+  return page.$eval(named('result_webview'), (view) => view.srcdoc);
+}
+
+async function waitForPage(page, expected, what) {
+  try {
+    await page.waitForFunction((selector, text) => document.querySelector(selector)?.srcdoc === text,
+                               { timeout: 5000 }, named('result_webview'), expected);
+  } catch {
+    expectEqual(await shownPage(page), expected, what);
+  }
+}
+
+async function waitForMainScreen(page) {
+  await page.waitForFunction((solve, splash) =>
+    document.querySelector(solve) && !document.querySelector(splash),
+  { timeout: 15000 }, named('btn_solve2'), named('splash_square'));
+}
+
+// Every shown element lies inside the viewport: nothing of the screen is cut off.
+async function expectWhole(page, width, height) {
+  const outside = await page.evaluate((w, h) => [...document.querySelectorAll('#display .z')]
+    .filter((el) => el.getClientRects().length > 0 && el.dataset.name !== 'm_RightsTxt')
+    .map((el) => ({ name: el.dataset.name, box: el.getBoundingClientRect() }))
+    .filter(({ box }) => box.left < -0.5 || box.top < -0.5 || box.right > w + 0.5 || box.bottom > h + 0.5)
+    .map(({ name, box }) => `${name} ${Math.round(box.left)},${Math.round(box.top)},` +
+                             `${Math.round(box.right)},${Math.round(box.bottom)}`), width, height);
+  expectEqual(outside.join('; '), '', 'elements outside the viewport');
+}
+
+// Marks the elements shown now, so that a rebuild (which makes new ones) shows.
+async function markScreen(page) {
+  await page.evaluate(() => document.querySelectorAll('#display .z').forEach((el) => { el.zetraMark = 1; }));
+}
+async function unmarkedCount(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#display .z')].filter((el) => !el.zetraMark).length);
+}
+
+async function tap(page, name) {
+  await page.tap(named(name));
+}
+
+// Replaces a cell's text the way a user does: select it all, then type character by character.
+async function retype(page, cell, text) {
+  await page.focus(named(cell));
+  await page.$eval(named(cell), (el) => el.select());
+  await page.keyboard.type(text);
+}
+
+async function fieldValue(page, cell) {
+  return page.$eval(named(cell), (el) => el.value);
+}
+
+async function newPage(context, size) {
+  const page = await context.newPage();
+  await page.setViewport({ width: size.width, height: size.height, hasTouch: true, isMobile: true });
+  page.on('pageerror', (fault) => console.log(`page error: ${fault.message}`));
+  return page;
+}
+
+// --- the run ---
+async function main() {
+  expect(zetraSolve, 'zetra-solve is not built (release or dev preset)');
+  mkdirSync(output, { recursive: true });
+  const figures = {
+    wasm_bytes: readFileSync(join(site, 'zetra.wasm')).length,
+    wasm_gzip_bytes: gzipSync(readFileSync(join(site, 'zetra.wasm')), { level: 9 }).length,
+    sizes: {},
+  };
+  const profile = mkdtempSync(join(tmpdir(), 'zetra-chromium-'));
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium's sandbox refuses root
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
+                                           userDataDir: profile, args });
+  let server = await serveSite(site);
+  const defaultPage = expectedPage();
+  try {
+    for (const size of sizes) {
+      const context = await browser.createBrowserContext();
+      const page = await newPage(context, size);
+      const measured = {};
+      figures.sizes[size.name] = measured;
+
+      await check(`${size.name}: the splash, then the whole main screen`, async () => {
+        const started = Date.now();
+        await page.goto(server.url);
+        await page.waitForSelector(named('splash_square'), { timeout: 5000 });
+        await waitForMainScreen(page);
+        measured.navigation_to_main_screen_ms = Date.now() - started;
+        expect(measured.navigation_to_main_screen_ms >= splashMs, 'the splash lasts 1.5 s');
+        await expectWhole(page, size.width, size.height);
+        await page.screenshot({ path: join(output, `${size.name}-main.png`) });
+      });
+
+      await check(`${size.name}: Solve shows the page of the default entry, as zetra-solve prints it`, async () => {
+        // The time from the touch on Solve to the page loaded in the view, taken in the page.
+        await page.evaluate((solve, view) => {
+          window.zetraSolveTimes = {};
+          document.querySelector(solve).addEventListener('pointerdown', () => {
+            window.zetraSolveTimes.tapped = performance.now();
+          }, { once: true });
+          document.querySelector(view).addEventListener('load', () => {
+            window.zetraSolveTimes.shown = performance.now();
+          });
+        }, named('btn_solve2'), named('result_webview'));
+        await tap(page, 'btn_solve2');
+        await waitForPage(page, defaultPage, 'the page in the result view');
+        await page.waitForFunction(() => window.zetraSolveTimes.shown > window.zetraSolveTimes.tapped);
+        measured.solve_to_page_shown_ms = await page.evaluate(
+          () => Math.round((window.zetraSolveTimes.shown - window.zetraSolveTimes.tapped) * 10) / 10);
+        await expectWhole(page, size.width, size.height);
+        await page.screenshot({ path: join(output, `${size.name}-solved.png`) });
+      });
+
+      await check(`${size.name}: memory`, async () => {
+        const session = await page.createCDPSession();
+        await session.send('Performance.enable');
+        const { metrics } = await session.send('Performance.getMetrics');
+        measured.js_heap_used_bytes = metrics.find((m) => m.name === 'JSHeapUsedSize').value;
+        measured.wasm_memory_bytes = await page.evaluate(() => window.zetraMemoryBytes());
+        await session.detach();
+      });
+
+      if (size.name === 'phone-landscape') await interactions(page, size, server);
+      if (size.name === 'tablet') {
+        server = await offline(page, context, size, server);
+      }
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  writeFileSync(join(output, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  console.log(`figures: ${JSON.stringify(figures)}`);
+  console.log(`screenshots: ${output}`);
+}
+
+async function interactions(page, size) {
+  await check('typing follows the entry rules and never rebuilds the screen', async () => {
+    await markScreen(page);
+    await retype(page, 'ma_textFields_2_0', '1,,5');
+    expectEqual(await fieldValue(page, 'ma_textFields_2_0'), '1.5', '"1,,5" is normalised');
+    await page.keyboard.type('a');
+    expectEqual(await fieldValue(page, 'ma_textFields_2_0'), '1.5', 'a letter is not allowed');
+    // Character by character, none lost, with the focus in the cell all along.
+    await retype(page, 'ma_textFields_0_0', '-12.75');
+    expectEqual(await fieldValue(page, 'ma_textFields_0_0'), '-12.75', 'every typed character');
+    await retype(page, 'ma_textFields_1_0', '12345678');
+    expectEqual(await fieldValue(page, 'ma_textFields_1_0'), '1234567', 'at most 7 characters');
+    // An on-screen keyboard changes only the visual viewport; the page may still hear a resize.
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await retype(page, 'ma_textFields_1_0', '4');
+    expectEqual(await unmarkedCount(page), 0, 'elements made anew (a rebuild)');
+    expectEqual(await page.evaluate(() => document.activeElement?.dataset.name), 'ma_textFields_1_0',
+                'the cell keeps the focus');
+  });
+
+  await check('Enter in a cell solves what the cells hold', async () => {
+    await page.keyboard.press('Enter');
+    await waitForPage(page, expectedPage(['-12.75', '4', '1.5'], '-+'), 'the page after Enter');
+  });
+
+  await check('the history button shows the history page and goes back', async () => {
+    const solved = await shownPage(page);
+    await tap(page, 'btn_history');
+    await page.waitForFunction((view, before) => document.querySelector(view).srcdoc !== before, {},
+                               named('result_webview'), solved);
+    const history = await shownPage(page);
+    expect(history.includes('12.75'), 'the history holds the last solve');
+    await tap(page, 'btn_history');
+    await waitForPage(page, solved, 'back to the solution');
+  });
+
+  await check('the settings screen: language, form and theme, then OK', async () => {
+    await tap(page, 'btn_info');
+    await page.waitForSelector(named('btn_ok'));
+    await expectWhole(page, size.width, size.height);
+    await tap(page, 'btn_settings');
+    await tap(page, 'btn_language');
+    await page.waitForSelector('.z-popup:not([hidden]) .z-row');
+    const rows = await page.$$('.z-popup:not([hidden]) .z-row');
+    let german = null;
+    for (const row of rows) {
+      if ((await row.evaluate((el) => el.textContent)) === 'Deutsch') german = row;
+    }
+    expect(german, 'the language list offers Deutsch');
+    await german.tap();
+    await page.waitForFunction((list) => document.querySelector(list)?.textContent === 'Deutsch', {},
+                               named('btn_language'));
+    await tap(page, 'btn_format');
+    await page.waitForSelector('.z-popup:not([hidden]) .z-row');
+    await (await page.$$('.z-popup:not([hidden]) .z-row'))[1].tap();  // "ax2 + bx = 0"
+    await tap(page, 'btncolor_3_0');
+    await page.screenshot({ path: join(output, `${size.name}-settings.png`) });
+    await tap(page, 'btn_ok');
+    await waitForMainScreen(page);
+    expect(!(await page.$(named('ma_textFields_2_0'))), 'form 2 has two rows');
+    const stored = await page.evaluate(() => localStorage.getItem('zetra/zetra_dat.txt'));
+    expectEqual(stored, 'btncolor_3_1;mg_language_3;mg_format_2;mg_format2_1;', 'the settings file');
+  });
+
+  await check('the settings are there after a reload', async () => {
+    const settingsLabel = await page.$eval(named('btn_info_label'), (el) => el.textContent);
+    await page.reload();
+    await waitForMainScreen(page);
+    expect(!(await page.$(named('ma_textFields_2_0'))), 'still form 2');
+    expectEqual(await page.$eval(named('btn_info_label'), (el) => el.textContent), settingsLabel,
+                'still in German');
+  });
+}
+
+async function offline(page, context, size, server) {
+  await check('offline: once the service worker is active, a reload starts and solves', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await server.close();  // and nothing answers at all
+    await page.reload();
+    await waitForMainScreen(page);
+    await tap(page, 'btn_solve2');
+    await waitForPage(page, defaultPageOf(), 'the page solved offline');
+    await page.screenshot({ path: join(output, `${size.name}-offline.png`) });
+  });
+  return serveSite(site);
+}
+
+function defaultPageOf() {
+  return expectedPage();
+}
+
+await main().catch((fault) => {
+  results.push(false);
+  console.log(`not ok - the run\n  ${fault?.stack ?? fault}`);
+});
+const passed = results.filter(Boolean).length;
+console.log(`${passed} passed, ${results.length - passed} failed`);
+process.exitCode = passed === results.length ? 0 : 1;
