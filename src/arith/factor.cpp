@@ -233,10 +233,15 @@ u64 square_part(u64 n) {
     const auto divides = [&n](std::size_t j) {
       return n * small_primes[j].inverse <= small_primes[j].limit;
     };
+    // Most primes divide nothing: four tests at a time with one branch (as integers, so that
+    // all four run).
+    const auto any_of_four = [&divides](std::size_t j) {
+      return (int{divides(j)} | int{divides(j + 1)} | int{divides(j + 2)} |
+              int{divides(j + 3)}) != 0;
+    };
     std::size_t i = first;
     for (; i < stop; ++i) {
-      // Most primes divide nothing: test four at a time with one branch.
-      while (i + 4 <= stop && !(divides(i) | divides(i + 1) | divides(i + 2) | divides(i + 3))) {
+      while (i + 4 <= stop && !any_of_four(i)) {
         i += 4;
       }
       if (i == stop) break;
