@@ -269,6 +269,12 @@ async function interactions(page, size) {
     expectEqual(await page.$eval(named('btn_info_label'), (el) => el.textContent), settingsLabel,
                 'still in German');
   });
+
+  await check('a mouse works as a touch does: Clear empties the cells', async () => {
+    await page.click(named('btn_clear'));
+    const cells = await page.$$eval('.z-field', (all) => all.map((el) => el.value));
+    expectEqual(cells.join('|'), '|', 'the two cells of form 2');
+  });
 }
 
 async function offline(page, context, size, server) {

@@ -52,6 +52,8 @@ web_button::web_button(int id, std::string_view name, std::string_view role)
 void web_button::set_enabled(bool enabled) {
   enabled_ = enabled;
   if (!enabled) tap_.cancel();
+  // A disabled button lets touches through to what lies beneath it.
+  zetra_elements_set_touchable(id_, enabled ? 1 : 0);
   show_look();
 }
 
@@ -180,6 +182,7 @@ void web_list::set_rect(const rect& box) {
 void web_list::set_enabled(bool enabled) {
   enabled_ = enabled;
   if (!enabled) tap_.cancel();
+  zetra_elements_set_touchable(id_, enabled ? 1 : 0);
 }
 
 void web_list::set_items(const std::vector<list_item>& items) {
@@ -319,7 +322,14 @@ void web_text_box::set_selectable(bool selectable) {
 }
 
 void web_text_box::set_input_transparent(bool transparent) {
-  zetra_elements_set_touchable(id_, transparent ? 0 : 1);
+  transparent_ = transparent;
+  zetra_elements_set_touchable(id_, enabled_ && !transparent_ ? 1 : 0);
+}
+
+void web_text_box::set_enabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled) tap_.cancel();
+  zetra_elements_set_touchable(id_, enabled_ && !transparent_ ? 1 : 0);
 }
 
 void web_text_box::event(int what, int) {
@@ -368,6 +378,12 @@ void web_line::show() {
 
 web_triangle::web_triangle(int id, std::string_view name, std::string_view role)
     : web_of(kind_triangle, id, name, role) {}
+
+void web_triangle::set_enabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled) tap_.cancel();
+  zetra_elements_set_touchable(id_, enabled ? 1 : 0);
+}
 
 void web_triangle::set_points(point a, point b, point c) {
   a_ = a;

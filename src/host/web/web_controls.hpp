@@ -178,7 +178,7 @@ class web_list final : public web_of<drop_down> {
 class web_text_box final : public web_of<text_box> {
  public:
   web_text_box(int id, std::string_view name, std::string_view role);
-  void set_enabled(bool enabled) override { enabled_ = enabled; }
+  void set_enabled(bool enabled) override;
   void on_click(handler h) override { click_ = std::move(h); }
   void set_rect(const rect& box) override;
   void set_text(std::string_view text, text_format format) override;
@@ -192,6 +192,7 @@ class web_text_box final : public web_of<text_box> {
 
  private:
   bool enabled_ = true;
+  bool transparent_ = false;
   bool multiline_ = false;
   bool selectable_ = false;
   web_tap tap_;
@@ -224,7 +225,7 @@ class web_line final : public web_of<line> {
 class web_triangle final : public web_of<triangle> {
  public:
   web_triangle(int id, std::string_view name, std::string_view role);
-  void set_enabled(bool enabled) override { enabled_ = enabled; }
+  void set_enabled(bool enabled) override;
   void on_click(handler h) override { click_ = std::move(h); }
   void set_points(point a, point b, point c) override;
   void set_fill(rgb colour) override;
