@@ -275,6 +275,19 @@ async function interactions(page, size) {
     const cells = await page.$$eval('.z-field', (all) => all.map((el) => el.value));
     expectEqual(cells.join('|'), '|', 'the two cells of form 2');
   });
+
+  await check('Escape closes an open list, and on the settings screen acts as OK', async () => {
+    await tap(page, 'btn_info');
+    await page.waitForSelector(named('btn_ok'));
+    await tap(page, 'btn_settings');
+    await tap(page, 'btn_language');
+    await page.waitForSelector('.z-popup:not([hidden])');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('.z-popup:not([hidden])', { hidden: true });
+    expect(await page.$(named('btn_ok')), 'still on the settings screen');
+    await page.keyboard.press('Escape');
+    await waitForMainScreen(page);
+  });
 }
 
 async function offline(page, context, size, server) {

@@ -215,6 +215,11 @@ void web_list::set_alignment(align a) {
   zetra_elements_set_alignment(id_, to_int(a));
 }
 
+void web_list::set_colours(const list_colours& colours) {
+  zetra_lists_set_colours(id_, to_int(colours.face), to_int(colours.frame),
+                          to_int(colours.highlight), to_int(colours.highlight_text));
+}
+
 void web_list::set_row_height(int pixels) {
   row_height_ = pixels;
   show_popup();

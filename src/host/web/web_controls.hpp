@@ -148,6 +148,7 @@ class web_list final : public web_of<drop_down> {
   void set_font(const zetra::font& f) override;
   void set_text_colour(rgb colour) override;
   void set_alignment(align a) override;
+  void set_colours(const list_colours& colours) override;
   void set_row_height(int pixels) override;
   void set_visible_rows(int rows) override;
   void open() override;

@@ -24,6 +24,10 @@ void on_tick(int token) {
   if (current != nullptr) current->tick(token);
 }
 
+void on_key(int key) {
+  if (current != nullptr) current->key_event(key);
+}
+
 // Each file is one key of local storage, apart from whatever else the origin keeps there.
 std::string storage_key(std::string_view name) {
   return std::string("zetra/").append(name);
@@ -43,6 +47,7 @@ web_host::web_host() {
   zetra_elements_listen(&on_control_event);
   zetra_device_listen(&on_size);
   zetra_timers_listen(&on_tick);
+  zetra_keys_listen(&on_key);
 }
 
 web_host::~web_host() {
@@ -206,6 +211,27 @@ void web_host::tick(int token) {
   timers_.erase(found);
   ++depth_;
   if (run) run();
+  if (--depth_ == 0) bury();
+}
+
+void web_host::key_event(int key) {
+  if (key != key_escape) return;
+  ++depth_;
+  // An open list takes Escape for itself: it closes, and nothing is left.
+  std::vector<web_list*> open;
+  for (const auto& c : controls_) {
+    if (auto* list = dynamic_cast<web_list*>(c.get()); list != nullptr && list->is_open()) {
+      open.push_back(list);
+    }
+  }
+  if (!open.empty()) {
+    for (web_list* list : open) {
+      if (!list->retired()) list->close();
+    }
+  } else {
+    const handler back = back_;
+    if (back) back();
+  }
   if (--depth_ == 0) bury();
 }
 

@@ -43,6 +43,7 @@ class web_host final : public host {
   void on_scene_entry(scene_id id, handler entry) override;
   void show_scene(scene_id id) override;
   scene_id shown_scene() const override { return shown_scene_; }
+  void on_back(handler h) override { back_ = std::move(h); }
 
   // device_info
   std::string os_description() const override { return user_agent_; }
@@ -77,6 +78,8 @@ class web_host final : public host {
   void control_event(int id, int what, int value);
   void size_event(int width, int height);
   void tick(int token);
+  /// Escape closes the open lists, or else is the back notification.
+  void key_event(int key);
 
  private:
   template <class T, class... Args>
@@ -99,6 +102,7 @@ class web_host final : public host {
   scene_id shown_scene_ = scene_id::scene1;
   handler scene1_entry_;
   handler scene2_entry_;
+  handler back_;
 
   std::string user_agent_;
   bool apple_keyboards_ = false;

@@ -21,6 +21,8 @@ using zetra_control_callback = void (*)(int id, int event, int value);
 using zetra_size_callback = void (*)(int width, int height);
 /// A timer's tick, with the token it was started with.
 using zetra_tick_callback = void (*)(int token);
+/// A key the page reports (web_key).
+using zetra_key_callback = void (*)(int key);
 
 // elements: what every control shares. Kinds are web_kind values; a new element lies above
 // the ones made before and is visible.
@@ -68,6 +70,13 @@ ZETRA_IMPORT(zetra_lists_set_selected) void zetra_lists_set_selected(int id, int
 /// Shows the popup (open 1) in the box given, rows of `row_height` each, or hides it.
 ZETRA_IMPORT(zetra_lists_set_popup)
 void zetra_lists_set_popup(int id, int open, int x, int y, int width, int height, int row_height);
+
+/// The face of the closed box and of the popup, the frame around both, the highlighted row.
+ZETRA_IMPORT(zetra_lists_set_colours)
+void zetra_lists_set_colours(int id, int face, int frame, int highlight, int highlight_text);
+
+// keys: the keys that mean something to the page as a whole (Escape).
+ZETRA_IMPORT(zetra_keys_listen) void zetra_keys_listen(zetra_key_callback on_key);
 
 // texts: plain or HTML text boxes.
 ZETRA_IMPORT(zetra_texts_set_text)
@@ -129,6 +138,11 @@ enum web_event : int {
   field_submit = 4,
   list_row = 5,      ///< the value is the row tapped in the open popup
   list_dismiss = 6,  ///< a touch outside the open popup
+};
+
+/// The keys the page reports.
+enum web_key : int {
+  key_escape = 0,
 };
 
 /// The kinds of element.

@@ -13,6 +13,7 @@ import { timers } from './timers.js';
 import { storage } from './storage.js';
 import { device } from './device.js';
 import { browser } from './browser.js';
+import { keys } from './keys.js';
 import { wasi } from './wasi.js';
 
 /// Loads the module at `url` onto `display` (an empty element that fills the page) and calls
@@ -21,7 +22,7 @@ export async function start(display, url) {
   const rt = runtime(display);
   const zetra = Object.assign(
     {},
-    ...[elements, buttons, fields, lists, texts, shapes, views, timers, storage, device, browser].map(
+    ...[elements, buttons, fields, lists, texts, shapes, views, timers, storage, device, browser, keys].map(
       (capability) => capability(rt)));
   // The bytes, not a stream: a plain static server need not know the wasm media type.
   const bytes = await (await fetch(url)).arrayBuffer();

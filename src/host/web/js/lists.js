@@ -1,6 +1,8 @@
 // Drop-down lists: a closed box that shows the selected label, and a popup of rows placed
 // where the module says. Taps on the box and on a row, and touches outside the open popup,
 // are reported; the module opens, closes and selects.
+import { css } from './runtime.js';
+
 const kindList = 2;
 const rowEvent = 5;
 const dismissEvent = 6;
@@ -52,6 +54,15 @@ export function lists(rt) {
       el.zetraSelected = index;
       el.firstChild.textContent = index >= 0 ? el.zetraLabels[index] ?? '' : '';
       showRows(el);
+    },
+    zetra_lists_set_colours(id, face, frame, highlight, highlightText) {
+      const el = rt.element(id);
+      for (const part of [el, el.zetraPopup]) {
+        part.style.backgroundColor = css(face);
+        part.style.setProperty('--frame', css(frame));
+        part.style.setProperty('--highlight', css(highlight));
+        part.style.setProperty('--highlight-text', css(highlightText));
+      }
     },
     zetra_lists_set_popup(id, open, x, y, width, height, rowHeight) {
       const el = rt.element(id);
