@@ -164,13 +164,19 @@ bool web_host::file_exists(std::string_view name) const {
   return zetra_storage_exists(key.data(), static_cast<int>(key.size())) != 0;
 }
 
-std::optional<std::string> web_host::read_file(std::string_view name) const {
+std::optional<std::string> web_host::read_file(std::string_view name, std::size_t max_size) const {
   const std::string key = storage_key(name);
   const auto copy = [&key](char* buffer, int capacity) {
     return zetra_storage_read(key.data(), static_cast<int>(key.size()), buffer, capacity);
   };
-  if (copy(nullptr, 0) < 0) return std::nullopt;
-  return read_text(copy);
+  const int length = copy(nullptr, 0);
+  if (length < 0) return std::nullopt;
+  // Of a longer file only one byte past the bound comes over: enough to tell it is too long.
+  const std::size_t wanted =
+      max_size < static_cast<std::size_t>(length) ? max_size + 1 : static_cast<std::size_t>(length);
+  std::string text(wanted, '\0');
+  copy(text.data(), static_cast<int>(wanted));
+  return text;
 }
 
 bool web_host::write_file(std::string_view name, std::string_view text) {

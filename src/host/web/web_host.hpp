@@ -9,6 +9,7 @@
 // it registers when it is made.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,7 +69,7 @@ class web_host final : public host {
 
   // private_storage
   bool file_exists(std::string_view name) const override;
-  std::optional<std::string> read_file(std::string_view name) const override;
+  std::optional<std::string> read_file(std::string_view name, std::size_t max_size) const override;
   bool write_file(std::string_view name, std::string_view text) override;
 
   // system_browser
