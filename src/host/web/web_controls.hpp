@@ -249,6 +249,12 @@ class web_html_view final : public web_of<html_view> {
   void load(std::string_view document) override;
   void attach(const rect& box) override;
   void detach() override;
+  /// The frame is sandboxed without scripts, so its menu is the browser's own (copy, print):
+  /// the labels are kept, no menu of this host's shows them.
+  void set_menu_labels(const std::vector<std::string>& labels) override { menu_labels_ = labels; }
+
+ private:
+  std::vector<std::string> menu_labels_;
 };
 
 }  // namespace zetra
