@@ -136,7 +136,9 @@ async function main() {
   const defaultPage = expectedPage();
   try {
     for (const size of sizes) {
-      const context = await browser.createBrowserContext();
+      // The tablet's in the browser's own profile, where a page can be installed.
+      const context = size.name === 'tablet' ? browser.defaultBrowserContext()
+                                             : await browser.createBrowserContext();
       const page = await newPage(context, size);
       const measured = {};
       figures.sizes[size.name] = measured;
@@ -183,10 +185,12 @@ async function main() {
 
       if (size.name === 'phone-landscape') await interactions(page, size, server);
       if (size.name === 'tablet') {
+        await installable(page, browser);
         server = await offline(page, context, size, server);
       }
-      await context.close();
+      if (context !== browser.defaultBrowserContext()) await context.close();
     }
+    await apple(browser, server);
   } finally {
     await browser.close();
     await server.close();
@@ -199,6 +203,8 @@ async function main() {
 
 async function interactions(page, size) {
   await check('typing follows the entry rules and never rebuilds the screen', async () => {
+    expectEqual(await page.$eval(named('ma_textFields_0_0'), (el) => el.inputMode), 'decimal',
+                'a decimal cell\'s keypad, with its minus sign');
     await markScreen(page);
     await retype(page, 'ma_textFields_2_0', '1,,5');
     expectEqual(await fieldValue(page, 'ma_textFields_2_0'), '1.5', '"1,,5" is normalised');
@@ -287,6 +293,60 @@ async function interactions(page, size) {
     expect(await page.$(named('btn_ok')), 'still on the settings screen');
     await page.keyboard.press('Escape');
     await waitForMainScreen(page);
+  });
+}
+
+async function installable(page, browser) {
+  await check('installable: the manifest with its name and icons, no installability errors', async () => {
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    await session.detach();
+    expectEqual(installabilityErrors.map((e) => e.errorId).join(', '), '', 'installability errors');
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      const sizes = [];
+      for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        sizes.push(`${icon.sizes}=${image.naturalWidth}x${image.naturalHeight}`);
+      }
+      return `${manifest.name} ${manifest.orientation} ${sizes.join(' ')}`;
+    });
+    expectEqual(icons, 'Zetra landscape 192x192=192x192 512x512=512x512', 'the manifest');
+  });
+
+  await check('the help button opens its address in a new tab', async () => {
+    await tap(page, 'btn_info');
+    await page.waitForSelector(named('btn_ok'));
+    await tap(page, 'btn_about');
+    const opened = browser.waitForTarget((t) => t.url().startsWith('https://support.zetra.example/'),
+                                         { timeout: 5000 });
+    await tap(page, 'm_HelpBtn');
+    const tab = await opened;
+    await (await tab.page())?.close();
+    await tap(page, 'btn_ok');
+    await waitForMainScreen(page);
+  });
+}
+
+async function apple(browser, server) {
+  await check('an iPhone: the page of a phone, and the full keyboard where a cell takes "-"', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, sizes[1]);
+    await page.setUserAgent('Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) ' +
+                            'AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1');
+    await page.goto(server.url);
+    await waitForMainScreen(page);
+    expectEqual(await page.$eval(named('ma_textFields_0_0'), (el) => el.inputMode), 'text',
+                'a decimal cell on an iPhone');
+    await tap(page, 'btn_solve2');
+    await page.waitForFunction((view) => document.querySelector(view).srcdoc.includes('x<sub>1</sub>'),
+                               {}, named('result_webview'));
+    // Device class 0: the page's base size is 48 pixels, not the 14 of zetra-solve's page (device
+    // class 3); every "14px" of that page is the base size.
+    expectEqual(await shownPage(page), defaultPageOf().replaceAll('14px', '48px'), 'the phone page');
+    await context.close();
   });
 }
 
