@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -99,6 +101,10 @@ TEST(QtStorage, ALinkOrASpecialFileIsReplacedNeverFollowed) {
   const std::string target = path_in(outside.path(), "target.txt");
   const std::string fifo = path_in(outside.path(), "fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A private null device, so that a writer that follows links can never replace the system's
+  // /dev/null. Making one needs root; elsewhere that row is skipped.
+  const std::string device = path_in(outside.path(), "null");
+  const bool have_device = mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
   struct row {
     const char* name;
     std::string link_to;  // the settings file is a link to this...
@@ -108,11 +114,15 @@ TEST(QtStorage, ALinkOrASpecialFileIsReplacedNeverFollowed) {
       {"link to a file outside", target, false},
       {"dangling link", path_in(outside.path(), "missing.txt"), false},
       {"link to a FIFO", fifo, false},
-      {"link to a device", "/dev/null", false},
+      {"link to a device", device, false},
       {"FIFO", "", true},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
+    if (r.link_to == device && !have_device) {
+      std::fprintf(stderr, "skipped the link to a device: mknod needs root\n");
+      continue;
+    }
     put(target, old_text);
     storage_folder data;
     const std::string file = data.path("zetra_dat.txt");
@@ -129,6 +139,7 @@ TEST(QtStorage, ALinkOrASpecialFileIsReplacedNeverFollowed) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path_in(outside.path(), "missing.txt"))));
     struct stat info {};
     EXPECT_TRUE(stat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(!have_device || (stat(device.c_str(), &info) == 0 && S_ISCHR(info.st_mode)));
     EXPECT_EQ(data.entries(), QStringList{QStringLiteral("zetra_dat.txt")});
   }
 }
