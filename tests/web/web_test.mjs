@@ -320,6 +320,7 @@ async function installable(page, browser) {
     await tap(page, 'btn_info');
     await page.waitForSelector(named('btn_ok'));
     await tap(page, 'btn_about');
+    await page.screenshot({ path: join(output, 'tablet-about.png') });
     const opened = browser.waitForTarget((t) => t.url().startsWith('https://support.zetra.example/'),
                                          { timeout: 5000 });
     await tap(page, 'm_HelpBtn');
