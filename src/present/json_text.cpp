@@ -79,22 +79,26 @@ void append_line_arrays(std::span<const piece> page, std::string& out, std::stri
 
 void append_json_string(std::string_view text, std::string& out) {
   out += '"';
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+  std::size_t done = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && b != 0x7F && b != '"' && b != '\\') continue;
+    // Runs of plain characters go in whole; only these few are escaped.
+    out.append(text.substr(done, i - done));
+    done = i + 1;
+    if (b == '"' || b == '\\') {
       out += '\\';
-      out += c;
-    } else if (c == '\n') {
+      out += static_cast<char>(b);
+    } else if (b == '\n') {
       out += "\\n";
-    } else if (b < 0x20 || b == 0x7F) {
+    } else {
       static constexpr char hex[] = "0123456789abcdef";
       out += "\\u00";
       out += hex[b >> 4];
       out += hex[b & 15];
-    } else {
-      out += c;
     }
   }
+  out.append(text.substr(done));
   out += '"';
 }
 

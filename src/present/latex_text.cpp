@@ -40,6 +40,12 @@ void append_text_mode(std::string_view text, std::string& out) {
   for (const char c : text) append_text_char(c, out);
 }
 
+// Characters that are the same in LaTeX math as in the text.
+bool is_plain_math(char c) {
+  return is_digit(c) ||
+         (c != '\0' && std::string_view("+=(),.;:!?/[]<").find(c) != std::string_view::npos);
+}
+
 // Text of the solver's steps in math mode: single letters stay variables, words and other
 // scripts go into \text, operators become their symbols.
 void append_math_text(std::string_view t, std::string& out) {
@@ -57,6 +63,14 @@ void append_math_text(std::string_view t, std::string& out) {
         append_text_mode(word, out);
         out += '}';
       }
+      i = j;
+      continue;
+    }
+    if (is_plain_math(c)) {
+      // Digits, brackets, "+", "=", "," and the like stand for themselves: a run goes in whole.
+      std::size_t j = i + 1;
+      while (j < t.size() && is_plain_math(t[j])) ++j;
+      out.append(t.substr(i, j - i));
       i = j;
       continue;
     }
