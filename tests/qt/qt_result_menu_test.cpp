@@ -61,9 +61,9 @@ TEST(ResultMenu, CopiesTheSolvedDefaultEntryAsZetraSolvePrintsIt) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->text(), zetra_solve("text"));
   EXPECT_TRUE(data->hasHtml());
-  EXPECT_TRUE(data->html().contains(QStringLiteral("class=\"fraction\"")));
-  EXPECT_TRUE(data->html().contains(QStringLiteral("div.fraction{")))
-      << "the style sheet goes with the HTML";
+  EXPECT_TRUE(data->html().contains(
+      QStringLiteral("<div class=\"fraction\" style=\"display:inline-block;")))
+      << "the style sheet is written into the elements";
 
   result_view()->menu().copy_latex();
   EXPECT_EQ(QApplication::clipboard()->text(), zetra_solve("latex"));

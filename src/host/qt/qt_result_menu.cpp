@@ -18,6 +18,7 @@
 #include <QWebEngineView>
 #include <vector>
 
+#include "present/inline_styles.hpp"
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
 #include "present/solution_reader.hpp"
@@ -106,10 +107,10 @@ void qt_result_menu::copy() {
     view_.page()->triggerAction(QWebEnginePage::Copy);
     return;
   }
-  // The document carries its style sheet, so a word processor pastes the built-up fractions.
+  // The style sheet written into the elements: a word processor pastes the built-up fractions.
   auto* data = new QMimeData;
   data->setText(QString::fromStdString(plain_text()));
-  data->setHtml(QString::fromStdString(document_()));
+  data->setHtml(QString::fromStdString(inline_style_sheet(document_())));
   QApplication::clipboard()->setMimeData(data);
 }
 
