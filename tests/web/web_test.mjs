@@ -91,6 +91,13 @@ async function expectWhole(page, width, height) {
 async function markScreen(page) {
   await page.evaluate(() => document.querySelectorAll('#display .z').forEach((el) => { el.zetraMark = 1; }));
 }
+// The main screen is built anew after markScreen (the result view stays: a rebuild keeps it).
+async function waitForRebuild(page) {
+  await page.waitForFunction((solve) => {
+    const button = document.querySelector(solve);
+    return button && !button.zetraMark;
+  }, {}, named('btn_solve2'));
+}
 async function unmarkedCount(page) {
   return page.evaluate(() => [...document.querySelectorAll('#display .z')].filter((el) => !el.zetraMark).length);
 }
@@ -226,6 +233,42 @@ async function interactions(page, size) {
   await check('Enter in a cell solves what the cells hold', async () => {
     await page.keyboard.press('Enter');
     await waitForPage(page, expectedPage(['-12.75', '4', '1.5'], '-+'), 'the page after Enter');
+  });
+
+  await check('turning the phone keeps what was typed and the solution shown', async () => {
+    const solved = await shownPage(page);
+    await retype(page, 'ma_textFields_1_0', '5');  // typed after the solve: the result empties
+    await tap(page, 'btn_solve2');
+    await page.waitForFunction((view, before) => document.querySelector(view).srcdoc !== before, {},
+                               named('result_webview'), solved);
+    const shown = await shownPage(page);
+    await markScreen(page);
+    await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+    await waitForRebuild(page);
+    await page.waitForFunction(() => !document.querySelector('[data-name="splash_square"]'));
+    expectEqual(await fieldValue(page, 'ma_textFields_1_0'), '5', 'the typed cell');
+    expectEqual(await shownPage(page), shown, 'the solution shown');
+    await expectWhole(page, 390, 844);
+    await markScreen(page);
+    await page.setViewport({ width: size.width, height: size.height, hasTouch: true, isMobile: true });
+    await waitForRebuild(page);
+    await expectWhole(page, size.width, size.height);
+    expectEqual(await shownPage(page), shown, 'the solution shown after turning back');
+  });
+
+  await check('fraction cells: digits-only keypads, and each cell keeps its own characters', async () => {
+    await tap(page, 'btn_format2_1');
+    await page.waitForSelector(named('ma_textFields_0_2'));
+    const keyboards = await page.$$eval(['ma_textFields_0_0', 'ma_textFields_0_1'].map(named).join(','),
+                                        (all) => all.map((el) => `${el.inputMode} ${el.pattern}`));
+    expectEqual(keyboards.join(' | '), 'numeric  | numeric [0-9]*', 'whole part, numerator');
+    await retype(page, 'ma_textFields_0_1', '-7.');
+    expectEqual(await fieldValue(page, 'ma_textFields_0_1'), '7', 'a numerator takes digits only');
+    await retype(page, 'ma_textFields_0_0', '-2');
+    expectEqual(await fieldValue(page, 'ma_textFields_0_0'), '-2', 'a whole part takes "-"');
+    await tap(page, 'btn_format2_2');
+    await page.waitForSelector(named('ma_textFields_0_1'), { hidden: true });
+    expectEqual(await fieldValue(page, 'ma_textFields_0_0'), '-12.75', 'the decimal entry is back');
   });
 
   await check('the history button shows the history page and goes back', async () => {
