@@ -27,6 +27,9 @@ class control {
   virtual const std::string& name() const = 0;
   virtual const std::string& role() const = 0;
   virtual void set_visible(bool visible) = 0;
+  /// The name a screen reader says for it, in the user's language. A push button without one
+  /// says its label.
+  virtual void set_accessible_name(std::string_view name) = 0;
 };
 
 /// A control that reacts to a tap while it is visible and enabled. A new one is enabled.

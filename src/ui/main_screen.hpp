@@ -81,6 +81,9 @@ class main_screen {
   void switch_mode(int target);
   entry_row_boxes make_entry_row();
   void make_cell(int row, int cell, const rect& box, edit_rule rule);
+  /// What a screen reader calls a cell: "a", "b", "c", and in fraction mode the part after it
+  /// ("a, numerator").
+  std::string cell_accessible_name(int row, int cell, bool decimal) const;
 
   main_screen_context ctx_;
   bool built_ = false;

@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/accessible_texts.hpp"
 #include "i18n/catalogue.hpp"
 #include "i18n/result_commands.hpp"
 #include "i18n/themes.hpp"
 #include "present/result_page.hpp"
+#include "present/text_clean.hpp"
 #include "ui/entry_row.hpp"
 #include "ui/main_screen_names.hpp"
 
@@ -130,6 +132,7 @@ void main_screen::update_screen() {
   const auto style_mode_button = [&](push_button& button, const rect& box, int msg) {
     button.set_rect(box);
     button.set_label(message(language, msg));
+    button.set_accessible_name(trim_space(message(language, msg)));
     button.set_looks(mode_look, mode_look);
     button.set_label_style(plain_label(slots[main_slot::mode_buttons].font, colours.textcolor3));
   };
@@ -142,6 +145,7 @@ void main_screen::update_screen() {
   btn_info_->set_rect(box_of(slots[main_slot::settings]));
   btn_info_->set_looks(settings_look, settings_look);
   btn_info_->on_click([this] { btn_iClick(); });
+  btn_info_->set_accessible_name(trim_space(message(language, msg_settings)));
   btn_info_label_ = &h.make_text_box(main_names::settings_label, main_roles::settings_label);
   btn_info_label_->set_rect(settings_label_box(box_of(slots[main_slot::settings]), size));
   btn_info_label_->set_text(message(language, msg_settings), text_format::html);
@@ -155,6 +159,7 @@ void main_screen::update_screen() {
   const button_look history_look{colours.btncolor, 0, colours.btncolor, 100};
   btn_history_->set_rect(box_of(slots[main_slot::history]));
   btn_history_->set_label(history_icon);
+  btn_history_->set_accessible_name(accessible_name(language, accessible_text::history));
   btn_history_->set_label_style(history_style_);
   btn_history_->set_looks(history_look, history_look);
   btn_history_->set_enabled(false);
@@ -168,6 +173,7 @@ void main_screen::update_screen() {
                                        int msg, int outline_width) {
     button.set_rect(box);
     button.set_label(message(language, msg));
+    button.set_accessible_name(trim_space(message(language, msg)));
     button.set_looks({colours.bgcolor, outline_width, colours.btnovercolor, 100},
                      {colours.btnovercolor, outline_width, colours.bgcolor, 100});
     button.set_label_style(plain_label(slots[slot].font, colours.btncolor));
@@ -252,6 +258,17 @@ entry_row_boxes main_screen::make_entry_row() {
   return boxes;
 }
 
+std::string main_screen::cell_accessible_name(int row, int cell, bool decimal) const {
+  // Row 1 holds b in forms 1 and 2 and c in form 3 (and any stray form); row 2 holds c.
+  const bool b_row = row == 1 && (ctx_.mg_format == 1 || ctx_.mg_format == 2);
+  std::string name(1, row == 0 ? 'a' : b_row ? 'b' : 'c');
+  if (decimal) return name;
+  static constexpr accessible_text parts[] = {
+      accessible_text::whole_part, accessible_text::numerator, accessible_text::denominator};
+  return name.append(", ").append(
+      accessible_name(ctx_.mg_language, parts[static_cast<std::size_t>(cell) % 3]));
+}
+
 void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) {
   host& h = ctx_.host;
   const theme& colours = theme_of(ctx_.mg_bgcolor);
@@ -276,6 +293,7 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
   field.set_text_colour(colours.textcolor3);
   const std::size_t slot = decimal ? main_slot::decimal_cell : main_slot::fraction_cell;
   field.set_font({std::string(face_helvetica), ctx_.layout[slot].font, false});
+  field.set_accessible_name(cell_accessible_name(row, cell, decimal));
   ma_textFields_[ri][ci] = &field;
 
   // Enter, or a phone keyboard's "Go", solves what the cells hold.

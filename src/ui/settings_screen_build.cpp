@@ -5,6 +5,7 @@
 
 #include "i18n/catalogue.hpp"
 #include "i18n/themes.hpp"
+#include "present/text_clean.hpp"
 #include "ui/settings_screen.hpp"
 #include "ui/settings_screen_names.hpp"
 
@@ -172,6 +173,7 @@ void settings_screen::init_app2() {
   const bool portrait = ctx_.size.mg_orientation == orientation_portrait;
   btn_language_ = &make_list(n::language_list, b.language_list, language_font, std::move(languages),
                              language, portrait ? language_rows_portrait : language_rows_landscape);
+  btn_language_->set_accessible_name(trim_space(text(msg_language)));
   m_Triangle21_ = &make_marker(n::language_closed_marker, b.language_closed);
   set_active(*m_Triangle21_, settings);
   m_Triangle22_ = &make_marker(n::language_open_marker, b.language_open);
@@ -183,6 +185,7 @@ void settings_screen::init_app2() {
   }
   btn_format_ = &make_list(n::format_list, b.format_list, format_font, std::move(formats),
                            format_index(ctx_.mg_format), format_rows);
+  btn_format_->set_accessible_name(trim_space(text(msg_format)));
   m_Triangle31_ = &make_marker(n::format_closed_marker, b.format_closed);
   set_active(*m_Triangle31_, settings);
   m_Triangle32_ = &make_marker(n::format_open_marker, b.format_open);
@@ -220,6 +223,7 @@ void settings_screen::init_app2() {
     swatch.set_looks({face, frame_width, frame, 100},
                      {face, pressed_swatch_frame, swatch_frame_current, pressed_swatch_opacity});
     set_active(swatch, settings);
+    swatch.set_accessible_name(std::to_string(k));  // the theme number
     ma_btn_colors_[ki] = &swatch;
   }
 

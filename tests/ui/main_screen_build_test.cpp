@@ -165,6 +165,53 @@ TEST(MainScreenBuild, EachFormShowsItsRowsAndLabels) {
   EXPECT_GT(three.cell(0).box().width, one.cell(0).box().width);
 }
 
+TEST(MainScreenBuild, EveryControlHasANameForAScreenReaderInTheLanguage) {
+  struct row {
+    const char* name;
+    int form;
+    int mode;
+    int language;
+    strings cells;
+    strings buttons;  // settings, history, Fractions, Decimals, Solve, Clear
+  };
+  const row rows[] = {
+      {"form 1 decimals",
+       1,
+       mode_decimals,
+       1,
+       {"a", "b", "c"},
+       {"Settings", "History", "Fractions", "Decimals", "Solve", "Clear"}},
+      {"form 3 decimals: the second row is c", 3, mode_decimals, 1, {"a", "c"}, {}},
+      {"form 2 fractions in German",
+       2,
+       mode_fractions,
+       3,
+       {"a, ganzzahliger Teil", "a, Zähler", "a, Nenner", "b, ganzzahliger Teil", "b, Zähler",
+        "b, Nenner"},
+       {}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    screen_harness s(r.form, r.mode);
+    s.mg_language = r.language;
+    s.screen.clear_screen();
+    s.screen.init_app(false);
+    strings cells;
+    for (auto* c : s.host.with_role(main_roles::cell)) {
+      cells.push_back(dynamic_cast<headless_field&>(*c).accessible_name());
+    }
+    EXPECT_EQ(cells, r.cells);
+    if (r.buttons.empty()) continue;
+    strings buttons;
+    for (const std::string_view name :
+         {main_names::settings, main_names::history, main_names::fractions, main_names::decimals,
+          main_names::solve, main_names::clear}) {
+      buttons.push_back(s.get<headless_button>(name).accessible_name());
+    }
+    EXPECT_EQ(buttons, r.buttons);  // trimmed: no trailing blank of the labels
+  }
+}
+
 TEST(MainScreenBuild, ThemeColoursReachTheControls) {
   screen_harness s(1, mode_decimals, 4);
   EXPECT_EQ(s.cell(0).text_colour(), 0x931c22u);

@@ -326,6 +326,7 @@ TEST(SettingsScreenBuild, ColoursMarkTheModeAndTheTheme) {
       EXPECT_EQ(s.button(n::ok).normal_look(), (button_look{t.btncolor, 2, t.bgcolor, 100}));
       EXPECT_EQ(s.button(n::ok).pressed_look().outline, t.btnovercolor);
       EXPECT_EQ(s.button(n::ok).label_colour(), t.textcolor2);
+      EXPECT_EQ(s.swatch(current).accessible_name(), std::to_string(current));
       for (const std::string_view name : {n::language_list, n::format_list}) {
         // not the platform's grey frame, gradient face and blue highlight
         EXPECT_EQ(s.list(name).colours(),

@@ -70,7 +70,13 @@ class headless_of : public Port, public headless_control {
   const std::string& name() const override { return headless_control::name(); }
   const std::string& role() const override { return headless_control::role(); }
   void set_visible(bool visible) override { visible_ = visible; }
+  void set_accessible_name(std::string_view name) override { accessible_name_ = name; }
   control& port() override { return *this; }
+  /// The name set for a screen reader; empty when none was set.
+  const std::string& accessible_name() const { return accessible_name_; }
+
+ private:
+  std::string accessible_name_;
 };
 
 /// Implements the calls of a pressable control.

@@ -38,6 +38,7 @@ class qt_button final : public qt_control_of<QWidget, push_button> {
   /// A whole tap as the user makes it (press and release inside), for the keyboard and tests.
   void tap();
   bool pressed() const { return pressed_; }
+  const QString& label() const { return label_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -73,6 +73,9 @@ class qt_control_of : public Widget, public Port, public qt_control {
   void set_visible(bool visible) override {
     if (!retired()) Widget::setVisible(visible);
   }
+  void set_accessible_name(std::string_view name) override {
+    Widget::setAccessibleName(to_qstring(name));
+  }
   QWidget& widget() override { return *this; }
   control& port() override { return *this; }
 };

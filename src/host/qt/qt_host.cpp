@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "host/qt/qt_accessible.hpp"
 #include "host/qt/qt_button.hpp"
 #include "host/qt/qt_control.hpp"
 #include "host/qt/qt_device.hpp"
@@ -42,6 +43,7 @@ void qt_host::prepare_application() {
 qt_host::qt_host() : window_(std::make_unique<qt_window>()) {
   // The lists' popups open at once, so that their open and close notifications are prompt.
   QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+  qt_install_accessibility();
   window_->resized = [this] { size_changed(); };
   window_->back_requested = [this] {
     // A copy: the handler may replace itself.
