@@ -59,6 +59,9 @@ class web_of : public Port, public web_element {
     visible_ = visible;
     zetra_elements_set_visible(id_, visible ? 1 : 0);
   }
+  void set_accessible_name(std::string_view name) override {
+    zetra_elements_set_accessible_name(id_, name.data(), static_cast<int>(name.size()));
+  }
   control& port() override { return *this; }
 };
 

@@ -33,6 +33,8 @@ ZETRA_IMPORT(zetra_elements_remove) void zetra_elements_remove(int id);
 ZETRA_IMPORT(zetra_elements_set_rect)
 void zetra_elements_set_rect(int id, int x, int y, int w, int h);
 ZETRA_IMPORT(zetra_elements_set_visible) void zetra_elements_set_visible(int id, int visible);
+ZETRA_IMPORT(zetra_elements_set_accessible_name)
+void zetra_elements_set_accessible_name(int id, const char* name, int name_length);
 /// Whether pointer events on the element are reported (0: they pass to what lies beneath).
 ZETRA_IMPORT(zetra_elements_set_touchable) void zetra_elements_set_touchable(int id, int touchable);
 ZETRA_IMPORT(zetra_elements_set_font)

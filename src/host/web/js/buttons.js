@@ -7,6 +7,7 @@ export function buttons(rt) {
   rt.makers[kindButton] = (id) => {
     const el = document.createElement('div');
     el.className = 'z-button';
+    el.setAttribute('role', 'button');
     el.append(document.createElement('span'));
     rt.reportPointer(el, id);
     return el;

@@ -1,5 +1,5 @@
 // What every control's element shares: making it (by the maker its capability registered),
-// removing it, its box, visibility, typeface, colour and alignment.
+// removing it, its box, visibility, name for a screen reader, typeface, colour and alignment.
 import { css } from './runtime.js';
 
 const justify = ['flex-start', 'center', 'flex-end'];
@@ -35,6 +35,9 @@ export function elements(rt) {
     zetra_elements_set_visible(id, visible) {
       // The attribute, not the property: SVG elements (the triangles) have no hidden property.
       rt.element(id).toggleAttribute('hidden', !visible);
+    },
+    zetra_elements_set_accessible_name(id, name, length) {
+      rt.element(id).setAttribute('aria-label', rt.text(name, length));
     },
     zetra_elements_set_touchable(id, touchable) {
       rt.element(id).style.pointerEvents = touchable ? '' : 'none';
