@@ -133,6 +133,9 @@ async function main() {
     wasm_gzip_bytes: gzipSync(readFileSync(join(site, 'zetra.wasm')), { level: 9 }).length,
     sizes: {},
   };
+  await check('the module as served is at most 400 KB gzip-compressed', async () => {
+    expect(figures.wasm_gzip_bytes <= 400 * 1024, `${figures.wasm_gzip_bytes} bytes`);
+  });
   const profile = mkdtempSync(join(tmpdir(), 'zetra-chromium-'));
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
