@@ -70,6 +70,20 @@ TEST(ResultMenu, CopiesTheSolvedDefaultEntryAsZetraSolvePrintsIt) {
   screenshot("result_solved_for_copy.png");
 }
 
+TEST(ResultMenu, CopiesTheHistoryWhenTheViewShowsIt) {
+  click("btn_history");
+  ASSERT_TRUE(view_settled());
+  ASSERT_TRUE(document().session.mg_ishistory);
+  result_view()->menu().copy();
+  // The history's entry: the entered equation and the solution, no steps.
+  const QString text = QApplication::clipboard()->text();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("−2.5x² − 10x + 5.2 = 0\nx₁ = −2 − 2√38/5")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("LCM")));
+  click("btn_history");
+  ASSERT_TRUE(view_settled());
+}
+
 TEST(ResultMenu, SavesThePageAsPdfWithTheRoots) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
