@@ -1,5 +1,7 @@
 #include "monkey_check.hpp"
 
+#include "app/screen_fit.hpp"
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -101,22 +103,25 @@ std::string check_requests(const document_class& app, const headless_host& host)
     return "Scene 1 shown without a main screen and no request under way";
   }
   const pixel_size full = host.full_screen_size();
+  // The main screen's size on this display: turned where the host locks the orientation, fitted
+  // to the width where it cannot.
+  const working_size fit = landscape_fit(full, host.can_lock_orientation());
+  const bool at_fit = app.size.mg_screen_width == fit.mg_screen_width &&
+                      app.size.mg_screen_height == fit.mg_screen_height &&
+                      app.size.extra_height == fit.extra_height;
   if (app.settings_ui.built() && usable(full)) {
-    // Entered at the main screen's landscape size, laid out again at each size change.
-    const bool entered = app.size.mg_screen_width == std::max(full.width, full.height) &&
-                         app.size.mg_screen_height == std::min(full.width, full.height);
-    const bool followed =
-        app.size.mg_screen_width == full.width && app.size.mg_screen_height == full.height;
-    if (!entered && !followed) {
+    // Entered at the main screen's size, laid out again at each size change: as the display is
+    // where the host locks the orientation, fitted where it cannot.
+    const bool followed = host.can_lock_orientation() && app.size.mg_screen_width == full.width &&
+                          app.size.mg_screen_height == full.height && app.size.extra_height == 0;
+    if (!at_fit && !followed) {
       return "settings screen laid out for " + std::to_string(app.size.mg_screen_width) + "x" +
              std::to_string(app.size.mg_screen_height) + ", display is " +
              std::to_string(full.width) + "x" + std::to_string(full.height);
     }
   }
   if (app.main_ui.built() && usable(full)) {
-    const int w = std::max(full.width, full.height);
-    const int h = std::min(full.width, full.height);
-    if (app.size.mg_screen_width != w || app.size.mg_screen_height != h) {
+    if (!at_fit) {
       return "main screen laid out for " + std::to_string(app.size.mg_screen_width) + "x" +
              std::to_string(app.size.mg_screen_height) + ", display is " +
              std::to_string(full.width) + "x" + std::to_string(full.height);

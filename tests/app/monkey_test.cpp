@@ -34,7 +34,13 @@ std::vector<std::uint64_t> seeds() {
   if (const char* text = std::getenv("ZETRA_MONKEY_SEED")) {
     return {std::strtoull(text, nullptr, 10)};
   }
-  return {1, 2, 3, 4, 5, 6};
+  return {1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+// The seeds above 6 run on a host that cannot lock the orientation, as a desktop window or a
+// browser tab: upright sizes are fitted, not turned.
+bool unlocked_seed(std::uint64_t seed) {
+  return seed > 6;
 }
 
 // The states a run should pass through, so that a change to the event mix that stops reaching
@@ -112,6 +118,7 @@ TEST_P(Monkey, RandomEventsKeepTheApplicationWhole) {
   const long events = events_per_seed();
   app_harness a;
   expected_controls expected;
+  a.host.set_can_lock_orientation(!unlocked_seed(seed));
   monkey m(a, seed);
   std::deque<std::string> trace;
   std::map<std::string, long> seen;
