@@ -138,6 +138,8 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       options.mode = mode_fractions;
     } else if (arg == "--decimals") {
       options.mode = mode_decimals;
+    } else if (arg == "--extras") {
+      options.extras = true;
     } else if (arg == "--signs") {
       const std::string_view value = args[++i];
       if (!only_signs(value)) {
@@ -224,6 +226,7 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
   call.entry = std::move(entry);
   call.language = options.language;
   call.output = options.output;
+  call.extras = options.extras;
   return {};
 }
 

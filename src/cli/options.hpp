@@ -29,6 +29,7 @@ struct call_options {
   std::optional<std::string> signs;  ///< as given with --signs; unset: the form's default
   int language = 1;
   output_format output = output_format::text;
+  bool extras = false;  ///< --extras: the section after the page body (body, page, text)
 };
 
 /// Where a list of arguments comes from.
@@ -65,6 +66,7 @@ struct solve_call {
   entry_input entry;
   int language = 1;
   output_format output = output_format::text;
+  bool extras = false;
 };
 
 /// Checks the cells and signs of a call against its form and entry mode and builds the solve

@@ -20,6 +20,9 @@ namespace zetra {
 
 namespace {
 
+// The theme of the graph on the command line: the application's start theme.
+constexpr int extras_cli_theme = 1;
+
 void write(std::ostream& out, std::string_view text) {
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
@@ -31,6 +34,12 @@ int call_runner::run(const solve_call& call, std::string& out) {
   session_.mg_language = call.language;
   // Only the page output needs the pages; every other output is made from the texts.
   session_.builds_pages = row.needs_page;
+  // The tool has no theme of its own: the section takes the start theme's colours.
+  if (call.extras) {
+    session_.extras_theme = [] { return extras_cli_theme; };
+  } else {
+    session_.extras_theme = nullptr;
+  }
   const solve_outcome outcome = session_.btn_solve2Click(call.entry);
   row.print(solved_call{session_, call, outcome, colour_}, scratch_, out);
   return outcome == solve_outcome::solved ? exit_solved : exit_rejected;

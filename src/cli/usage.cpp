@@ -40,7 +40,9 @@ Options:
                  LC_MESSAGES or LANG (first one set), else English
   --output F     the output format, one of:
 )" + output_list() +
-         R"(  --batch        solve one call per line of standard input
+         R"(  --extras       add the graph, the vertex form, the factored form and Vieta's check
+                 after the worked solution (body, page and text)
+  --batch        solve one call per line of standard input
   --jobs N       solve a batch on N threads (1: no extra threads); default: one per
                  hardware thread, at most 8; the output is the same for any N
   --help         print this help

@@ -63,6 +63,7 @@ void solve_session::show_results(std::string_view text) {
 
 solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
   mg_ishistory = false;
+  normalised.reset();
   texts.clear();
   show_results(texts.mg_result);  // the previous result disappears at once
   return solve_equation(entry);
@@ -135,7 +136,12 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   texts.print_details2(first_line, false);
   texts.m_original_txt = update_string_format(texts.m_original_txt);
 
-  const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
+  normalised_equation equation;
+  const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c, &equation);
+  if (end == quadro_end::finished) {
+    normalised = equation;
+    if (extras_theme) append_extras_section(texts.mg_result, equation, mg_language, extras_theme());
+  }
   show_results(texts.mg_result);
   history.record(texts.m_original_txt, texts.m_solution);
   return end == quadro_end::finished ? solve_outcome::solved : solve_outcome::failed;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "present/result_page.hpp"
 #include "present/solve_texts.hpp"
 #include "solver/entry.hpp"
+#include "solver/extras_section.hpp"
 
 namespace zetra {
 
@@ -38,6 +40,14 @@ class solve_session {
   /// command-line tool, unless it prints the page) turns this off: then shown_page() stays as it
   /// was and result_view is not called.
   bool builds_pages = true;
+
+  /// Set: every solve that finishes its page adds the section after the page body (graph,
+  /// vertex form, factored form, Vieta's check), in the theme this returns. The history keeps
+  /// what it always keeps.
+  std::function<int()> extras_theme;
+
+  /// The normalised equation of the last solve, when its normalisation succeeded.
+  std::optional<normalised_equation> normalised;
 
   /// The press of Solve: clears the result, shows the empty page, solves, records the history.
   solve_outcome btn_solve2Click(const entry_input& entry);

@@ -1,0 +1,338 @@
+#include "present/graph_svg.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace zetra {
+
+namespace {
+
+using geo = graph_geometry;
+
+constexpr double font_size = 12;
+constexpr double marker_radius = 4;
+
+struct window {
+  double x0, x1, y0, y1;
+
+  double px(double x) const { return geo::left + (x - x0) / (x1 - x0) * (geo::right - geo::left); }
+  double py(double y) const {
+    return geo::bottom - (y - y0) / (y1 - y0) * (geo::bottom - geo::top);
+  }
+};
+
+double value_at(const graph_input& g, double x) {
+  return (g.a * x + g.b) * x + g.c;
+}
+
+// The x range holds every marked point; a parabola's range is centred on its axis so that both
+// branches show, and a single x gets a width from the curve's bend so that it rises visibly.
+window choose_window(const graph_input& g) {
+  double x0 = 0, x1 = 0;
+  bool first = true;
+  for (const graph_point& p : g.points) {
+    x0 = first ? p.x : std::min(x0, p.x);
+    x1 = first ? p.x : std::max(x1, p.x);
+    first = false;
+  }
+  if (g.symmetry_x) {
+    const double centre = *g.symmetry_x;
+    const double half = std::max(std::fabs(x0 - centre), std::fabs(x1 - centre));
+    x0 = centre - half;
+    x1 = centre + half;
+  }
+  double span = x1 - x0;
+  if (!(span > 1e-9 * std::max(1.0, std::fabs(x0)))) {
+    double half = 1;
+    if (g.a != 0) {
+      const double rise = std::max(1.0, std::fabs(value_at(g, x0)));
+      half = std::sqrt(rise / std::fabs(g.a));
+    }
+    x0 -= half;
+    x1 += half;
+    span = x1 - x0;
+  }
+  x0 -= span * 0.15;
+  x1 += span * 0.15;
+  // A parabola is extreme at the ends of the range or at its vertex; a line at the ends.
+  std::array<double, 3> ys{value_at(g, x0), value_at(g, x1), value_at(g, x0)};
+  if (g.a != 0) {
+    const double xv = -g.b / (2 * g.a);
+    if (xv > x0 && xv < x1) ys[2] = value_at(g, xv);
+  }
+  double y0 = *std::min_element(ys.begin(), ys.end());
+  double y1 = *std::max_element(ys.begin(), ys.end());
+  for (const graph_point& p : g.points) {
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  double yspan = y1 - y0;
+  if (!(yspan > 1e-9 * std::max(1.0, std::fabs(y0)))) yspan = std::max(1.0, std::fabs(y0));
+  y0 -= yspan * 0.08;
+  y1 += yspan * 0.08;
+  return {x0, x1, y0, y1};
+}
+
+// A tick step of 1, 2 or 5 times a power of ten giving about `target` ticks over `span`.
+double tick_step(double span, double target) {
+  const double raw = span / target;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double m : {1.0, 2.0, 5.0}) {
+    if (m * power >= raw) return m * power;
+  }
+  return 10 * power;
+}
+
+void append_number(std::string& out, double v) {
+  // Two decimals are far below a pixel; -0 and tiny noise read "0".
+  char buffer[32];
+  const double rounded = std::round(v * 100) / 100;
+  const int n = std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
+  std::string_view text(buffer, static_cast<std::size_t>(n));
+  while (text.ends_with('0')) text.remove_suffix(1);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  out += text;
+}
+
+void append_colour(std::string& out, std::uint32_t rgb) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
+  out += buffer;
+}
+
+void append_escaped(std::string& out, std::string_view text) {
+  for (const char ch : text) {
+    switch (ch) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += ch;
+    }
+  }
+}
+
+// The tick label of i * step: as many decimals as the step has, a true minus sign.
+// Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
+std::string tick_text(double i, double step) {
+  char buffer[64];
+  const double v = i * step;
+  if (step < 1e-5 || step > 1e6) {
+    std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
+  } else {
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(v));
+  }
+  std::string text = buffer;
+  const bool zero = text.find_first_not_of("0.") == std::string::npos;
+  if (v < 0 && !zero) text.insert(0, "\u2212");
+  return text;
+}
+
+// Width of a label in pixels, by code points: wide scripts count double.
+double text_width(std::string_view text) {
+  double width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    width += length == 3 && lead >= 0xE3 ? font_size : font_size * 0.6;
+    i += length;
+  }
+  return width;
+}
+
+struct box {
+  double x0, y0, x1, y1;
+  bool overlaps(const box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside() const {
+    return x0 >= 2 && x1 <= geo::width - 2 && y0 >= 2 && y1 <= geo::height - 2;
+  }
+};
+
+struct placed_label {
+  double x, y;  // baseline start
+  box bounds;
+};
+
+// The first of a few places around the marker that stays inside the image and clear of the
+// labels placed before; above the point for a parabola opening downwards, else below.
+placed_label place_label(double px, double py, double width, bool prefer_above,
+                         const std::vector<box>& taken) {
+  const double gap = marker_radius + 3;
+  const std::array<double, 3> dys{prefer_above ? -gap : gap + font_size,
+                                  prefer_above ? gap + font_size : -gap,
+                                  prefer_above ? -gap - font_size - 2 : gap + 2 * font_size + 2};
+  const std::array<double, 3> dxs{gap, -gap - width, -width / 2};
+  std::optional<placed_label> fallback;
+  for (const double dy : dys) {
+    for (const double dx : dxs) {
+      const placed_label l{px + dx, py + dy,
+                           box{px + dx, py + dy - font_size, px + dx + width, py + dy + 3}};
+      if (!l.bounds.inside()) continue;
+      if (!fallback) fallback = l;
+      if (std::none_of(taken.begin(), taken.end(),
+                       [&](const box& b) { return b.overlaps(l.bounds); })) {
+        return l;
+      }
+    }
+  }
+  if (fallback) return *fallback;
+  const double x = std::clamp(px + gap, 2.0, geo::width - 2 - width);
+  return {x, py - gap, box{x, py - gap - font_size, x + width, py - gap + 3}};
+}
+
+void append_line(std::string& out, double x0, double y0, double x1, double y1,
+                 std::string_view extra) {
+  out += "<line x1=\"";
+  append_number(out, x0);
+  out += "\" y1=\"";
+  append_number(out, y0);
+  out += "\" x2=\"";
+  append_number(out, x1);
+  out += "\" y2=\"";
+  append_number(out, y1);
+  out += "\" ";
+  out += extra;
+  out += "/>";
+}
+
+void append_grid_and_ticks(std::string& out, const window& w, const graph_colours& colours) {
+  std::string grid = "stroke=\"";
+  append_colour(grid, colours.grid);
+  grid += "\" stroke-opacity=\"0.3\" stroke-width=\"1\"";
+  std::string label = "fill=\"";
+  append_colour(label, colours.text);
+  label += "\"";
+
+  // At most a few more ticks than asked for; the count also bounds the loops where i * step
+  // stops changing (a window far from 0 and narrow for its magnitude).
+  constexpr int max_ticks = 16;
+  const double xs = tick_step(w.x1 - w.x0, 7);
+  int count = 0;
+  for (double i = std::ceil(w.x0 / xs); i * xs <= w.x1 && count < max_ticks; ++i, ++count) {
+    const double px = w.px(i * xs);
+    append_line(out, px, geo::top, px, geo::bottom, grid);
+    out += "<text class=\"tick\" x=\"";
+    append_number(out, px);
+    out += "\" y=\"";
+    append_number(out, geo::bottom + font_size + 4);
+    out += "\" text-anchor=\"middle\" " + label + ">";
+    append_escaped(out, tick_text(i, xs));
+    out += "</text>";
+  }
+  const double ys = tick_step(w.y1 - w.y0, 6);
+  count = 0;
+  for (double i = std::ceil(w.y0 / ys); i * ys <= w.y1 && count < max_ticks; ++i, ++count) {
+    const double py = w.py(i * ys);
+    append_line(out, geo::left, py, geo::right, py, grid);
+    out += "<text class=\"tick\" x=\"";
+    append_number(out, geo::left - 4);
+    out += "\" y=\"";
+    append_number(out, py + font_size / 3);
+    out += "\" text-anchor=\"end\" " + label + ">";
+    append_escaped(out, tick_text(i, ys));
+    out += "</text>";
+  }
+}
+
+}  // namespace
+
+void append_graph_svg(std::string& out, const graph_input& g, const graph_colours& colours) {
+  const window w = choose_window(g);
+
+  out +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"graph\" width=\"480\" height=\"320\" "
+      "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
+  append_escaped(out, g.title);
+  out += "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
+  append_escaped(out, g.title);
+  out += "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
+  append_colour(out, colours.background);
+  out += "\" stroke=\"";
+  append_colour(out, colours.frame);
+  out += "\"/>";
+
+  append_grid_and_ticks(out, w, colours);
+
+  std::string axis = "stroke=\"";
+  append_colour(axis, colours.axes);
+  axis += "\" stroke-width=\"1.5\"";
+  if (w.x0 <= 0 && 0 <= w.x1) append_line(out, w.px(0), geo::top, w.px(0), geo::bottom, axis);
+  if (w.y0 <= 0 && 0 <= w.y1) append_line(out, geo::left, w.py(0), geo::right, w.py(0), axis);
+
+  if (g.symmetry_x) {
+    std::string dashed = "class=\"symmetry\" stroke=\"";
+    append_colour(dashed, colours.symmetry);
+    dashed += "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
+    const double px = w.px(*g.symmetry_x);
+    append_line(out, px, geo::top, px, geo::bottom, dashed);
+  }
+
+  // The parabola over [x0, x1] is exactly one quadratic Bezier segment: its control point lies
+  // where the tangents at the ends meet, at the middle x. The window holds the whole curve.
+  const double mid = (w.x0 + w.x1) / 2;
+  const double control_y = value_at(g, w.x0) + (2 * g.a * w.x0 + g.b) * (mid - w.x0);
+  out += "<path class=\"curve\" d=\"M";
+  append_number(out, w.px(w.x0));
+  out += ' ';
+  append_number(out, w.py(value_at(g, w.x0)));
+  out += " Q";
+  append_number(out, w.px(mid));
+  out += ' ';
+  append_number(out, w.py(control_y));
+  out += ' ';
+  append_number(out, w.px(w.x1));
+  out += ' ';
+  append_number(out, w.py(value_at(g, w.x1)));
+  out += "\" fill=\"none\" stroke=\"";
+  append_colour(out, colours.curve);
+  out += "\" stroke-width=\"2.5\"/>";
+
+  std::vector<box> taken;
+  for (const graph_point& p : g.points) {
+    const double px = w.px(p.x);
+    const double py = w.py(p.y);
+    taken.push_back(
+        {px - marker_radius, py - marker_radius, px + marker_radius, py + marker_radius});
+  }
+  for (const graph_point& p : g.points) {
+    const double px = w.px(p.x);
+    const double py = w.py(p.y);
+    out += "<circle class=\"point\" cx=\"";
+    append_number(out, px);
+    out += "\" cy=\"";
+    append_number(out, py);
+    out += "\" r=\"4\" fill=\"";
+    append_colour(out, colours.points);
+    out += "\"/>";
+    const placed_label l = place_label(px, py, text_width(p.label), g.a < 0, taken);
+    taken.push_back(l.bounds);
+    out += "<text class=\"label\" x=\"";
+    append_number(out, l.x);
+    out += "\" y=\"";
+    append_number(out, l.y);
+    out += "\" fill=\"";
+    append_colour(out, colours.text);
+    out += "\">";
+    append_escaped(out, p.label);
+    out += "</text>";
+  }
+  out += "</svg>";
+}
+
+}  // namespace zetra

@@ -1,0 +1,54 @@
+// The graph of y = a x^2 + b x + c (a line when a is 0) as an inline SVG image without script:
+// a window that holds every marked point with a margin, a grid with readable ticks, the axes
+// where they fall inside, the curve as one exact quadratic Bezier segment, the marked points
+// with their labels and, for a parabola, its axis of symmetry dashed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zetra {
+
+/// A point marked on the curve, with its label as plain text (UTF-8).
+struct graph_point {
+  double x = 0;
+  double y = 0;
+  std::string label;
+};
+
+struct graph_input {
+  double a = 0, b = 0, c = 0;        ///< the curve y = a x^2 + b x + c
+  std::vector<graph_point> points;   ///< marked and labelled; the window holds them all
+  std::optional<double> symmetry_x;  ///< the axis of symmetry, drawn dashed
+  std::string title;                 ///< the image's accessible name, plain text
+};
+
+/// Colours of the graph, 24-bit RGB.
+struct graph_colours {
+  std::uint32_t background;
+  std::uint32_t frame;
+  std::uint32_t grid;
+  std::uint32_t axes;
+  std::uint32_t curve;
+  std::uint32_t symmetry;
+  std::uint32_t points;
+  std::uint32_t text;
+};
+
+/// Size of the image in pixels and the plot area inside it.
+struct graph_geometry {
+  static constexpr double width = 480;
+  static constexpr double height = 320;
+  static constexpr double left = 52;
+  static constexpr double right = 464;
+  static constexpr double top = 14;
+  static constexpr double bottom = 290;
+};
+
+/// Appends the SVG element to `out`: one line, no white space between elements, so that a
+/// page with "white-space: pre" shows nothing but the image.
+void append_graph_svg(std::string& out, const graph_input& graph, const graph_colours& colours);
+
+}  // namespace zetra

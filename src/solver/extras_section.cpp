@@ -1,0 +1,69 @@
+#include "solver/extras_section.hpp"
+
+#include <optional>
+#include <string_view>
+
+#include "i18n/extras_words.hpp"
+#include "present/graph_svg.hpp"
+#include "solver/extras_forms.hpp"
+#include "solver/extras_graph.hpp"
+#include "solver/quadratic_facts.hpp"
+#include "solver/step_text.hpp"
+
+namespace zetra {
+
+namespace {
+
+// The section is a block of its own below the steps: it sets the container's look again, since
+// it stands inside the steps' inline "font2" divisions, and keeps white space as the page does.
+constexpr std::string_view section_open =
+    "<div class=\"extras\" style=\"display: block; margin: 12px 0px 0px 0px; line-height: 1.3; "
+    "color: #434343\">";
+constexpr std::string_view section_close = "</div>";
+constexpr std::string_view graph_open = "<div class=\"graph\" style=\"display: block\">";
+constexpr std::string_view graph_close = "</div>";
+constexpr std::string_view heading_open = "<font color='#00688B'>";
+constexpr std::string_view heading_close = "</font><br>";
+constexpr std::string_view steps_open = "<div class=\"font2\">";
+constexpr std::string_view steps_close = "</div><br>";
+
+void append_graph(std::string& out, const graph_input& graph, int theme_index) {
+  out += graph_open;
+  append_graph_svg(out, graph, theme_graph_colours(theme_index));
+  out += graph_close;
+}
+
+void append_part(std::string& out, std::string_view heading,
+                 void (*part)(std::string&, const quadratic_facts&), const quadratic_facts& f) {
+  append(out, {heading_open, heading, heading_close, steps_open});
+  part(out, f);
+  out += steps_close;
+}
+
+}  // namespace
+
+void append_extras_section(std::string& out, const normalised_equation& e, int language,
+                           int theme_index) {
+  if (is_overflow(e.a) || is_overflow(e.b) || is_overflow(e.c)) return;
+  if (is_zero(e.a)) {
+    if (is_zero(e.b)) return;  // 0 = c: no equation left
+    const std::optional<fraction> x0 = linear_root(e.b, e.c);
+    if (!x0) return;
+    out += section_open;
+    append_graph(out, line_graph(e.b, e.c, *x0), theme_index);
+    out += section_close;
+    return;
+  }
+  const std::optional<quadratic_facts> f = quadratic_facts_of(e.a, e.b, e.c);
+  if (!f) return;
+  out += section_open;
+  append_graph(out, parabola_graph(*f, extras_text(language, extras_word::vertex_label)),
+               theme_index);
+  append_part(out, extras_text(language, extras_word::vertex_form_heading), append_vertex_form, *f);
+  append_part(out, extras_text(language, extras_word::factored_form_heading), append_factored_form,
+              *f);
+  append_part(out, extras_text(language, extras_word::vieta_heading), append_vieta_check, *f);
+  out += section_close;
+}
+
+}  // namespace zetra
