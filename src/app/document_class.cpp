@@ -21,6 +21,8 @@ document_class::document_class(host& h)
                                           [this] { show_main_screen(); }}) {
   // The start values, the layout tables and the stored entry are the members' own; the
   // catalogue and the markup table are constant tables.
+  // The screens' page carries the section after the worked solution, in the theme in force.
+  session.extras_theme = [this] { return settings.mg_bgcolor; };
   mg_device = device_class(m_host.os_description());
   settings.mg_language = language_from_device_code(m_host.language_code());
   read_settings();

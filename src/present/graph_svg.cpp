@@ -269,7 +269,7 @@ void append_graph_svg(std::string& out, const graph_input& g, const graph_colour
 
   append_grid_and_ticks(out, w, colours);
 
-  std::string axis = "stroke=\"";
+  std::string axis = "class=\"axis\" stroke=\"";
   append_colour(axis, colours.axes);
   axis += "\" stroke-width=\"1.5\"";
   if (w.x0 <= 0 && 0 <= w.x1) append_line(out, w.px(0), geo::top, w.px(0), geo::bottom, axis);

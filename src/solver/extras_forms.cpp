@@ -118,9 +118,9 @@ void append_vertex_form(std::string& out, const quadratic_facts& f) {
     }
   }
   const fraction nb = negated(f.b);
-  append_line(out, cat({"h = ", FRAC(cat({m_minus, "b"}), "2a"), " = ",
+  append_line(out, cat({"h = ", FRAC(cat({m_minus, "b"}), "2 * a"), " = ",
                         FRAC(VAL(nb), cat({"2 * ", VALP(f.a)})), " = ", value_and_mixed(f.h)}));
-  append_line(out, cat({"k = c ", m_minus, " ", FRAC("b&#178;", "4a"), " = ", VAL(f.c), " ",
+  append_line(out, cat({"k = c ", m_minus, " ", FRAC("b&#178;", "4 * a"), " = ", VAL(f.c), " ",
                         m_minus, " ", FRAC(cat({VALB(f.b), "&#178;"}), cat({"4 * ", VALP(f.a)})),
                         " = ", value_and_mixed(f.k)}));
   const std::string shifted =

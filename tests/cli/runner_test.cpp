@@ -148,6 +148,57 @@ TEST(RunCli, PageIsTheWholeDocumentOnOneLine) {
       << body.out;
 }
 
+// --extras adds the section after the page body and leaves everything above it as it was.
+TEST(RunCli, ExtrasFollowTheUnchangedWorkedSolution) {
+  const std::vector<std::string_view> cells = {"--signs", "++", "2", "-3", "-5"};
+  const auto with = [&cells](std::vector<std::string_view> options) {
+    options.insert(options.end(), cells.begin(), cells.end());
+    return run(options);
+  };
+  const result text = with({"--extras"});
+  const std::string plain = with({}).out;
+  ASSERT_TRUE(text.out.starts_with(plain)) << text.out;
+  EXPECT_EQ(text.out.substr(plain.size()),
+            "Vertex form:\n"
+            "  y = 2x² − 3x − 5\n"
+            "  y = 2(x² − 3/2 x) − 5\n"
+            "  y = 2((x − 3/4)² − 9/16) − 5\n"
+            "  y = 2(x − 3/4)² − 9/8 − 5\n"
+            "  h = −b/(2 * a) = 3/(2 * 2) = 3/4\n"
+            "  k = c − b²/(4 * a) = −5 − (−3)²/(4 * 2) = −49/8 = −6 1/8\n"
+            "  y = 2(x − 3/4)² − 49/8\n"
+            "Factored form:\n"
+            "  y = a(x − x₁)(x − x₂)\n"
+            "  y = 2(x + 1)(x − 5/2)\n"
+            "Vieta's formulas:\n"
+            "  x₁ + x₂ = (−1) + 5/2 = 3/2\n"
+            "  −b/a = 3/2 = 3/2\n"
+            "  x₁ * x₂ = (−1) * 5/2 = −5/2\n"
+            "  c/a = −5/2 = −5/2\n"
+            "  x₁ + x₂ = −b/a\n"
+            "  x₁ * x₂ = c/a\n");
+
+  const std::string body = with({"--output", "body"}).out;
+  const std::string extras_body = with({"--extras", "--output", "body"}).out;
+  ASSERT_TRUE(extras_body.starts_with(body.substr(0, body.size() - 1) + "<div class=\"extras\""));
+  EXPECT_TRUE(extras_body.ends_with("</div>\n"));
+  EXPECT_EQ(std::count(extras_body.begin(), extras_body.end(), '\n'), 1) << "still one line";
+  EXPECT_NE(extras_body.find("<svg "), std::string::npos);
+
+  const std::string page = with({"--extras", "--output", "page"}).out;
+  EXPECT_NE(page.find(extras_body.substr(0, extras_body.size() - 1)), std::string::npos);
+  EXPECT_EQ(with({"--extras", "--output", "solution"}).out, with({"--output", "solution"}).out);
+
+  // Nothing to add to a rejected entry or to an equation without x.
+  EXPECT_EQ(run({"--extras", "--output", "body", "1.2.3"}).out, message1 + "\n");
+  EXPECT_EQ(run({"--extras", "--output", "body", "--signs", "++", "0", "0", "5"}).out,
+            run({"--output", "body", "--signs", "++", "0", "0", "5"}).out);
+  // In a batch, per line or for every line.
+  EXPECT_EQ(run({"--batch"}, "--extras --output body --signs ++ 2 -3 -5\n").out, extras_body);
+  EXPECT_EQ(run({"--batch", "--extras", "--output", "body"}, "--signs ++ 2 -3 -5\n").out,
+            extras_body);
+}
+
 TEST(RunBatch, OneOutputLinePerInputLine) {
   const std::string line1 = run({"--output", "body"}).out;
   const std::string rejected = message1 + "\n";

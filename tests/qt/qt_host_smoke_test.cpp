@@ -30,10 +30,13 @@
 namespace zetra {
 namespace {
 
-// The page the result view must show for an entry: solve_session's own, at the desktop's base
-// font size, the page zetra-solve --output page prints.
+// The page the result view must show for an entry: solve_session's own with the section after
+// the worked solution, at the desktop's base font size, the page zetra-solve --extras --output
+// page prints.
 std::string expected_page(const entry_input& entry) {
   solve_session session(document().settings.mg_language, desktop_font_size);
+  const int theme = document().settings.mg_bgcolor;
+  session.extras_theme = [theme] { return theme; };
   session.btn_solve2Click(entry);
   return session.shown_page();
 }
@@ -41,7 +44,7 @@ std::string expected_page(const entry_input& entry) {
 // What zetra-solve prints for the same cells, in the application's language.
 std::string zetra_solve_page(const QString& cells) {
   QProcess tool;
-  QStringList arguments{"--output", "page", "--language",
+  QStringList arguments{"--extras", "--output", "page", "--language",
                         QString::number(document().settings.mg_language), "--"};
   arguments += cells.split(QLatin1Char(' '));
   tool.start(QStringLiteral(ZETRA_SOLVE), arguments);
