@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -86,21 +87,34 @@ double tick_step(double span, double target) {
   return 10 * power;
 }
 
+// v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Integer
+// formatting: printf would cost more than the rest of the section together.
 void append_number(std::string& out, double v) {
-  // Two decimals are far below a pixel; -0 and tiny noise read "0".
-  char buffer[32];
-  const double rounded = std::round(v * 100) / 100;
-  const int n = std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
-  std::string_view text(buffer, static_cast<std::size_t>(n));
-  while (text.ends_with('0')) text.remove_suffix(1);
-  if (text.ends_with('.')) text.remove_suffix(1);
-  out += text;
+  const double scaled = std::round(v * 100);
+  if (!(std::fabs(scaled) < 9e15)) {
+    out += '0';  // never inside the image; keeps the element well formed
+    return;
+  }
+  auto hundredths = static_cast<long long>(scaled);
+  if (hundredths < 0) {
+    out += '-';
+    hundredths = -hundredths;
+  }
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100).ptr;
+  out.append(buffer, end);
+  const int fraction = static_cast<int>(hundredths % 100);
+  if (fraction != 0) {
+    out += '.';
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+  }
 }
 
 void append_colour(std::string& out, std::uint32_t rgb) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
-  out += buffer;
+  constexpr std::string_view hex = "0123456789abcdef";
+  out += '#';
+  for (int shift = 20; shift >= 0; shift -= 4) out += hex[(rgb >> shift) & 0xf];
 }
 
 void append_escaped(std::string& out, std::string_view text) {
@@ -128,20 +142,27 @@ void append_escaped(std::string& out, std::string_view text) {
 }
 
 // The tick label of i * step: as many decimals as the step has, a true minus sign.
-// Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
+// The tick label of i * step, step = m 10^e with m 1, 2 or 5: as many decimals as the step
+// has, a true minus sign. Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
 std::string tick_text(double i, double step) {
-  char buffer[64];
   const double v = i * step;
+  std::string text;
+  if (v < 0 && i != 0) text = "\u2212";
   if (step < 1e-5 || step > 1e6) {
+    char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
-  } else {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(v));
+    return text + buffer;
   }
-  std::string text = buffer;
-  const bool zero = text.find_first_not_of("0.") == std::string::npos;
-  if (v < 0 && !zero) text.insert(0, "\u2212");
-  return text;
+  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  const auto units = static_cast<long long>(std::llround(std::fabs(v) * std::pow(10.0, decimals)));
+  std::string digits = std::to_string(units);
+  if (decimals > 0) {
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+  }
+  return text + digits;
 }
 
 // Width of a label in pixels, by code points: wide scripts count double.
@@ -211,43 +232,59 @@ void append_line(std::string& out, double x0, double y0, double x1, double y1,
   out += "/>";
 }
 
+// The grid as one path of whole-pixel lines (half-pixel offsets keep them sharp), the tick
+// labels on whole pixels beside the plot area.
 void append_grid_and_ticks(std::string& out, const window& w, const graph_colours& colours) {
-  std::string grid = "stroke=\"";
-  append_colour(grid, colours.grid);
-  grid += "\" stroke-opacity=\"0.3\" stroke-width=\"1\"";
-  std::string label = "fill=\"";
-  append_colour(label, colours.text);
-  label += "\"";
-
   // At most a few more ticks than asked for; the count also bounds the loops where i * step
   // stops changing (a window far from 0 and narrow for its magnitude).
   constexpr int max_ticks = 16;
   const double xs = tick_step(w.x1 - w.x0, 7);
+  const double ys = tick_step(w.y1 - w.y0, 6);
+  const auto pixel = [](double p) { return std::floor(p) + 0.5; };
+
+  std::string labels;
+  out += "<path class=\"grid\" d=\"";
   int count = 0;
   for (double i = std::ceil(w.x0 / xs); i * xs <= w.x1 && count < max_ticks; ++i, ++count) {
-    const double px = w.px(i * xs);
-    append_line(out, px, geo::top, px, geo::bottom, grid);
-    out += "<text class=\"tick\" x=\"";
+    const double px = pixel(w.px(i * xs));
+    out += 'M';
     append_number(out, px);
-    out += "\" y=\"";
-    append_number(out, geo::bottom + font_size + 4);
-    out += "\" text-anchor=\"middle\" " + label + ">";
-    append_escaped(out, tick_text(i, xs));
-    out += "</text>";
+    out += ' ';
+    append_number(out, geo::top);
+    out += 'V';
+    append_number(out, geo::bottom);
+    labels += "<text x=\"";
+    append_number(labels, px);
+    labels += "\" y=\"";
+    append_number(labels, geo::bottom + font_size + 4);
+    labels += "\" text-anchor=\"middle\">";
+    append_escaped(labels, tick_text(i, xs));
+    labels += "</text>";
   }
-  const double ys = tick_step(w.y1 - w.y0, 6);
   count = 0;
   for (double i = std::ceil(w.y0 / ys); i * ys <= w.y1 && count < max_ticks; ++i, ++count) {
-    const double py = w.py(i * ys);
-    append_line(out, geo::left, py, geo::right, py, grid);
-    out += "<text class=\"tick\" x=\"";
-    append_number(out, geo::left - 4);
-    out += "\" y=\"";
-    append_number(out, py + font_size / 3);
-    out += "\" text-anchor=\"end\" " + label + ">";
-    append_escaped(out, tick_text(i, ys));
-    out += "</text>";
+    const double py = pixel(w.py(i * ys));
+    out += 'M';
+    append_number(out, geo::left);
+    out += ' ';
+    append_number(out, py);
+    out += 'H';
+    append_number(out, geo::right);
+    labels += "<text x=\"";
+    append_number(labels, geo::left - 4);
+    labels += "\" y=\"";
+    append_number(labels, py + 4);
+    labels += "\" text-anchor=\"end\">";
+    append_escaped(labels, tick_text(i, ys));
+    labels += "</text>";
   }
+  out += "\" fill=\"none\" stroke=\"";
+  append_colour(out, colours.grid);
+  out += "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
+  append_colour(out, colours.text);
+  out += "\">";
+  out += labels;
+  out += "</g>";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "arith/numbers.hpp"
-#include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/step_text.hpp"
 
@@ -13,6 +12,9 @@ namespace zetra {
 namespace {
 
 constexpr std::string_view unit = "<b>i</b>";
+// The exponent 2 as the markup conversion writes it; the section's texts are written in
+// markup directly, so they need no conversion.
+constexpr std::string_view squared = "<sup>2</sup>";
 constexpr std::string_view solution_open = "<div class=\"font1\">";
 constexpr std::string_view solution_close = "</div>";
 
@@ -23,6 +25,11 @@ bool same(const fraction& x, const fraction& y) {
 // v x as a following term: " + 3/2 x", " &#8209; x".
 std::string follow1(const fraction& v) {
   return display_value1(v, 1, false, false, paren_none, false);
+}
+
+// v x^2 as a leading term: "3x<sup>2</sup>", "&#8209; x<sup>2</sup>".
+std::string lead2(const fraction& v) {
+  return cat({display_value1(v, 1, true, false, paren_none, false), squared});
 }
 
 // The coefficient a in front of a parenthesis: nothing for 1, the minus alone for -1.
@@ -83,13 +90,13 @@ std::string x_sub(std::string_view i) {
 }
 
 void append_line(std::string& out, std::string_view line) {
-  out += update_string_format(line);
+  out += line;
   out += "<br>";
 }
 
 void append_solution_block(std::string& out, std::string_view line) {
   out += solution_open;
-  out += update_string_format(line);
+  out += line;
   out += solution_close;
 }
 
@@ -103,13 +110,13 @@ std::string exact_root_text(const quadratic_facts& f, int i) {
 void append_vertex_form(std::string& out, const quadratic_facts& f) {
   const std::string A = coefficient(f.a);
   const std::string c_term = FOLLOW(f.c);
-  append_line(out, cat({"y = ", LEAD2(f.a), follow1(f.b), c_term}));
+  append_line(out, cat({"y = ", lead2(f.a), follow1(f.b), c_term}));
   if (!is_zero(f.b)) {
     if (!is_one(f.a)) {
       const fraction b_over_a = division(f.b, f.a, true);
-      append_line(out, cat({"y = ", A, "(x^2", follow1(b_over_a), ")", c_term}));
+      append_line(out, cat({"y = ", A, "(x", squared, follow1(b_over_a), ")", c_term}));
     }
-    const std::string square = cat({"(x", FOLLOW(f.half_b), ")^2"});
+    const std::string square = cat({"(x", FOLLOW(f.half_b), ")", squared});
     if (is_one(f.a)) {
       append_line(out, cat({"y = ", square, FOLLOW(negated(f.square)), c_term}));
     } else {
@@ -124,7 +131,7 @@ void append_vertex_form(std::string& out, const quadratic_facts& f) {
                         m_minus, " ", FRAC(cat({VALB(f.b), "&#178;"}), cat({"4 * ", VALP(f.a)})),
                         " = ", value_and_mixed(f.k)}));
   const std::string shifted =
-      is_zero(f.h) ? LEAD2(f.a) : cat({A, "(x", FOLLOW(negated(f.h)), ")^2"});
+      is_zero(f.h) ? lead2(f.a) : cat({A, "(x", FOLLOW(negated(f.h)), ")", squared});
   append_solution_block(out, cat({"y = ", shifted, FOLLOW(f.k)}));
 }
 
@@ -132,9 +139,9 @@ void append_factored_form(std::string& out, const quadratic_facts& f) {
   const std::string A = coefficient(f.a);
   const std::string minus = cat({" ", m_minus, " "});
   if (f.kind == root_kind::one_real) {
-    append_line(out, cat({"y = a(x", minus, x_sub("1"), ")^2"}));
+    append_line(out, cat({"y = a(x", minus, x_sub("1"), ")", squared}));
     const std::string x = is_zero(f.p) ? "x" : cat({"(x", FOLLOW(negated(f.p)), ")"});
-    append_solution_block(out, cat({"y = ", A, x, "^2"}));
+    append_solution_block(out, cat({"y = ", A, x, squared}));
     return;
   }
   append_line(out, cat({"y = a(x", minus, x_sub("1"), ")(x", minus, x_sub("2"), ")"}));
@@ -164,12 +171,12 @@ void append_vieta_check(std::string& out, const quadratic_facts& f) {
     const bool complex = f.kind == root_kind::complex_pair;
     const fraction second = complex ? f.q2u : negated(f.q2u);
     if (is_zero(f.p)) {
-      append(product, {complex ? "" : cat({m_minus, " "}), "(", r, ")^2 = "});
+      append(product, {complex ? "" : cat({m_minus, " "}), "(", r, ")", squared, " = "});
     } else {
       // A fraction squared needs its parentheses as much as a negative number does.
       const std::string base = f.p.denomirator != 1 ? VALB(f.p) : VALP(f.p);
-      append(product, {base, "^2", complex ? " + " : cat({" ", m_minus, " "}), "(", r,
-                       ")^2 = ", VAL(f.p_square), FOLLOW(second), " = "});
+      append(product, {base, squared, complex ? " + " : cat({" ", m_minus, " "}), "(", r, ")",
+                       squared, " = ", VAL(f.p_square), FOLLOW(second), " = "});
     }
   }
   append_line(out, cat({product, VAL(f.product)}));

@@ -20,6 +20,7 @@ constexpr std::string_view section_open =
     "<div class=\"extras\" style=\"display: block; margin: 12px 0px 0px 0px; line-height: 1.3; "
     "color: #434343\">";
 constexpr std::string_view section_close = "</div>";
+constexpr std::size_t section_capacity = 12 * 1024;
 constexpr std::string_view graph_open = "<div class=\"graph\" style=\"display: block\">";
 constexpr std::string_view graph_close = "</div>";
 constexpr std::string_view heading_open = "<font color='#00688B'>";
@@ -56,6 +57,8 @@ void append_extras_section(std::string& out, const normalised_equation& e, int l
   }
   const std::optional<quadratic_facts> f = quadratic_facts_of(e.a, e.b, e.c);
   if (!f) return;
+  // A section takes 5 to 9 KB; one allocation instead of a growth step for each doubling.
+  out.reserve(out.size() + section_capacity);
   out += section_open;
   append_graph(out, parabola_graph(*f, extras_text(language, extras_word::vertex_label)),
                theme_index);
