@@ -49,7 +49,7 @@ void solve_with_extras(benchmark::State& state, const zetra::entry_input& entry)
 void extras_section(benchmark::State& state, const zetra::entry_input& entry) {
   zetra::solve_session session = session_for(false);
   session.btn_solve2Click(entry);
-  const zetra::normalised_equation equation = *session.normalised;
+  const zetra::normalised_equation equation = *session.texts.facts.normalised;
   std::string out;
   for (auto _ : state) {
     out.clear();

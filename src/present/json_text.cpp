@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "arith/numbers.hpp"
 #include "present/latex_text.hpp"
@@ -73,6 +74,43 @@ void append_line_arrays(std::span<const piece> page, std::string& out, std::stri
   });
   out += ']';
   steps += ']';
+}
+
+// The section after the steps, where the page has one: "extras" with the lines of each part,
+// its heading left out; the graph has no lines. Without the section the key is left out.
+void append_extras(std::span<const piece> page, std::string& out) {
+  bool has_extras = false;
+  for (const piece& p : page) {
+    has_extras = has_extras || (p.kind == piece_kind::section &&
+                                p.count == static_cast<std::uint16_t>(page_section::extras));
+  }
+  if (!has_extras) return;
+  constexpr std::array<std::pair<std::string_view, page_section>, 3> parts{{
+      {"vertex_form", page_section::vertex_form},
+      {"factored_form", page_section::factored_form},
+      {"vieta", page_section::vieta},
+  }};
+  out += ",\"extras\":{";
+  std::string text;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) out += ',';
+    append_json_string(parts[k].first, out);
+    out += ":[";
+    bool heading = true;
+    bool first = true;
+    for_each_line(page, [&](const piece_line& line) {
+      if (line.section != parts[k].second) return;
+      text.clear();
+      append_plain_inline(page, line.begin, line.end, text);
+      const std::string_view trimmed = trim_space(text);
+      if (trimmed.empty()) return;
+      if (std::exchange(heading, false)) return;
+      if (!std::exchange(first, false)) out += ',';
+      append_json_string(trimmed, out);
+    });
+    out += ']';
+  }
+  out += '}';
 }
 
 }  // namespace
@@ -163,6 +201,7 @@ void append_json(const json_solve& solve, std::string& out) {
   std::string steps = ",\"steps\":";
   append_line_arrays(solve.page, out, steps);
   out += steps;
+  append_extras(solve.page, out);
   out += '}';
 }
 

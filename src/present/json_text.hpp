@@ -26,7 +26,9 @@ struct json_solve {
 /// "rejected", "overflow", "no_solutions", "infinitely_many"), "coefficients" ({"a", "b", "c"}
 /// each {"numerator", "denominator"}, null before the normalisation ended), "discriminant"
 /// (null where none was computed or it overflowed), "roots" (each "name", "text", "latex", "re"
-/// and "im"), "solution" and "steps" (arrays of plain-text lines).
+/// and "im"), "solution" and "steps" (arrays of plain-text lines); where the page has the section
+/// after the steps, "extras" with "vertex_form", "factored_form" and "vieta", the plain-text
+/// lines of each part without its heading (empty for a line, whose section is its graph alone).
 void append_json(const json_solve& solve, std::string& out);
 
 /// `text` as a JSON string with its quotes, appended to `out`.

@@ -1,6 +1,7 @@
 #include "present/plain_text.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "present/text_clean.hpp"
@@ -248,11 +249,15 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
   inline_printer printer(pieces);
+  std::optional<page_section> headed;  // the part of the section after the steps whose heading
+                                       // has been printed
   for_each_line(pieces, [&](const piece_line& line) {
     // The line is printed in place, after its indent and colour, and taken back when empty.
     const std::size_t line_start = out.size();
     const bool solution = line.section == page_section::roots;
-    if (solution || line.section == page_section::steps) out += "  ";
+    // A part of the section after the steps: its heading as the steps heading, its lines as steps.
+    const bool part_line = is_extras_part(line.section) && headed == line.section;
+    if (solution || line.section == page_section::steps || part_line) out += "  ";
     const std::string_view code = colour ? ansi_code(line.colour, solution) : "";
     if (!code.empty()) {
       out += "\x1b[";
@@ -269,6 +274,7 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
       return;
     }
     out.erase(text_start, lead - text_start);
+    if (is_extras_part(line.section)) headed = line.section;
     if (!code.empty()) out += "\x1b[0m";
     out += '\n';
   });

@@ -32,6 +32,8 @@ enum class element : std::uint8_t {
   sub,
   paragraph,
   bold,
+  extras,        // the section after the steps
+  extras_part,   // one of its parts; the part's page_section is kept beside it
 };
 
 bool is_div(element e) {
@@ -288,6 +290,7 @@ class reader {
       ++hidden_;
     }
     if (e == element::message) ++messages_;
+    if (e == element::extras) ++extras_depth_;
     stack_[depth_++] = {e, open_piece};
   }
 
@@ -329,6 +332,12 @@ class reader {
         break;
       case element::roots_block:
         section(page_section::roots);
+        break;
+      case element::extras:
+        section(page_section::extras);
+        break;
+      case element::extras_part:
+        section(part_);
         break;
       case element::section_div:
         if (!equation_seen_) {
@@ -372,6 +381,7 @@ class reader {
       --hidden_;
     }
     if (e == element::message) --messages_;
+    if (e == element::extras) --extras_depth_;
     switch (e) {
       case element::fraction: {
         if (out_[at].partner == 0) link(at, emit(piece_kind::fraction_over));
@@ -428,13 +438,27 @@ class reader {
     close([e](element open) { return open == e; });
   }
 
-  element div_of_class(std::string_view cls) const {
+  element part(page_section which) {
+    part_ = which;
+    return element::extras_part;
+  }
+
+  element div_of_class(std::string_view cls) {
     if (cls == "fraction") return element::fraction;
     if (cls == "numerator") return element::numerator;
     if (cls == "denominator") return element::denominator;
     if (cls == "divider" || cls == "sqrtsign" || cls == "sqrtsign2") return element::hidden_div;
     if (cls == "wholenumber") return element::whole;
     if (cls == "sqrt") return element::root;
+    if (extras_depth_ > 0) {
+      // Inside the section after the steps its parts start sections; its solution blocks and
+      // grey divisions are plain divisions.
+      if (cls == "vertex_form") return part(page_section::vertex_form);
+      if (cls == "factored_form") return part(page_section::factored_form);
+      if (cls == "vieta") return part(page_section::vieta);
+      return element::other_div;
+    }
+    if (cls == "extras") return element::extras;
     if (cls == "font1") return element::roots_block;
     if (cls == "font2") return element::section_div;
     return element::other_div;
@@ -562,7 +586,8 @@ class reader {
         color_ = t->color;
         open(element::message);
       }
-    } else if (is("head") || is("style") || is("title") || is("script")) {
+    } else if (is("head") || is("style") || is("title") || is("script") || is("svg")) {
+      // An image (the graph of the section after the steps) shows none of its text either.
       if (t->closing) {
         close_element(element::hidden_head);
       } else {
@@ -741,6 +766,8 @@ class reader {
   bool sign_position_ = true;         // a minus here would be a sign
   bool equation_seen_ = false;
   bool roots_closed_ = false;
+  int extras_depth_ = 0;                      // open divisions of the section after the steps
+  page_section part_ = page_section::extras;  // the part an extras_part opened
 };
 
 }  // namespace

@@ -45,6 +45,12 @@ enum class page_section : std::uint8_t {
   roots,     ///< the solution block
   heading,   ///< the steps heading
   steps,     ///< the worked steps
+  // The section after the steps, where the page has one ("--extras"): it starts with `extras`
+  // (the graph, which reads as nothing), then its three parts, each starting with its heading.
+  extras,         ///< the section after the steps starts
+  vertex_form,    ///< the vertex form by completing the square
+  factored_form,  ///< the factored form
+  vieta,          ///< Vieta's check
 };
 
 struct piece {
@@ -71,6 +77,13 @@ void read_solution(std::string_view body, std::vector<piece>& out);
 
 /// The UTF-8 bytes of code point `cp` (a character piece's), appended to `out`.
 void append_utf8(std::uint32_t cp, std::string& out);
+
+/// Whether `section` is one of the parts of the section after the steps, whose first line is the
+/// part's heading.
+constexpr bool is_extras_part(std::optional<page_section> section) {
+  return section == page_section::vertex_form || section == page_section::factored_form ||
+         section == page_section::vieta;
+}
 
 /// One line of pieces: [begin, end) holds no line_end and no section.
 struct piece_line {

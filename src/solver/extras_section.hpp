@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "arith/fraction.hpp"
+#include "present/solve_facts.hpp"
 
 namespace zetra {
 
 /// The normalised equation a x^2 + b x + c = 0 the cases of the solution start from.
-struct normalised_equation {
-  fraction a, b, c;
-};
+using normalised_equation = solve_facts::coefficients;
 
 /// Appends the section for the normalised equation to `out`: for a x^2 + b x + c with a
 /// nonzero the graph and the three forms; for b x + c with b nonzero the graph of the line and

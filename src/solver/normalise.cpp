@@ -63,8 +63,7 @@ double common_factor(const fraction& a, const fraction& b, const fraction& c) {
 
 }  // namespace
 
-quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c,
-                        normalised_equation* normalised) {
+quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c) {
   step_log log{texts, language};
   if (a.denomirator <= 0 || b.denomirator <= 0 || c.denomirator <= 0) {
     log.reject();
@@ -138,7 +137,6 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   texts.m_equation2 = cat({BR, divided ? eg : el, BR});
   texts.facts.normalised = solve_facts::coefficients{a, b, c};
 
-  if (normalised != nullptr) *normalised = {a, b, c};
   if (is_zero(a)) {
     line_exact(log, b, c);
   } else if (is_zero(b) && is_zero(c)) {

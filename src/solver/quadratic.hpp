@@ -8,7 +8,6 @@
 
 #include "arith/fraction.hpp"
 #include "present/solve_texts.hpp"
-#include "solver/extras_section.hpp"
 #include "solver/step_text.hpp"
 
 namespace zetra {
@@ -21,10 +20,8 @@ enum class quadro_end {
 
 /// Solves a x^2 + b x + c = 0 for the driver's exact coefficients, writing every step after the
 /// driver's first line, and leaves the page body (or message 1) in the log. Reads the driver's
-/// equation text from m_equation1. When the normalisation succeeds, `normalised` (if given)
-/// receives the equation the cases start from.
-quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c,
-                        normalised_equation* normalised = nullptr);
+/// equation text from m_equation1.
+quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b, fraction c);
 
 // The cases, each called with the normalised coefficients; each finishes the page.
 

@@ -9,6 +9,7 @@
 #include "i18n/catalogue.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
+#include "solver/extras_section.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
 
@@ -63,7 +64,6 @@ void solve_session::show_results(std::string_view text) {
 
 solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
   mg_ishistory = false;
-  normalised.reset();
   texts.clear();
   show_results(texts.mg_result);  // the previous result disappears at once
   return solve_equation(entry);
@@ -136,11 +136,9 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   texts.print_details2(first_line, false);
   texts.m_original_txt = update_string_format(texts.m_original_txt);
 
-  normalised_equation equation;
-  const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c, &equation);
-  if (end == quadro_end::finished) {
-    normalised = equation;
-    if (extras_theme) append_extras_section(texts.mg_result, equation, mg_language, extras_theme());
+  const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
+  if (end == quadro_end::finished && extras_theme && texts.facts.normalised) {
+    append_extras_section(texts.mg_result, *texts.facts.normalised, mg_language, extras_theme());
   }
   show_results(texts.mg_result);
   history.record(texts.m_original_txt, texts.m_solution);

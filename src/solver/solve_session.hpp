@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,6 @@
 #include "present/result_page.hpp"
 #include "present/solve_texts.hpp"
 #include "solver/entry.hpp"
-#include "solver/extras_section.hpp"
 
 namespace zetra {
 
@@ -45,9 +43,6 @@ class solve_session {
   /// vertex form, factored form, Vieta's check), in the theme this returns. The history keeps
   /// what it always keeps.
   std::function<int()> extras_theme;
-
-  /// The normalised equation of the last solve, when its normalisation succeeded.
-  std::optional<normalised_equation> normalised;
 
   /// The press of Solve: clears the result, shows the empty page, solves, records the history.
   solve_outcome btn_solve2Click(const entry_input& entry);

@@ -189,6 +189,18 @@ TEST(RunCli, ExtrasFollowTheUnchangedWorkedSolution) {
   EXPECT_NE(page.find(extras_body.substr(0, extras_body.size() - 1)), std::string::npos);
   EXPECT_EQ(with({"--extras", "--output", "solution"}).out, with({"--output", "solution"}).out);
 
+  // LaTeX: one environment per part after the steps; JSON: a key of its own.
+  const std::string latex = with({"--extras", "--output", "latex"}).out;
+  ASSERT_TRUE(latex.starts_with(with({"--output", "latex"}).out));
+  EXPECT_EQ(latex.substr(with({"--output", "latex"}).out.size())
+                .find("\\begin{align*}\n&\\text{Vertex form:}\\\\\n&y = 2x^{2} - 3x - 5\\\\\n"),
+            0u);
+  std::string json = with({"--output", "json"}).out;
+  json.erase(json.size() - 2);  // the closing "}" and the line end
+  EXPECT_EQ(with({"--extras", "--output", "json"})
+                .out.find(json + ",\"extras\":{\"vertex_form\":[\"y = 2x² − 3x − 5\","),
+            0u);
+
   // Nothing to add to a rejected entry or to an equation without x.
   EXPECT_EQ(run({"--extras", "--output", "body", "1.2.3"}).out, message1 + "\n");
   EXPECT_EQ(run({"--extras", "--output", "body", "--signs", "++", "0", "0", "5"}).out,

@@ -157,8 +157,9 @@ struct tally {
 void check_solve(const entry_input& entry, int language, tally& t) {
   solve_session session(language);
   session.builds_pages = false;
-  if (session.btn_solve2Click(entry) != solve_outcome::solved || !session.normalised) return;
-  const normalised_equation& e = *session.normalised;
+  if (session.btn_solve2Click(entry) != solve_outcome::solved) return;
+  if (!session.texts.facts.normalised) return;
+  const solve_facts::coefficients& e = *session.texts.facts.normalised;
   if (e.a.numerator == 0) return;
   ++t.quadratic;
   const std::optional<quadratic_facts> f = quadratic_facts_of(e.a, e.b, e.c);

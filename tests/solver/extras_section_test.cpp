@@ -5,6 +5,8 @@
 #include <string>
 
 #include "present/result_page.hpp"
+#include "present/solution_reader.hpp"
+#include "present/solution_roots.hpp"
 #include "solve_records.hpp"
 #include "solver/solve_session.hpp"
 
@@ -55,6 +57,44 @@ TEST(ExtrasSection, ComesBackFromTheHistoryButtonInTheSolvesLanguage) {
   EXPECT_EQ(session.shown_page().find(section_start), std::string::npos);
   session.btn_hClick();
   EXPECT_EQ(session.shown_page(), page);
+}
+
+// The reader of the page finds the section's parts after the steps, reads nothing of the graph
+// and the same roots as without the section.
+TEST(ExtrasSection, ReadsAsItsPartsAfterTheSteps) {
+  entry_input entry;
+  entry.mode = mode_decimals;
+  entry.cells = {{{"1", "", ""}, {"1", "", ""}, {"-1", "", ""}}};
+  entry.operators = {"+", "+"};
+  solve_session plain(1);
+  solve_session extras(1);
+  extras.extras_theme = [] { return 1; };
+  plain.btn_solve2Click(entry);
+  extras.btn_solve2Click(entry);
+
+  std::vector<piece> with, without;
+  read_solution(extras.texts.mg_result, with);
+  read_solution(plain.texts.mg_result, without);
+  std::vector<int> sections;
+  std::string text;
+  for (const piece& p : with) {
+    if (p.kind == piece_kind::section) sections.push_back(p.count);
+    if (p.kind == piece_kind::text) text += p.text;
+  }
+  using s = page_section;
+  EXPECT_EQ(sections, (std::vector<int>{int(s::equation), int(s::roots), int(s::heading),
+                                        int(s::steps), int(s::extras), int(s::vertex_form),
+                                        int(s::factored_form), int(s::vieta)}));
+  EXPECT_EQ(text.find("vertex ("), std::string::npos) << "the graph's labels are no text";
+  EXPECT_NE(text.find("Vertex form:"), std::string::npos);
+
+  const auto roots_with = read_roots(with);
+  const auto roots_without = read_roots(without);
+  ASSERT_EQ(roots_with.size(), roots_without.size());
+  for (std::size_t i = 0; i < roots_with.size(); ++i) {
+    EXPECT_EQ(roots_with[i].re, roots_without[i].re);
+    EXPECT_EQ(roots_with[i].im, roots_without[i].im);
+  }
 }
 
 }  // namespace
