@@ -32,8 +32,8 @@ enum class element : std::uint8_t {
   sub,
   paragraph,
   bold,
-  extras,        // the section after the steps
-  extras_part,   // one of its parts; the part's page_section is kept beside it
+  extras,       // the section after the steps
+  extras_part,  // one of its parts; the part's page_section is kept beside it
 };
 
 bool is_div(element e) {
@@ -296,6 +296,11 @@ class reader {
 
   // Opens `e`; past the deepest nesting the element reads as its contents.
   void open(element e) {
+    // Inside the section after the steps the solution blocks and grey divisions are plain
+    // divisions: the page's own parts lie above it.
+    if (extras_depth_ > 0 && (e == element::roots_block || e == element::section_div)) {
+      e = element::other_div;
+    }
     if (depth_ == max_depth) {
       if (is_div(e)) ++ignored_divs_;
       return;
@@ -451,8 +456,7 @@ class reader {
     if (cls == "wholenumber") return element::whole;
     if (cls == "sqrt") return element::root;
     if (extras_depth_ > 0) {
-      // Inside the section after the steps its parts start sections; its solution blocks and
-      // grey divisions are plain divisions.
+      // Inside the section after the steps its parts start sections.
       if (cls == "vertex_form") return part(page_section::vertex_form);
       if (cls == "factored_form") return part(page_section::factored_form);
       if (cls == "vieta") return part(page_section::vieta);

@@ -30,9 +30,10 @@ QString output_of(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// zetra-solve for the default entry in the application's language.
+// zetra-solve for the default entry in the application's language, with the section after the
+// steps that the screens show.
 QString zetra_solve(const char* output) {
-  return output_of(QStringLiteral(ZETRA_SOLVE), {"--output", output, "--language",
+  return output_of(QStringLiteral(ZETRA_SOLVE), {"--extras", "--output", output, "--language",
                                                  QString::number(document().settings.mg_language)});
 }
 
