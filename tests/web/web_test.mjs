@@ -51,8 +51,9 @@ function expectEqual(actual, expected, what) {
 // --- the application on a page ---
 const named = (name) => `[data-name="${name}"]`;
 
+// The screens show the section after the steps (graph, vertex and factored forms, Vieta's check).
 function expectedPage(cells = [], signs = null) {
-  const args = ['--output', 'page', '--language', 'en'];
+  const args = ['--extras', '--output', 'page', '--language', 'en'];
   if (signs) args.push('--signs', signs);
   return execFileSync(zetraSolve, [...args, '--', ...cells], { encoding: 'utf8' }).replace(/\n$/, '');
 }
@@ -195,6 +196,7 @@ async function main() {
 
       if (size.name === 'phone-landscape') await interactions(page, size, server);
       if (size.name === 'tablet') {
+        await extras(page, size);
         await installable(page, browser);
         server = await offline(page, context, size, server);
       }
@@ -340,6 +342,30 @@ async function interactions(page, size) {
     await page.keyboard.press('Escape');
     await waitForMainScreen(page);
   });
+}
+
+// The section after the steps for real irrational roots and for complex roots, scrolled into
+// sight in the result view (a sandboxed frame, which the test reaches through the browser).
+async function extras(page, size) {
+  const cases = [
+    ['irrational', ['-2.5', '10', '5.2']],  // -2.5x² - 10x + 5.2 = 0: x = -2 -+ 2√38/5
+    ['complex', ['1', '-2', '5']],          // x² + 2x + 5 = 0: x = -1 -+ 2i
+  ];
+  for (const [name, cells] of cases) {
+    await check(`${size.name}: the section after the steps, ${name} roots`, async () => {
+      for (const [row, text] of cells.entries()) await retype(page, `ma_textFields_${row}_0`, text);
+      await tap(page, 'btn_solve2');
+      const expected = expectedPage(cells, '-+');
+      expect(expected.includes('<svg '), 'the page holds the graph');
+      await waitForPage(page, expected, 'the page with the section');
+      const frame = page.frames().find((f) => f.parentFrame() === page.mainFrame());
+      expect(frame, 'the result view\'s frame');
+      await frame.evaluate(() => document.querySelector('.extras').scrollIntoView());
+      await frame.waitForFunction(() => window.scrollY > 0, { timeout: 5000 });
+      await new Promise((done) => setTimeout(done, 300));
+      await page.screenshot({ path: join(output, `${size.name}-extras-${name}.png`) });
+    });
+  }
 }
 
 async function installable(page, browser) {
