@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <unordered_map>
 
 #include "host/qt/qt_button.hpp"
 
@@ -30,12 +31,27 @@ class button_accessible final : public QAccessibleWidget {
   qt_button* button_;
 };
 
+// The live buttons, by their QObject: the factory is asked about every object, also ones of Qt
+// WebEngine's being made or destroyed, where a dynamic_cast would read a half-made object.
+std::unordered_map<const QObject*, qt_button*>& live_buttons() {
+  static std::unordered_map<const QObject*, qt_button*> buttons;
+  return buttons;
+}
+
 QAccessibleInterface* host_widgets(const QString&, QObject* object) {
-  if (auto* button = dynamic_cast<qt_button*>(object)) return new button_accessible(button);
-  return nullptr;
+  const auto found = live_buttons().find(object);
+  return found == live_buttons().end() ? nullptr : new button_accessible(found->second);
 }
 
 }  // namespace
+
+void qt_accessible_button_made(qt_button& button) {
+  live_buttons()[&button] = &button;
+}
+
+void qt_accessible_button_gone(qt_button& button) {
+  live_buttons().erase(&button);
+}
 
 void qt_install_accessibility() {
   static const bool installed = [] {

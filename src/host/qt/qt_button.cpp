@@ -1,5 +1,7 @@
 #include "host/qt/qt_button.hpp"
 
+#include "host/qt/qt_accessible.hpp"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +13,11 @@ qt_button::qt_button(QWidget& display, std::string_view name, std::string_view r
   // No focus until the button takes a tap (a background button never does); then Tab reaches
   // it, a click does not take the focus from a cell.
   setFocusPolicy(Qt::NoFocus);
+  qt_accessible_button_made(*this);
+}
+
+qt_button::~qt_button() {
+  qt_accessible_button_gone(*this);
 }
 
 void qt_button::takes_taps() {

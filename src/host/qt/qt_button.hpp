@@ -16,6 +16,7 @@ namespace zetra {
 class qt_button final : public qt_control_of<QWidget, push_button> {
  public:
   qt_button(QWidget& display, std::string_view name, std::string_view role);
+  ~qt_button() override;
 
   void set_enabled(bool enabled) override;
   void on_click(handler h) override {
