@@ -229,6 +229,40 @@ TEST(QtDesktop, SettingsListsWearTheThemesColours) {
   ASSERT_TRUE(main_screen_up());
 }
 
+bool resized_to(int width, int height) {
+  host().window().resize(width, height);
+  // An upright window keeps the landscape layout scaled to its width (the fit rule).
+  return wait_until([&] { return document().size.mg_screen_width == width; }) && main_screen_up();
+}
+
+TEST(QtDesktop, SmallAndUprightWindows) {
+  ASSERT_TRUE(resized_to(400, 250));
+  // The sign shows whole in its small list: dark pixels of the "-" in the list's middle.
+  auto* sign = find<QComboBox>("ma_Operators_0");
+  ASSERT_EQ(sign->currentText(), QStringLiteral("-"));
+  const auto [first, last] = inked_columns(sign);
+  EXPECT_LT(first, sign->width() / 2);
+  EXPECT_GT(last, sign->width() / 2);
+  screenshot("main_400x250.png");
+  ASSERT_TRUE(resized_to(600, 900));
+  click("btn_info");
+  ASSERT_TRUE(wait_until([] { return find("btn_settings") != nullptr; }));
+  click("btn_settings");
+  ASSERT_TRUE(wait_until([] { return find("btncolor_0_0") != nullptr; }));
+  QTest::qWait(200);
+  screenshot("settings_600x900.png");
+  click("btn_ok");
+  ASSERT_TRUE(main_screen_up());
+  ASSERT_TRUE(resized_to(1000, 600));
+  click("btn_format2_1");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_2_2") != nullptr; }));
+  ASSERT_TRUE(view_settled());
+  screenshot("main_fraction_1000x600.png");
+  click("btn_format2_2");
+  ASSERT_TRUE(wait_until([] { return find("ma_textFields_2_2") == nullptr; }));
+  ASSERT_TRUE(resized_to(1136, 640));
+}
+
 // The locale variables as a Linux session sets them; the previous values come back at the end.
 class locale_environment {
  public:

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -202,6 +203,13 @@ void qt_list::paintEvent(QPaintEvent*) {
       field.setRight(arrow.rect.left() - 2);
     }
   } else {
+    // A field too narrow for its text beside the platform's arrow (a small window) shows the
+    // text and no arrow: the sign is what the user must see.
+    const int text_width = QFontMetrics(font()).horizontalAdvance(currentText());
+    if (!marked && field.width() < text_width) {
+      option.subControls &= ~QStyle::SC_ComboBoxArrow;
+      field = rect().adjusted(2, 0, -2, 0);
+    }
     p.drawComplexControl(QStyle::CC_ComboBox, option);
   }
   p.setPen(to_qcolor(colour_));
