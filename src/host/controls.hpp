@@ -196,7 +196,8 @@ class html_view : public control {
   virtual void attach(const rect& box) = 0;
   virtual void detach() = 0;
   /// The labels of the view's context menu in the screen's language, one per command in this
-  /// order: copy, copy as LaTeX, save as PDF, print, save as HTML.
+  /// order: copy, copy as LaTeX, save as PDF, print, save as HTML; then the message for a file
+  /// that could not be saved.
   virtual void set_menu_labels(const std::vector<std::string>& labels) = 0;
 };
 

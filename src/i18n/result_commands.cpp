@@ -30,7 +30,33 @@ constexpr std::array<std::array<std::string_view, 4>, mg_language_number> labels
     {"复制为 LaTeX", "另存为 PDF…", "打印…", "另存为 HTML…"},
 }};
 
+constexpr std::array<std::string_view, mg_language_number> save_failed{
+    "Soubor se nepodařilo uložit.",
+    "The file could not be saved.",
+    "Не удалось сохранить файл.",
+    "Die Datei konnte nicht gespeichert werden.",
+    "Le fichier n'a pas pu être enregistré.",
+    "No se pudo guardar el archivo.",
+    "Não foi possível salvar o arquivo.",
+    "Filen kunne ikke gemmes.",
+    "Het bestand kon niet worden opgeslagen.",
+    "Impossibile salvare il file.",
+    "Tiedostoa ei voitu tallentaa.",
+    "Δεν ήταν δυνατή η αποθήκευση του αρχείου.",
+    "Dosya kaydedilemedi.",
+    "ファイルを保存できませんでした。",
+    "파일을 저장할 수 없습니다.",
+    "Filen kunne ikke lagres.",
+    "Filen kunde inte sparas.",
+    "无法保存文件。",
+};
+
 }  // namespace
+
+std::string_view result_save_failed(int language) {
+  if (language < 0 || language >= mg_language_number) language = 1;
+  return save_failed[static_cast<std::size_t>(language)];
+}
 
 std::string_view result_command_label(int language, result_command command) {
   if (language < 0 || language >= mg_language_number) language = 1;

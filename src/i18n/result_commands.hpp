@@ -12,4 +12,7 @@ inline constexpr int result_command_count = 5;
 /// The label of `command` in `language` (0..17; any other language gives English).
 std::string_view result_command_label(int language, result_command command);
 
+/// What the view says when a file it was to save could not be written, in `language`.
+std::string_view result_save_failed(int language);
+
 }  // namespace zetra

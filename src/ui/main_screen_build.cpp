@@ -85,6 +85,7 @@ void main_screen::init_app(bool new_view) {
     menu_labels.emplace_back(
         result_command_label(ctx_.mg_language, static_cast<result_command>(command)));
   }
+  menu_labels.emplace_back(result_save_failed(ctx_.mg_language));
   ctx_.result_webview->set_menu_labels(menu_labels);
 
   const theme& colours = theme_of(ctx_.mg_bgcolor);

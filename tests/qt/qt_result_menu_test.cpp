@@ -117,6 +117,20 @@ TEST(ResultMenu, SavesTheHtmlAndNamesFilesAfterTheEquation) {
   EXPECT_EQ(file.readAll().toStdString(), result_view()->document());
 }
 
+TEST(ResultMenu, AFileThatCannotBeWrittenIsReportedSo) {
+  QTemporaryDir folder;
+  const QString missing = folder.filePath(QStringLiteral("no/such/folder/page"));
+  EXPECT_FALSE(result_view()->menu().write_html(missing + QStringLiteral(".html")));
+  bool done = false;
+  bool ok = true;
+  result_view()->menu().write_pdf(missing + QStringLiteral(".pdf"), [&](bool written) {
+    done = true;
+    ok = written;
+  });
+  ASSERT_TRUE(wait_until([&] { return done; }, 30000));
+  EXPECT_FALSE(ok);
+}
+
 }  // namespace
 }  // namespace zetra
 

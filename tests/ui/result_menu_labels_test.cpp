@@ -14,12 +14,14 @@ using strings = std::vector<std::string>;
 TEST(ResultMenuLabels, FollowTheScreensLanguage) {
   screen_harness s;
   EXPECT_EQ(s.result_view().menu_labels(),
-            (strings{"Copy ", "Copy as LaTeX", "Save as PDF…", "Print…", "Save as HTML…"}));
+            (strings{"Copy ", "Copy as LaTeX", "Save as PDF…", "Print…", "Save as HTML…",
+                     "The file could not be saved."}));
   s.mg_language = 3;
   s.resize(1136, 640);
-  ASSERT_EQ(s.result_view().menu_labels().size(), 5u);
+  ASSERT_EQ(s.result_view().menu_labels().size(), 6u);
   EXPECT_EQ(s.result_view().menu_labels()[0], message(3, 14));  // the catalogue's "Kopieren "
   EXPECT_EQ(s.result_view().menu_labels()[2], "Als PDF speichern…");
+  EXPECT_EQ(s.result_view().menu_labels()[5], "Die Datei konnte nicht gespeichert werden.");
 }
 
 TEST(ResultMenuLabels, EveryLanguageHasFiveDistinctLabels) {
@@ -31,6 +33,7 @@ TEST(ResultMenuLabels, EveryLanguageHasFiveDistinctLabels) {
       EXPECT_FALSE(labels.back().empty());
       for (std::size_t k = 0; k + 1 < labels.size(); ++k) EXPECT_NE(labels[k], labels.back());
     }
+    EXPECT_FALSE(result_save_failed(language).empty());
   }
   EXPECT_EQ(result_command_label(99, result_command::print), "Print…");  // out of range: English
 }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -84,6 +85,7 @@ void qt_result_menu::set_labels(const std::vector<std::string>& labels) {
   for (std::size_t i = 0; i < actions_.size() && i < labels.size(); ++i) {
     actions_[i]->setText(QString::fromStdString(labels[i]).trimmed());
   }
+  if (labels.size() > actions_.size()) not_saved_ = QString::fromStdString(labels[actions_.size()]);
 }
 
 std::string qt_result_menu::plain_text() const {
@@ -167,13 +169,21 @@ QString qt_result_menu::ask_path(const QString& label, const QString& extension,
 void qt_result_menu::save_pdf() {
   const QString path =
       ask_path(actions_[2]->text(), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
-  if (!path.isEmpty()) write_pdf(path, nullptr);
+  if (path.isEmpty()) return;
+  const QString title = actions_[2]->text();
+  write_pdf(path, [this, title, path](bool ok) {
+    if (!ok) tell_not_saved(title, path);
+  });
 }
 
 void qt_result_menu::save_html() {
   const QString path =
       ask_path(actions_[4]->text(), QStringLiteral(".html"), QStringLiteral("HTML (*.html *.htm)"));
-  if (!path.isEmpty()) write_html(path);
+  if (!path.isEmpty() && !write_html(path)) tell_not_saved(actions_[4]->text(), path);
+}
+
+void qt_result_menu::tell_not_saved(const QString& title, const QString& path) {
+  QMessageBox::warning(&view_, title, not_saved_ + QStringLiteral("\n") + path);
 }
 
 void qt_result_menu::print() {

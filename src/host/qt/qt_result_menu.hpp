@@ -19,7 +19,8 @@ class qt_result_menu final : public QObject {
   /// Serves `view`, whose shown document `document` gives.
   qt_result_menu(QWebEngineView& view, std::function<const std::string&()> document);
 
-  /// The labels of copy, copy as LaTeX, save as PDF, print, save as HTML.
+  /// The labels of copy, copy as LaTeX, save as PDF, print, save as HTML, then the message for
+  /// a file that could not be saved.
   void set_labels(const std::vector<std::string>& labels);
 
   /// The shown solution (the current result or the history) as plain text and as LaTeX.
@@ -45,10 +46,12 @@ class qt_result_menu final : public QObject {
   void save_html();
   void print();
   QString ask_path(const QString& label, const QString& extension, const QString& filter);
+  void tell_not_saved(const QString& title, const QString& path);
 
   QWebEngineView& view_;
   std::function<const std::string&()> document_;
   std::vector<QAction*> actions_;  // in the order of the labels
+  QString not_saved_ = QStringLiteral("The file could not be saved.");
 };
 
 }  // namespace zetra
