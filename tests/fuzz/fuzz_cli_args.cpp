@@ -33,6 +33,8 @@ constexpr std::array<std::pair<std::string_view, output_format>, 4> outputs{{
     {"text", output_format::text},
 }};
 constexpr std::array<std::size_t, 4> read_sizes{1, 3, 64, 1 << 16};
+// The most lines a batch gets: more only repeat what shorter inputs reach, and slow every run.
+constexpr std::size_t max_batch_lines = 8;
 
 struct run_result {
   int status = 0;
@@ -76,6 +78,24 @@ std::vector<std::string_view> split_terminated(std::string_view data, char termi
     data.remove_prefix(end + 1);
   }
   return pieces;
+}
+
+// `data` up to and with its `count`th line feed, or all of it when it has fewer lines.
+std::string_view first_lines(std::string_view data, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t line = 0; line < count; ++line) {
+    const std::size_t feed = data.find('\n', end);
+    if (feed == std::string_view::npos) return data;
+    end = feed + 1;
+  }
+  return data.substr(0, end);
+}
+
+// Whether two calls solve the same entry with the same language and print it the same way.
+bool same_call(const solve_call& a, const solve_call& b) {
+  return a.entry.form == b.entry.form && a.entry.mode == b.entry.mode &&
+         a.entry.cells == b.entry.cells && a.entry.operators == b.entry.operators &&
+         a.language == b.language && a.output == b.output;
 }
 
 // The blank-separated arguments of a batch line, `""` an empty one.
@@ -206,14 +226,29 @@ void check_batch(const call_options& defaults, std::string_view input, const run
   std::string_view out = batch.out;
   bool any_bad = false;
   const std::vector<std::string_view> lines = split_terminated(input, '\n');
+  // A solved line is run once more as a call, and its output compared, when it is the first or
+  // the last of the batch (after it the batch's session has solved every other line); the
+  // lines between are compared by the call they make, which alone decides the output.
+  std::size_t first_solved = lines.size();
+  std::size_t last_solved = 0;
+  std::vector<solve_call> calls(lines.size());
+  std::vector<char> solved(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> tokens = line_arguments(lines[i]);
     const std::vector<std::string_view> line_args(tokens.begin(), tokens.end());
     const parsed_arguments parsed =
         parse_arguments(line_args, defaults, argument_source::batch_line);
-    solve_call call;
-    const bool bad =
-        !parsed.error.empty() || !make_solve_call(parsed.options, parsed.cells, call).empty();
+    solved[i] =
+        parsed.error.empty() && make_solve_call(parsed.options, parsed.cells, calls[i]).empty();
+    if (solved[i]) {
+      first_solved = std::min(first_solved, i);
+      last_solved = i;
+    }
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::vector<std::string> tokens = line_arguments(lines[i]);
+    const bool bad = !solved[i];
+    const solve_call& call = calls[i];
     any_bad = any_bad || bad;
     // Each line prints in its own output format; a bad line in the batch's.
     const output_format format = bad ? defaults.output : call.output;
@@ -224,12 +259,24 @@ void check_batch(const call_options& defaults, std::string_view input, const run
       comparable = comparable && t != "--batch" && t != "--help" && t != "--jobs";
     }
     run_result single;
-    if (comparable) {
-      std::vector<std::string_view> args(base.begin(), base.end());
-      args.insert(args.end(), tokens.begin(), tokens.end());
+    std::vector<std::string_view> args(base.begin(), base.end());
+    args.insert(args.end(), tokens.begin(), tokens.end());
+    // Usage errors cost no solve: each is compared with the call's.
+    const bool run_whole = comparable && (bad || i == first_solved || i == last_solved);
+    if (run_whole) {
       single = run(args, {}, env);
       require((single.status == exit_usage) == bad,
               "a batch line and the same call disagree on a usage error", lines[i]);
+    } else if (comparable) {
+      call_options call_defaults;
+      call_defaults.language = env.language;
+      const parsed_arguments parsed =
+          parse_arguments(args, call_defaults, argument_source::command_line);
+      solve_call single_call;
+      require(parsed.error.empty() && !parsed.batch && !parsed.help &&
+                  make_solve_call(parsed.options, parsed.cells, single_call).empty() &&
+                  same_call(single_call, call),
+              "a batch line and the same call solve different entries", lines[i]);
     }
 
     if (bad) {
@@ -241,7 +288,7 @@ void check_batch(const call_options& defaults, std::string_view input, const run
                     record.substr(prefix.size()),
                 "a batch line's error differs from the call's", record);
       }
-    } else if (comparable) {
+    } else if (run_whole) {
       require(take(out, single.out.size()) == single.out,
               "a batch line's output differs from the call's", lines[i]);
     } else if (format == output_format::text) {
@@ -299,13 +346,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   env.read_size = read_sizes[(control >> 4) & 3u];
   const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
-  // The bytes as a command line, with the same bytes on standard input.
+  // The bytes as a command line, with their first lines on standard input.
+  const std::string_view input = first_lines(bytes, max_batch_lines);
   const std::vector<std::string_view> args = split_terminated(bytes, '\0');
-  check_call(args, bytes, env);
+  check_call(args, input, env);
 
-  // The bytes as a batch.
+  // The first lines as a batch.
   std::vector<std::string_view> batch{"--batch", "--output", outputs[control & 3u].first};
   if ((control & 8u) != 0) batch.emplace_back("--fractions");
-  check_call(batch, bytes, env);
+  check_call(batch, input, env);
   return 0;
 }

@@ -96,42 +96,75 @@ constexpr std::string_view overflow_term =
     "<div class=\"denominator\">NaN</div></div>";
 constexpr std::string_view overflow_line = "<br>NaN<br>";
 
-// Removes every occurrence of `part` from `text`; returns whether there was one.
-bool remove_all(std::string& text, std::string_view part) {
-  bool found = false;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
-    text.erase(at, part.size());
-    found = true;
+// Where the "NaN"s stand in the report's pieces.
+constexpr std::size_t term_first_nan = overflow_term.find("NaN");
+constexpr std::size_t term_second_nan = overflow_term.rfind("NaN");
+constexpr std::size_t line_nan = overflow_line.find("NaN");
+
+// Whether `text` holds `part` at `at`, compared byte by byte: memcmp would hand every
+// candidate to libFuzzer's comparison hooks.
+bool holds_at(std::string_view text, std::size_t at, std::string_view part) {
+  if (at > text.size() || text.size() - at < part.size()) return false;
+  for (std::size_t k = 0; k < part.size(); ++k) {
+    if (text[at + k] != part[k]) return false;
+  }
+  return true;
+}
+
+// Whether the "NaN" at `at` is the one at `offset` of `part`.
+bool nan_in(std::string_view text, std::size_t at, std::string_view part, std::size_t offset) {
+  return at >= offset && holds_at(text, at - offset, part);
+}
+
+// The texts of non-finite doubles in a body, found in one pass: "NaN" and "Infinity" from the
+// number text, "nan" and "inf" from the standard library. No catalogue message holds them,
+// except "inf" at the start of a word such as "infinite".
+struct non_finite_texts {
+  std::size_t terms = 0;  // overflow terms of the report (two "NaN" each)
+  std::size_t lines = 0;  // overflow lines of the report
+  bool stray = false;     // any other "NaN", or any of the other texts
+};
+
+non_finite_texts find_non_finite_texts(std::string_view body) {
+  non_finite_texts found;
+  for (std::size_t at = 0; at < body.size(); ++at) {
+    switch (body[at]) {
+      case 'N':
+        if (!holds_at(body, at, "NaN")) break;
+        if (nan_in(body, at, overflow_term, term_first_nan)) {
+          ++found.terms;
+        } else if (nan_in(body, at, overflow_line, line_nan)) {
+          ++found.lines;
+        } else if (!nan_in(body, at, overflow_term, term_second_nan)) {
+          found.stray = true;
+        }
+        break;
+      case 'I':
+        found.stray = found.stray || holds_at(body, at, "Infinity");
+        break;
+      case 'n':
+        found.stray = found.stray || holds_at(body, at, "nan");
+        break;
+      case 'i':
+        found.stray = found.stray || (holds_at(body, at, "inf") && !holds_at(body, at, "infinit"));
+        break;
+      default:
+        break;
+    }
   }
   return found;
 }
 
-// The texts of a non-finite double: "NaN" and "Infinity" from the number text, "nan" and "inf"
-// from the standard library. No catalogue message holds them, except "inf" at the start of a
-// word such as "infinite".
-bool holds_non_finite_text(std::string_view body) {
-  for (const std::string_view text : {"NaN", "Infinity", "nan"}) {
-    if (body.find(text) != std::string_view::npos) return true;
-  }
-  for (std::size_t at = body.find("inf"); at != std::string_view::npos;
-       at = body.find("inf", at + 1)) {
-    if (body.substr(at, 7) != "infinit") return true;
-  }
-  return false;
-}
-
 // A solved body shows a non-finite number only as the overflow report does, and that report
-// has no solution text.
+// has no solution text. The body is scanned once, never copied or changed.
 void require_finite_numbers(const solve_session& session) {
-  std::string rest = session.texts.mg_result;
-  const bool term = remove_all(rest, overflow_term);
-  const bool line = remove_all(rest, overflow_line);
-  if (term || line) {
-    require(term && line && session.texts.m_solution.empty(),
-            "an overflow value outside the overflow report", session.texts.mg_result);
+  const std::string_view body = session.texts.mg_result;
+  const non_finite_texts found = find_non_finite_texts(body);
+  require(!found.stray, "a solved body shows a non-finite number", body);
+  if (found.terms != 0 || found.lines != 0) {
+    require(found.terms != 0 && found.lines != 0 && session.texts.m_solution.empty(),
+            "an overflow value outside the overflow report", body);
   }
-  require(!holds_non_finite_text(rest), "a solved body shows a non-finite number",
-          session.texts.mg_result);
 }
 
 // Whether every cell fits the screen's 7 characters. Longer cells (a run by hand) can hold
@@ -146,9 +179,40 @@ bool fits_the_screen(const entry_input& entry) {
   return true;
 }
 
+// The empty page, built once: every solve shows it first.
+const std::string& empty_page(const page_frame& frame) {
+  static const std::string page = result_page(frame, "");
+  return page;
+}
+
+// Whether `page` is the frame around the body that result_page makes of `text`, checked piece
+// by piece so that no second page is built.
+bool frames_body(const std::string& page, const page_frame& frame, std::string_view text) {
+  static std::string body;
+  body.clear();
+  append_page_body(body, text);
+  const std::size_t head = frame.m_header.size() + frame.m_header1.size();
+  return page.size() == head + body.size() + frame.m_footter1.size() &&
+         page.compare(0, frame.m_header.size(), frame.m_header) == 0 &&
+         page.compare(frame.m_header.size(), frame.m_header1.size(), frame.m_header1) == 0 &&
+         page.compare(head, body.size(), body) == 0 && page.ends_with(frame.m_footter1);
+}
+
+// Adds `count` short entries to the history, as solves before this one would.
+void fill_history(solve_history& history, int count) {
+  for (int k = 0; k < count; ++k) history.record("x = " + std::to_string(k), "x = 0");
+}
+
 void solve_and_check(solve_session& session, const solve_record& record, const entry_input& entry) {
-  std::vector<std::string> pages;
-  session.result_view = [&pages](const std::string& page) { pages.push_back(page); };
+  // The result view's calls: the first must show the empty page, the last the result.
+  std::size_t pages = 0;
+  bool empty_first = false;
+  static std::string last_shown;  // keeps its storage from solve to solve
+  session.result_view = [&](const std::string& page) {
+    if (pages++ == 0) empty_first = page == empty_page(session.frame);
+    last_shown = page;
+  };
+  fill_history(session.history, record.history_fill);
   session.mg_language = record.language;
   const int before = session.history.count();
   const std::string history_before = session.history.text();
@@ -183,11 +247,9 @@ void solve_and_check(solve_session& session, const solve_record& record, const e
 
   const std::string& page = session.shown_page();
   require(page.starts_with("<!DOCTYPE HTML>"), "the page is not a document", page);
-  require(page.ends_with(session.frame.m_footter1), "the page does not end with the footer", page);
-  require(page == result_page(session.frame, body), "the page does not show the body");
-  require(
-      pages.size() >= 2 && pages.front() == result_page(session.frame, "") && pages.back() == page,
-      "the result view did not get the empty page first and the result last");
+  require(frames_body(page, session.frame, body), "the page does not show the body", page);
+  require(pages >= 2 && empty_first && last_shown == page,
+          "the result view did not get the empty page first and the result last");
   require(!session.mg_ishistory, "a solve left the history page on");
 
   if (record.has(flag_history)) {
@@ -202,6 +264,7 @@ void solve_and_check(solve_session& session, const solve_record& record, const e
 
   if (record.has(flag_unused_rows)) {
     solve_session plain(record.language);
+    plain.builds_pages = false;  // only its texts are compared
     const solve_outcome plain_outcome = plain.btn_solve2Click(without_unused(entry));
     require(plain_outcome == outcome && plain.texts.mg_result == body,
             "a cell or operator the form does not use changed the solve");

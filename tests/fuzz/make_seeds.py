@@ -14,10 +14,11 @@ HERE = pathlib.Path(__file__).resolve().parent
 DECIMALS, WIDE, MINUS0, MINUS1, CLI, NORMALISE, HISTORY, UNUSED = (1 << i for i in range(8))
 
 
-def solve_record(cells=(), form=1, language=1, flags=0, mode=None, limit=0):
-    """One record: flags, language, form (one signed byte, or with WIDE form and mode as int32
+def solve_record(cells=(), form=1, language=1, flags=0, mode=None, limit=0, history=0):
+    """One record: flags, language (with `history` entries, an even number up to 28, added to
+    the history before the solve), form (one signed byte, or with WIDE form and mode as int32
     and the cell limit as a byte)."""
-    out = bytes([flags, language])
+    out = bytes([flags, language + 18 * (history // 2)])
     if flags & WIDE:
         out += struct.pack("<iiB", form, 1 if mode is None else mode, limit)
     else:
@@ -89,15 +90,19 @@ def solve_seeds():
             ["123456789012345:1:2", ":99999999999:100000000000", "-:1:3"], form=1,
             flags=WIDE, mode=0, limit=40),
         "repeat_same_solve": solve_input(*[solve_record(["1", "5", "6"], flags=d | m0)] * 2),
+        # At most four records an input (see max_records).
         "mixed_sequence": solve_input(
             solve_record(["1", "5", "6"], flags=d | m0),
             solve_record(["1.2.3"], flags=d),
             solve_record([".00001", "9999999", "1"], flags=d),
+            solve_record(fr_default, flags=m0 | HISTORY)),
+        "mixed_sequence_after_history": solve_input(
             solve_record(fr_default, flags=m0 | HISTORY),
             solve_record(["3", "2"], form=3, language=5, flags=d | m0)),
-        "history_past_25": solve_input(*[
-            solve_record([str(k + 1), str(k), "1"], language=k % 18, flags=d | (HISTORY if k == 26 else 0))
-            for k in range(27)]),
+        "history_past_25": solve_input(
+            solve_record(["2", "1", "1"], language=5, flags=d, history=24),
+            *[solve_record([str(k + 1), str(k), "1"], language=k % 18, flags=d | (HISTORY if k == 3 else 0))
+              for k in range(2, 4)]),
     }
     return seeds
 

@@ -72,7 +72,9 @@ std::vector<solve_record> read_solve_records(std::string_view data) {
   while (!in.at_end() && records.size() < max_records) {
     solve_record r;
     r.control = in.byte();
-    r.language = in.byte() % 18;
+    const unsigned char language = in.byte();
+    r.language = language % 18;
+    r.history_fill = language / 18 * 2;
     if (r.has(flag_wide)) {
       r.form = in.int32();
       r.mode = in.int32();

@@ -2,6 +2,9 @@
 //
 //   input   := record (0x00 record)*
 //   record  := control language form [mode limit] cells
+//   language := 1 byte: the language is its value modulo 18; its value divided by 18, twice over,
+//              is how many entries the history gets before the solve (so that few records
+//              reach the history's bound of 25)
 //   form    := 1 signed byte, or with flag_wide 4 bytes little-endian (any int)
 //   mode    := with flag_wide only: 4 bytes little-endian (0 fractions, any other decimals)
 //   limit   := with flag_wide only: 1 byte, the most characters of a cell (0 stands for 7); the
@@ -34,12 +37,14 @@ inline constexpr unsigned flag_history = 1u << 6;
 /// The cells and operators the form does not use are checked to change nothing.
 inline constexpr unsigned flag_unused_rows = 1u << 7;
 
-/// At most this many records of one input are solved.
-inline constexpr std::size_t max_records = 64;
+/// At most this many records of one input are solved: more only repeat what the mutations of
+/// shorter inputs reach, and slow every run.
+inline constexpr std::size_t max_records = 4;
 
 struct solve_record {
   unsigned control = 0;
-  int language = 0;  ///< 0..17: the language byte modulo 18
+  int language = 0;       ///< 0..17: the language byte modulo 18
+  int history_fill = 0;   ///< entries added to the history before the solve: 0, 2, .. 28
   int form = 1;
   int mode = mode_fractions;
   std::size_t cell_limit = 7;  ///< the most characters of a screen cell
