@@ -1,5 +1,6 @@
 #include "ui/entry_row.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zetra {
@@ -28,6 +29,7 @@ constexpr row_design decimal_two{28, 40, 0, 46, 84, 44, 40};
 constexpr int numerator_rise = 14;
 constexpr int fraction_shrink = 6;  // less tall than the whole part
 constexpr int fraction_cell_gap = 4;
+constexpr int bar_width = 2;
 constexpr int bar_overhang = 2;  // the bar is this much longer than the cells on each side
 constexpr int label_gap_fraction = 3;
 constexpr int label_gap_decimal = 4;
@@ -64,11 +66,15 @@ entry_row_boxes place_entry_row(int rows, bool fractions, const scene1_row& slot
       const int fw = sx(d.fraction_width);
       const int fh = first.height - sy(fraction_shrink);
       const int numerator_y = first.y - sy(numerator_rise);
+      // The gap holds both cells' one-unit frames and the bar with room above and below it, at
+      // every size: scaled on its own, it lets the frames touch the bar.
+      row.bar_thickness = sx(bar_width);
+      const int gap = std::max(sy(fraction_cell_gap), row.bar_thickness + 4);
       row.cells[1] = {fx, numerator_y, fw, fh};
-      row.cells[2] = {fx, numerator_y + fh + sy(fraction_cell_gap), fw, fh};
+      row.cells[2] = {fx, numerator_y + fh + gap, fw, fh};
       const int bar_x = fx - sx(bar_overhang);
       const int bar_end = fx + fw + sx(bar_overhang);
-      row.bar = {bar_x, numerator_y + fh + sy(fraction_cell_gap) / 2, bar_end - bar_x, 0};
+      row.bar = {bar_x, numerator_y + fh + gap / 2, bar_end - bar_x, 0};
       end = bar_end + sx(label_gap_fraction);
     } else {
       end = first.right() + sx(label_gap_decimal);

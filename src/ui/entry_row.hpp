@@ -27,8 +27,9 @@ inline constexpr std::size_t decimal_cell = 7;   ///< decimal mode: the first de
 struct row_boxes {
   /// Fraction mode: whole part, numerator, denominator; decimal mode: cell 0 only.
   std::array<rect, 3> cells{};
-  /// The fraction bar runs from (x, y) to (right(), y).
+  /// The fraction bar runs from (x, y) to (right(), y), `bar_thickness` pixels thick.
   rect bar{};
+  int bar_thickness = 0;
   rect label{};
   /// The sign operator after this row (unused for the last row).
   rect sign{};

@@ -222,7 +222,7 @@ entry_row_boxes main_screen::make_entry_row() {
       line& bar = h.make_line(main_names::bar(r), main_roles::fraction_bar);
       bar.set_points({row.bar.x, row.bar.y}, {row.bar.right(), row.bar.y});
       bar.set_colour(colours.textcolor2);
-      bar.set_thickness(size.recalculate(2, scale_horizontal));
+      bar.set_thickness(row.bar_thickness);
       ma_line_[ri] = &bar;
       make_cell(r, 0, row.cells[0], edit_rule::whole_part);
       make_cell(r, 1, row.cells[1], edit_rule::fraction_part);

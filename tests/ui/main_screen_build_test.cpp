@@ -134,6 +134,28 @@ TEST(MainScreenBuild, FractionModeHasNineCellsAndThreeBars) {
   EXPECT_EQ(s.cell(0, 0).box(), (rect{3, 60, 60, 40}));  // slot 6
 }
 
+TEST(MainScreenBuild, FractionBarsStandClearOfTheCellFramesAtEverySize) {
+  const std::pair<int, int> sizes[] = {{640, 410}, {1000, 600},  {1136, 640},
+                                       {400, 250}, {1920, 1080}, {2560, 1440}};
+  for (const int form : {1, 3}) {
+    screen_harness s(form, mode_fractions);
+    for (const auto& [width, height] : sizes) {
+      SCOPED_TRACE(testing::Message() << "form " << form << " at " << width << " x " << height);
+      s.resize(width, height);
+      for (int r = 0; r < rows_of_form(form); ++r) {
+        const auto& bar = s.get<headless_line>(main_names::bar(r));
+        const rect above = s.get<headless_rectangle>(main_names::frame(r, 1)).box();
+        const rect below = s.get<headless_rectangle>(main_names::frame(r, 2)).box();
+        // The bar's pixels run from y - t/2 for t rows; a free row on either side.
+        const int top = bar.from().y - bar.thickness() / 2;
+        const int bottom = top + bar.thickness() - 1;
+        EXPECT_LT(above.bottom(), top) << r;  // a free row below the numerator's frame
+        EXPECT_GT(below.y, bottom + 1) << r;  // nor the denominator's
+      }
+    }
+  }
+}
+
 TEST(MainScreenBuild, EachFormShowsItsRowsAndLabels) {
   struct row {
     const char* name;
