@@ -1,5 +1,7 @@
 #include "host/qt/qt_html_view.hpp"
 
+#include <QTextDocumentFragment>
+
 #include <QTimer>
 
 #include <QBuffer>
@@ -154,6 +156,13 @@ void qt_html_view::hand_over() {
   if (retired()) return;
   handed_over_ = loads_;
   QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
+  // A screen reader does not reach into Chromium's page from here: the view describes itself
+  // with the page's text (the result pages are small; a huge document is not worth the time).
+  constexpr qsizetype described_at_most = 256 * 1024;
+  setAccessibleDescription(
+      bytes.size() > described_at_most
+          ? QString()
+          : QTextDocumentFragment::fromHtml(QString::fromUtf8(bytes)).toPlainText().simplified());
   if (!stored_.isEmpty()) {
     store_.drop(stored_);
     stored_.clear();
