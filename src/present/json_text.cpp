@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "ov
 
 void append_number(double x, std::string& out) {
   if (std::isfinite(x)) {
-    out += number_text(x);
+    out += number_chars(x).view();
   } else {
     out += "null";
   }

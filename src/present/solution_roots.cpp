@@ -215,9 +215,21 @@ std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin,
 
 std::vector<shown_root> read_roots(std::span<const piece> pieces) {
   std::vector<shown_root> roots;
-  for_each_line(pieces, [&](const piece_line& line) {
+  // Only the solution block is read: it starts at its section piece and ends at the next one.
+  std::size_t begin = 0;
+  while (begin < pieces.size() &&
+         !(pieces[begin].kind == piece_kind::section &&
+           pieces[begin].count == static_cast<std::uint16_t>(page_section::roots))) {
+    ++begin;
+  }
+  if (begin == pieces.size()) return roots;
+  std::size_t end = begin + 1;
+  while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
+  for_each_line(pieces.subspan(begin, end - begin), [&](const piece_line& line) {
     if (line.section != page_section::roots) return;
-    if (auto root = read_root(pieces, line.begin, line.end)) roots.push_back(std::move(*root));
+    if (auto root = read_root(pieces, begin + line.begin, begin + line.end)) {
+      roots.push_back(std::move(*root));
+    }
   });
   return roots;
 }
