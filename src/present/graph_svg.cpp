@@ -142,28 +142,53 @@ void append_escaped(std::string& out, std::string_view text) {
 }
 
 // The tick label of i * step: as many decimals as the step has, a true minus sign.
-// The tick label of i * step, step = m 10^e with m 1, 2 or 5: as many decimals as the step
-// has, a true minus sign. Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
-std::string tick_text(double i, double step) {
-  const double v = i * step;
-  std::string text;
-  if (v < 0 && i != 0) text = "\u2212";
-  if (step < 1e-5 || step > 1e6) {
+// The labels of an axis's ticks i * step, step = m 10^e with m 1, 2 or 5: as many decimals as
+// the step has, a true minus sign. Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
+// The tick texts hold no character to escape.
+class tick_labels {
+ public:
+  explicit tick_labels(double step)
+      : step_(step),
+        exponent_form_(step < 1e-5 || step > 1e6),
+        decimals_(step >= 1 || exponent_form_
+                      ? 0
+                      : static_cast<int>(std::ceil(-std::log10(step) - 1e-9))),
+        scale_(std::pow(10.0, decimals_)) {}
+
+  void append(std::string& out, double i) const {
+    const double v = i * step_;
+    if (v < 0 && i != 0) out += "\u2212";
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
-    return text + buffer;
-  }
-  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-  const auto units = static_cast<long long>(std::llround(std::fabs(v) * std::pow(10.0, decimals)));
-  std::string digits = std::to_string(units);
-  if (decimals > 0) {
-    if (digits.size() <= static_cast<std::size_t>(decimals)) {
-      digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    if (exponent_form_) {
+      const int n = std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
+      out.append(buffer, static_cast<std::size_t>(n));
+      return;
     }
-    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    const auto units = static_cast<long long>(std::llround(std::fabs(v) * scale_));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, units).ptr;
+    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    if (decimals_ == 0) {
+      out += digits;
+      return;
+    }
+    const auto decimals = static_cast<std::size_t>(decimals_);
+    if (digits.size() <= decimals) {
+      out += "0.";
+      out.append(decimals - digits.size(), '0');
+      out += digits;
+    } else {
+      out += digits.substr(0, digits.size() - decimals);
+      out += '.';
+      out += digits.substr(digits.size() - decimals);
+    }
   }
-  return text + digits;
-}
+
+ private:
+  double step_;
+  bool exponent_form_;
+  int decimals_;
+  double scale_;
+};
 
 // Width of a label in pixels, by code points: wide scripts count double.
 double text_width(std::string_view text) {
@@ -240,6 +265,8 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
   constexpr int max_ticks = 16;
   const double xs = tick_step(w.x1 - w.x0, 7);
   const double ys = tick_step(w.y1 - w.y0, 6);
+  const tick_labels x_labels(xs);
+  const tick_labels y_labels(ys);
   const auto pixel = [](double p) { return std::floor(p) + 0.5; };
 
   std::string labels;
@@ -258,7 +285,7 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
     labels += "\" y=\"";
     append_number(labels, geo::bottom + font_size + 4);
     labels += "\" text-anchor=\"middle\">";
-    append_escaped(labels, tick_text(i, xs));
+    x_labels.append(labels, i);
     labels += "</text>";
   }
   count = 0;
@@ -275,7 +302,7 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
     labels += "\" y=\"";
     append_number(labels, py + 4);
     labels += "\" text-anchor=\"end\">";
-    append_escaped(labels, tick_text(i, ys));
+    y_labels.append(labels, i);
     labels += "</text>";
   }
   out += "\" fill=\"none\" stroke=\"";

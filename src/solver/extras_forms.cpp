@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arith/numbers.hpp"
+#include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/step_text.hpp"
 
@@ -17,175 +18,281 @@ constexpr std::string_view unit = "<b>i</b>";
 constexpr std::string_view squared = "<sup>2</sup>";
 constexpr std::string_view solution_open = "<div class=\"font1\">";
 constexpr std::string_view solution_close = "</div>";
+constexpr std::string_view spaced_minus = " &#8209; ";
 
 bool same(const fraction& x, const fraction& y) {
   return x.numerator == y.numerator && x.denomirator == y.denomirator;
 }
 
-// v x as a following term: " + 3/2 x", " &#8209; x".
-std::string follow1(const fraction& v) {
-  return display_value1(v, 1, false, false, paren_none, false);
-}
+// Writes the section's texts straight into the page, piece by piece: the same markup as the
+// step pieces (VAL, FRAC, ROOT, SUB) without a string for each piece, which would cost more
+// than the solve the section follows.
+class writer {
+ public:
+  explicit writer(std::string& out) : out_(out) {}
 
-// v x^2 as a leading term: "3x<sup>2</sup>", "&#8209; x<sup>2</sup>".
-std::string lead2(const fraction& v) {
-  return cat({display_value1(v, 1, true, false, paren_none, false), squared});
-}
-
-// The coefficient a in front of a parenthesis: nothing for 1, the minus alone for -1.
-std::string coefficient(const fraction& a) {
-  if (is_one(a)) return "";
-  if (a.numerator == -1 && a.denomirator == 1) return cat({m_minus, " "});
-  return LEAD(a);
-}
-
-// VAL(v), and the mixed number after it when v is an improper fraction.
-std::string value_and_mixed(const fraction& v) {
-  std::string text = VAL(v);
-  if (v.denomirator != 1 && std::fabs(v.numerator) > v.denomirator) append(text, {" = ", MIXED(v)});
-  return text;
-}
-
-// The surd q sqrt(u) as the page writes it: m√u over q's denominator, m left out when 1.
-std::string surd(const fraction& q, double u) {
-  const std::string m = q.numerator > 1 ? number_text(q.numerator) : "";
-  const std::string root = cat({m, ROOT(number_text(u))});
-  return q.denomirator != 1 ? FRAC(root, NUMP(q.denomirator)) : root;
-}
-
-// The imaginary part q i sqrt(u) as the page writes it: "2<b>i</b>", "<b>i</b>", "<b>i</b>√3/2",
-// "<b>i</b>*√2".
-std::string imaginary(const quadratic_facts& f) {
-  if (f.u == 1) return is_one(f.q) ? std::string(unit) : cat({VAL(f.q), unit});
-  if (f.q.denomirator != 1) return cat({unit, surd(f.q, f.u)});
-  return cat({unit, "*", surd(f.q, f.u)});
-}
-
-// The part after p of a root: q sqrt(u), or q i sqrt(u).
-std::string irrational_part(const quadratic_facts& f) {
-  return f.kind == root_kind::complex_pair ? imaginary(f) : surd(f.q, f.u);
-}
-
-// The root with the minus (sign < 0) or the plus.
-std::string signed_root(const quadratic_facts& f, int sign) {
-  const std::string part = irrational_part(f);
-  if (is_zero(f.p)) return sign < 0 ? cat({m_minus, " ", part}) : part;
-  return cat({VAL(f.p), sign < 0 ? " - " : " + ", part});
-}
-
-// The factor x - x_i.
-std::string factor(const quadratic_facts& f, int i) {
-  if (f.rational_roots()) {
-    const fraction& x = i == 1 ? f.x1 : f.x2;
-    if (is_zero(x)) return "x";
-    return cat({"(x", FOLLOW(negated(x)), ")"});
+  writer& operator<<(std::string_view s) {
+    out_ += s;
+    return *this;
   }
-  // x - (p -+ r) = x - p +- r
-  const bool first = i == 1;
-  return cat({"(x", FOLLOW(negated(f.p)), first ? " + " : " - ", irrational_part(f), ")"});
-}
+  writer& number(double x) { return *this << number_chars(x); }
+  /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
+  writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
+    append_value1(out_, v, 0, true, true, paren, mixed);
+    return *this;
+  }
+  /// LEAD(v) with the power of x.
+  writer& lead(const fraction& v, int power = 0) {
+    append_value1(out_, v, power, true, false, paren_none, false);
+    return *this;
+  }
+  /// FOLLOW(v) with the power of x.
+  writer& follow(const fraction& v, int power = 0) {
+    append_value1(out_, v, power, false, false, paren_none, false);
+    return *this;
+  }
+  /// FRAC over what `numerator` and `denominator` write.
+  template <class N, class D>
+  writer& frac(N numerator, D denominator) {
+    out_ += ma_mg_resFormat(4);
+    numerator();
+    out_ += ma_mg_resFormat(5);
+    out_ += ma_mg_resFormat(6);
+    out_ += ma_mg_resFormat(7);
+    denominator();
+    out_ += ma_mg_resFormat(8);
+    return *this;
+  }
+  writer& frac_text(std::string_view numerator, std::string_view denominator) {
+    return frac([&] { *this << numerator; }, [&] { *this << denominator; });
+  }
+  writer& root(double radicand) {
+    return *this << ma_mg_resFormat(18) << number_chars(radicand) << ma_mg_resFormat(19);
+  }
+  writer& sub(std::string_view s) {
+    return *this << ma_mg_resFormat(16) << s << ma_mg_resFormat(17);
+  }
+  writer& x_sub(std::string_view i) { return (*this << "x").sub(i); }
+  writer& line_end() { return *this << "<br>"; }
 
-std::string x_sub(std::string_view i) {
-  return cat({"x", SUB(i)});
-}
+  /// The coefficient a in front of a parenthesis: nothing for 1, the minus alone for -1.
+  writer& coefficient(const fraction& a) {
+    if (is_one(a)) return *this;
+    if (a.numerator == -1 && a.denomirator == 1) return *this << m_minus << " ";
+    return lead(a);
+  }
+  /// VAL(v), and the mixed number after it when v is an improper fraction.
+  writer& value_and_mixed(const fraction& v) {
+    val(v);
+    if (v.denomirator != 1 && std::fabs(v.numerator) > v.denomirator) {
+      *this << " = ";
+      val(v, paren_none, true);
+    }
+    return *this;
+  }
+  /// The surd q sqrt(u) as the page writes it: m√u over q's denominator, m left out when 1.
+  writer& surd(const fraction& q, double u) {
+    const auto m_root = [&] {
+      if (q.numerator > 1) number(q.numerator);
+      root(u);
+    };
+    if (q.denomirator == 1) {
+      m_root();
+      return *this;
+    }
+    return frac(m_root, [&] { number(q.denomirator); });
+  }
+  /// The imaginary part q i sqrt(u) as the page writes it: "2<b>i</b>", "<b>i</b>",
+  /// "<b>i</b>√3/2", "<b>i</b>*√2".
+  writer& imaginary(const quadratic_facts& f) {
+    if (f.u == 1) {
+      if (!is_one(f.q)) val(f.q);
+      return *this << unit;
+    }
+    *this << unit;
+    if (f.q.denomirator == 1) *this << "*";
+    return surd(f.q, f.u);
+  }
+  /// The part after p of a root: q sqrt(u), or q i sqrt(u).
+  writer& irrational_part(const quadratic_facts& f) {
+    return f.kind == root_kind::complex_pair ? imaginary(f) : surd(f.q, f.u);
+  }
+  /// The root with the minus (sign < 0) or the plus.
+  writer& signed_root(const quadratic_facts& f, int sign) {
+    if (is_zero(f.p)) {
+      if (sign < 0) *this << m_minus << " ";
+    } else {
+      val(f.p) << (sign < 0 ? " - " : " + ");
+    }
+    return irrational_part(f);
+  }
+  /// The root x_i as the page writes it, without its decimal value.
+  writer& exact_root(const quadratic_facts& f, int i) {
+    if (f.rational_roots()) return val(i == 1 ? f.x1 : f.x2);
+    return signed_root(f, i == 1 ? -1 : 1);
+  }
+  /// x_i as a factor or a term of a sum: in parentheses unless a rational root is no negative.
+  writer& bracketed_root(const quadratic_facts& f, int i) {
+    if (f.rational_roots()) return val(i == 1 ? f.x1 : f.x2, paren_negative);
+    return (*this << "(").exact_root(f, i) << ")";
+  }
+  /// The factor x - x_i.
+  writer& factor(const quadratic_facts& f, int i) {
+    if (f.rational_roots()) {
+      const fraction& x = i == 1 ? f.x1 : f.x2;
+      if (is_zero(x)) return *this << "x";
+      return (*this << "(x").follow(negated(x)) << ")";
+    }
+    // x - (p -+ r) = x - p +- r
+    (*this << "(x").follow(negated(f.p)) << (i == 1 ? " + " : " - ");
+    return irrational_part(f) << ")";
+  }
+  writer& solution_block_open() { return *this << solution_open; }
+  writer& solution_block_close() { return *this << solution_close; }
 
-void append_line(std::string& out, std::string_view line) {
-  out += line;
-  out += "<br>";
-}
-
-void append_solution_block(std::string& out, std::string_view line) {
-  out += solution_open;
-  out += line;
-  out += solution_close;
-}
+ private:
+  std::string& out_;
+};
 
 }  // namespace
 
 std::string exact_root_text(const quadratic_facts& f, int i) {
-  if (f.rational_roots()) return VAL(i == 1 ? f.x1 : f.x2);
-  return signed_root(f, i == 1 ? -1 : 1);
+  std::string text;
+  writer(text).exact_root(f, i);
+  return text;
 }
 
 void append_vertex_form(std::string& out, const quadratic_facts& f) {
-  const std::string A = coefficient(f.a);
-  const std::string c_term = FOLLOW(f.c);
-  append_line(out, cat({"y = ", lead2(f.a), follow1(f.b), c_term}));
+  writer w(out);
+  // y = a x^2 + b x + c
+  (w << "y = ").lead(f.a, 1) << squared;
+  w.follow(f.b, 1).follow(f.c).line_end();
   if (!is_zero(f.b)) {
+    const auto square = [&] { (w << "(x").follow(f.half_b) << ")" << squared; };
     if (!is_one(f.a)) {
-      const fraction b_over_a = division(f.b, f.a, true);
-      append_line(out, cat({"y = ", A, "(x", squared, follow1(b_over_a), ")", c_term}));
+      // y = a(x^2 + b/a x) + c
+      (w << "y = ").coefficient(f.a) << "(x" << squared;
+      w.follow(division(f.b, f.a, true), 1) << ")";
+      w.follow(f.c).line_end();
     }
-    const std::string square = cat({"(x", FOLLOW(f.half_b), ")", squared});
     if (is_one(f.a)) {
-      append_line(out, cat({"y = ", square, FOLLOW(negated(f.square)), c_term}));
+      // y = (x + b/2a)^2 - (b/2a)^2 + c
+      w << "y = ";
+      square();
+      w.follow(negated(f.square)).follow(f.c).line_end();
     } else {
-      append_line(out, cat({"y = ", A, "(", square, FOLLOW(negated(f.square)), ")", c_term}));
-      append_line(out, cat({"y = ", A, square, FOLLOW(negated(f.b2_4a)), c_term}));
+      // y = a((x + b/2a)^2 - (b/2a)^2) + c, then y = a(x + b/2a)^2 - b^2/4a + c
+      (w << "y = ").coefficient(f.a) << "(";
+      square();
+      w.follow(negated(f.square)) << ")";
+      w.follow(f.c).line_end();
+      (w << "y = ").coefficient(f.a);
+      square();
+      w.follow(negated(f.b2_4a)).follow(f.c).line_end();
     }
   }
-  const fraction nb = negated(f.b);
-  append_line(out, cat({"h = ", FRAC(cat({m_minus, "b"}), "2 * a"), " = ",
-                        FRAC(VAL(nb), cat({"2 * ", VALP(f.a)})), " = ", value_and_mixed(f.h)}));
-  append_line(out, cat({"k = c ", m_minus, " ", FRAC("b&#178;", "4 * a"), " = ", VAL(f.c), " ",
-                        m_minus, " ", FRAC(cat({VALB(f.b), "&#178;"}), cat({"4 * ", VALP(f.a)})),
-                        " = ", value_and_mixed(f.k)}));
-  const std::string shifted =
-      is_zero(f.h) ? lead2(f.a) : cat({A, "(x", FOLLOW(negated(f.h)), ")", squared});
-  append_solution_block(out, cat({"y = ", shifted, FOLLOW(f.k)}));
+  // h = -b/(2a) = ... and k = c - b^2/(4a) = ...
+  (w << "h = ").frac_text("&#8209;b", "2 * a") << " = ";
+  w.frac([&] { w.val(negated(f.b)); }, [&] { (w << "2 * ").val(f.a, paren_negative); }) << " = ";
+  w.value_and_mixed(f.h).line_end();
+  (w << "k = c " << m_minus << " ").frac_text("b&#178;", "4 * a") << " = ";
+  w.val(f.c) << " " << m_minus << " ";
+  w.frac([&] { w.val(f.b, paren_always) << "&#178;"; },
+         [&] { (w << "4 * ").val(f.a, paren_negative); })
+      << " = ";
+  w.value_and_mixed(f.k).line_end();
+  // y = a(x - h)^2 + k
+  w.solution_block_open() << "y = ";
+  if (is_zero(f.h)) {
+    w.lead(f.a, 1) << squared;
+  } else {
+    (w.coefficient(f.a) << "(x").follow(negated(f.h)) << ")" << squared;
+  }
+  w.follow(f.k).solution_block_close();
 }
 
 void append_factored_form(std::string& out, const quadratic_facts& f) {
-  const std::string A = coefficient(f.a);
-  const std::string minus = cat({" ", m_minus, " "});
+  writer w(out);
   if (f.kind == root_kind::one_real) {
-    append_line(out, cat({"y = a(x", minus, x_sub("1"), ")", squared}));
-    const std::string x = is_zero(f.p) ? "x" : cat({"(x", FOLLOW(negated(f.p)), ")"});
-    append_solution_block(out, cat({"y = ", A, x, squared}));
+    (w << "y = a(x" << spaced_minus).x_sub("1") << ")" << squared;
+    w.line_end();
+    (w.solution_block_open() << "y = ").coefficient(f.a);
+    if (is_zero(f.p)) {
+      w << "x";
+    } else {
+      (w << "(x").follow(negated(f.p)) << ")";
+    }
+    w << squared;
+    w.solution_block_close();
     return;
   }
-  append_line(out, cat({"y = a(x", minus, x_sub("1"), ")(x", minus, x_sub("2"), ")"}));
-  append_solution_block(out, cat({"y = ", A, factor(f, 1), factor(f, 2)}));
+  (w << "y = a(x" << spaced_minus).x_sub("1") << ")(x" << spaced_minus;
+  w.x_sub("2") << ")";
+  w.line_end();
+  (w.solution_block_open() << "y = ").coefficient(f.a).factor(f, 1).factor(f, 2);
+  w.solution_block_close();
 }
 
 void append_vieta_check(std::string& out, const quadratic_facts& f) {
-  const auto bracketed = [&f](int i) {
-    if (f.rational_roots()) return VALP(i == 1 ? f.x1 : f.x2);
-    return cat({"(", exact_root_text(f, i), ")"});
-  };
-  const std::string x1 = bracketed(1);
-  const std::string x2 = bracketed(2);
-  const std::string sum_lhs = cat({x_sub("1"), " + ", x_sub("2")});
-  const std::string product_lhs = cat({x_sub("1"), " * ", x_sub("2")});
-  const std::string minus_b_a = FRAC(cat({m_minus, "b"}), "a");
-  const std::string c_a = FRAC("c", "a");
+  writer w(out);
+  const auto sum_lhs = [&] { (w.x_sub("1") << " + ").x_sub("2"); };
+  const auto product_lhs = [&] { (w.x_sub("1") << " * ").x_sub("2"); };
+  const auto minus_b_a = [&] { w.frac_text("&#8209;b", "a"); };
+  const auto c_a = [&] { w.frac_text("c", "a"); };
 
-  append_line(out, cat({sum_lhs, " = ", x1, " + ", x2, " = ", VAL(f.sum)}));
-  append_line(out, cat({minus_b_a, " = ", FRAC(VAL(negated(f.b)), VALP(f.a)), " = ",
-                        VAL(f.minus_b_over_a)}));
+  // x1 + x2 = (x1) + (x2) = sum, and -b/a = -b/(a) = value
+  sum_lhs();
+  (w << " = ").bracketed_root(f, 1) << " + ";
+  (w.bracketed_root(f, 2) << " = ").val(f.sum).line_end();
+  minus_b_a();
+  w << " = ";
+  w.frac([&] { w.val(negated(f.b)); }, [&] { w.val(f.a, paren_negative); }) << " = ";
+  w.val(f.minus_b_over_a).line_end();
 
-  std::string product = cat({product_lhs, " = ", x1, " * ", x2, " = "});
+  // x1 * x2 = (x1) * (x2) [= p^2 -+ (r)^2 = p^2 -+ q^2 u] = product, and c/a = value
+  product_lhs();
+  (w << " = ").bracketed_root(f, 1) << " * ";
+  w.bracketed_root(f, 2) << " = ";
   if (!f.rational_roots()) {
     // (p - r)(p + r) = p^2 - r^2, and r^2 = -q^2 u for r = q i sqrt(u).
-    const std::string r = f.u == 1 ? VAL(f.q) : surd(f.q, f.u);
     const bool complex = f.kind == root_kind::complex_pair;
-    const fraction second = complex ? f.q2u : negated(f.q2u);
+    const auto r = [&] {
+      if (f.u == 1) {
+        w.val(f.q);
+      } else {
+        w.surd(f.q, f.u);
+      }
+    };
     if (is_zero(f.p)) {
-      append(product, {complex ? "" : cat({m_minus, " "}), "(", r, ")", squared, " = "});
+      if (!complex) w << m_minus << " ";
+      w << "(";
+      r();
+      w << ")" << squared << " = ";
     } else {
       // A fraction squared needs its parentheses as much as a negative number does.
-      const std::string base = f.p.denomirator != 1 ? VALB(f.p) : VALP(f.p);
-      append(product, {base, squared, complex ? " + " : cat({" ", m_minus, " "}), "(", r, ")",
-                       squared, " = ", VAL(f.p_square), FOLLOW(second), " = "});
+      w.val(f.p, f.p.denomirator != 1 ? paren_always : paren_negative) << squared;
+      w << (complex ? std::string_view(" + ") : spaced_minus) << "(";
+      r();
+      (w << ")" << squared << " = ").val(f.p_square).follow(complex ? f.q2u : negated(f.q2u));
+      w << " = ";
     }
   }
-  append_line(out, cat({product, VAL(f.product)}));
-  append_line(out, cat({c_a, " = ", FRAC(VAL(f.c), VALP(f.a)), " = ", VAL(f.c_over_a)}));
+  w.val(f.product).line_end();
+  c_a();
+  w << " = ";
+  w.frac([&] { w.val(f.c); }, [&] { w.val(f.a, paren_negative); }) << " = ";
+  w.val(f.c_over_a).line_end();
 
-  const std::string_view sum_relation = same(f.sum, f.minus_b_over_a) ? " = " : " &#8800; ";
-  const std::string_view product_relation = same(f.product, f.c_over_a) ? " = " : " &#8800; ";
-  append_solution_block(
-      out, cat({sum_lhs, sum_relation, minus_b_a, "<br>", product_lhs, product_relation, c_a}));
+  // The identities, each side computed on its own above.
+  w.solution_block_open();
+  sum_lhs();
+  w << (same(f.sum, f.minus_b_over_a) ? " = " : " &#8800; ");
+  minus_b_a();
+  w.line_end();
+  product_lhs();
+  w << (same(f.product, f.c_over_a) ? " = " : " &#8800; ");
+  c_a();
+  w.solution_block_close();
 }
 
 }  // namespace zetra

@@ -86,10 +86,6 @@ std::optional<quadratic_facts> quadratic_facts_of(const fraction& a, const fract
                     &f.c_over_a})) {
     return std::nullopt;
   }
-  for (fraction* v :
-       {&f.h, &f.k, &f.q, &f.x1, &f.x2, &f.sum, &f.product, &f.minus_b_over_a, &f.c_over_a}) {
-    reduce(*v);
-  }
   return f;
 }
 

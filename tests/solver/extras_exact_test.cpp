@@ -115,6 +115,12 @@ bool check_facts(const quadratic_facts& f) {
   EXPECT_TRUE(equal(of(f.product), product)) << "the section's own product";
   EXPECT_TRUE(equal(of(f.minus_b_over_a), minus_b_over_a));
   EXPECT_TRUE(equal(of(f.c_over_a), c_over_a));
+  // Every value the section writes is in lowest terms: the page never shows 10/24.
+  for (const fraction* v : {&f.h, &f.k, &f.q, &f.x1, &f.x2, &f.sum, &f.product, &f.minus_b_over_a,
+                            &f.c_over_a, &f.half_b, &f.square, &f.b2_4a, &f.p_square, &f.q2u}) {
+    EXPECT_EQ(gcd(static_cast<i128>(v->numerator), static_cast<i128>(v->denomirator)), 1)
+        << v->numerator << "/" << v->denomirator;
+  }
   // u is free of square factors: the surd is simplified as far as the page simplifies it.
   for (double s = 2; s * s <= f.u; ++s) EXPECT_NE(std::fmod(f.u, s * s), 0) << f.u;
   EXPECT_EQ(f.kind == root_kind::one_real, f.q.numerator == 0);
