@@ -1,7 +1,8 @@
 // The section after the worked solution against the solve itself: the section (graph, vertex
 // form, factored form, Vieta's check) must cost at most as much as the solve it follows.
-// Compare extras_section/<case> with solve/<case>; solve_with_extras/<case> is what a press of
-// Solve on the screens costs up to the finished body.
+// Compare extras_section/<case> with solve/<case> (to the finished body) and solve_page/<case>
+// (the screens' press of Solve, to the page built); solve_with_extras/<case> is the solve with
+// the section, to the finished body.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,6 +42,12 @@ void solve(benchmark::State& state, const zetra::entry_input& entry) {
   for (auto _ : state) benchmark::DoNotOptimize(session.btn_solve2Click(entry));
 }
 
+// The press of Solve as the screens run it: the empty page, the solve, the page built around it.
+void solve_page(benchmark::State& state, const zetra::entry_input& entry) {
+  zetra::solve_session session;
+  for (auto _ : state) benchmark::DoNotOptimize(session.btn_solve2Click(entry));
+}
+
 void solve_with_extras(benchmark::State& state, const zetra::entry_input& entry) {
   zetra::solve_session session = session_for(true);
   for (auto _ : state) benchmark::DoNotOptimize(session.btn_solve2Click(entry));
@@ -60,12 +67,15 @@ void extras_section(benchmark::State& state, const zetra::entry_input& entry) {
 }
 
 BENCHMARK_CAPTURE(solve, default_decimals, default_entry);
+BENCHMARK_CAPTURE(solve_page, default_decimals, default_entry);
 BENCHMARK_CAPTURE(extras_section, default_decimals, default_entry);
 BENCHMARK_CAPTURE(solve_with_extras, default_decimals, default_entry);
 BENCHMARK_CAPTURE(solve, rational, rational_entry);
+BENCHMARK_CAPTURE(solve_page, rational, rational_entry);
 BENCHMARK_CAPTURE(extras_section, rational, rational_entry);
 BENCHMARK_CAPTURE(solve_with_extras, rational, rational_entry);
 BENCHMARK_CAPTURE(solve, complex, complex_entry);
+BENCHMARK_CAPTURE(solve_page, complex, complex_entry);
 BENCHMARK_CAPTURE(extras_section, complex, complex_entry);
 BENCHMARK_CAPTURE(solve_with_extras, complex, complex_entry);
 

@@ -118,6 +118,10 @@ void append_colour(std::string& out, std::uint32_t rgb) {
 }
 
 void append_escaped(std::string& out, std::string_view text) {
+  if (text.find_first_of("&<>\"'") == std::string_view::npos) {
+    out += text;
+    return;
+  }
   for (const char ch : text) {
     switch (ch) {
       case '&':
@@ -263,54 +267,63 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
   // At most a few more ticks than asked for; the count also bounds the loops where i * step
   // stops changing (a window far from 0 and narrow for its magnitude).
   constexpr int max_ticks = 16;
+  // The fixed parts of the grid lines and tick labels, from the geometry.
+  static_assert(geo::top == 14 && geo::bottom == 290 && geo::left == 52 && geo::right == 464);
+  static_assert(geo::bottom + font_size + 4 == 306 && geo::left - 4 == 48);
+  constexpr std::string_view vertical_line_end = " 14V290";
+  constexpr std::string_view horizontal_line_start = "M52 ";
+  constexpr std::string_view horizontal_line_end = "H464";
+  constexpr std::string_view x_label_end = "\" y=\"306\" text-anchor=\"middle\">";
+  constexpr std::string_view y_label_start = "<text x=\"48\" y=\"";
+  constexpr std::string_view y_label_end = "\" text-anchor=\"end\">";
+
   const double xs = tick_step(w.x1 - w.x0, 7);
   const double ys = tick_step(w.y1 - w.y0, 6);
-  const tick_labels x_labels(xs);
-  const tick_labels y_labels(ys);
+  const double x_first = std::ceil(w.x0 / xs);
+  const double y_first = std::ceil(w.y0 / ys);
   const auto pixel = [](double p) { return std::floor(p) + 0.5; };
+  // Calls tick(i, pixel) for every tick of an axis.
+  const auto each_tick = [&](double first, double step, double last, auto map, auto tick) {
+    int count = 0;
+    for (double i = first; i * step <= last && count < max_ticks; ++i, ++count) {
+      tick(i, pixel(map(i * step)));
+    }
+  };
+  const auto px = [&w](double x) { return w.px(x); };
+  const auto py = [&w](double y) { return w.py(y); };
 
-  std::string labels;
   out += "<path class=\"grid\" d=\"";
-  int count = 0;
-  for (double i = std::ceil(w.x0 / xs); i * xs <= w.x1 && count < max_ticks; ++i, ++count) {
-    const double px = pixel(w.px(i * xs));
+  each_tick(x_first, xs, w.x1, px, [&](double, double p) {
     out += 'M';
-    append_number(out, px);
-    out += ' ';
-    append_number(out, geo::top);
-    out += 'V';
-    append_number(out, geo::bottom);
-    labels += "<text x=\"";
-    append_number(labels, px);
-    labels += "\" y=\"";
-    append_number(labels, geo::bottom + font_size + 4);
-    labels += "\" text-anchor=\"middle\">";
-    x_labels.append(labels, i);
-    labels += "</text>";
-  }
-  count = 0;
-  for (double i = std::ceil(w.y0 / ys); i * ys <= w.y1 && count < max_ticks; ++i, ++count) {
-    const double py = pixel(w.py(i * ys));
-    out += 'M';
-    append_number(out, geo::left);
-    out += ' ';
-    append_number(out, py);
-    out += 'H';
-    append_number(out, geo::right);
-    labels += "<text x=\"";
-    append_number(labels, geo::left - 4);
-    labels += "\" y=\"";
-    append_number(labels, py + 4);
-    labels += "\" text-anchor=\"end\">";
-    y_labels.append(labels, i);
-    labels += "</text>";
-  }
+    append_number(out, p);
+    out += vertical_line_end;
+  });
+  each_tick(y_first, ys, w.y1, py, [&](double, double p) {
+    out += horizontal_line_start;
+    append_number(out, p);
+    out += horizontal_line_end;
+  });
   out += "\" fill=\"none\" stroke=\"";
   append_colour(out, colours.grid);
   out += "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
   append_colour(out, colours.text);
   out += "\">";
-  out += labels;
+  const tick_labels x_labels(xs);
+  each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
+    out += "<text x=\"";
+    append_number(out, p);
+    out += x_label_end;
+    x_labels.append(out, i);
+    out += "</text>";
+  });
+  const tick_labels y_labels(ys);
+  each_tick(y_first, ys, w.y1, py, [&](double i, double p) {
+    out += y_label_start;
+    append_number(out, p + 4);
+    out += y_label_end;
+    y_labels.append(out, i);
+    out += "</text>";
+  });
   out += "</g>";
 }
 
