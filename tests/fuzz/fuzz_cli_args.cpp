@@ -1,6 +1,6 @@
-// fuzz_cli_args: the bytes as a command line (arguments separated by NUL) and as the standard
-// input of a batch, run through the tool in memory; a batch line must give what the same
-// arguments give as one call.
+// fuzz_cli_args: the bytes as a command line (arguments separated by NUL) and their first lines
+// as the standard input of a batch, run through the tool in memory; a batch line must give what
+// the same arguments give as one call, and print a record of its own format's shape.
 //
 // Input: a control byte, a language byte (the locale's language, modulo 18), then the bytes.
 // Control: bits 0-1 the batch's --output (body, solution, page, text), bit 2 colour, bit 3
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/options.hpp"
+#include "cli/output_formats.hpp"
 #include "cli/runner.hpp"
 #include "cli/usage.hpp"
 #include "fuzz_check.hpp"
@@ -157,34 +158,29 @@ void require_message_line(std::string_view line, std::string_view prefix) {
   require(valid_utf8(text), "a usage error is not valid UTF-8", line);
 }
 
-// What one solved call printed: one line for body, solution and page; for text lines without
-// an empty one.
+// What one solved call printed: one line for the one-line formats (body, solution, page,
+// json); for the others (text, latex) lines without an empty one, which in a batch ends the
+// record.
 void require_call_output(std::string_view out, output_format format, bool colour) {
   if (!colour) {
     require(out.find('\x1b') == std::string_view::npos, "colours without being asked for", out);
   }
   require(out.ends_with('\n'), "the output does not end its line", out);
-  if (format == output_format::text) {
+  if (!output_row_of(format).one_line) {
     require(out.find("\n\n") == std::string_view::npos && !out.starts_with('\n'),
-            "the text output holds an empty line", out);
+            "a record of several lines holds an empty line", out);
+  } else {
+    require(out.find('\n') == out.size() - 1, "the output is not one line", out);
+  }
+  if (format == output_format::text) {
     for (const std::string_view markup : {"<br", "<div", "<sup", "<sub", "<font", "<p>", "<b>",
                                           "</", "&#", "&nbsp;", "&lt;", "&gt;", "&amp;"}) {
       require(out.find(markup) == std::string_view::npos, "the text output holds markup", out);
     }
-  } else {
-    require(out.find('\n') == out.size() - 1, "the output is not one line", out);
   }
   if (format == output_format::page) {
     require(out.starts_with("<!DOCTYPE HTML>"), "the page is not a document", out);
   }
-}
-
-// The --output value that selects `format`.
-std::string_view output_name(output_format format) {
-  for (const auto& [name, output] : outputs) {
-    if (output == format) return name;
-  }
-  return {};
 }
 
 // The options as command-line arguments that select exactly them.
@@ -195,7 +191,7 @@ std::vector<std::string> option_arguments(const call_options& options) {
                                 "--language",
                                 std::to_string(options.language),
                                 "--output",
-                                std::string(output_name(options.output))};
+                                std::string(output_row_of(options.output).name)};
   if (options.signs) {
     args.emplace_back("--signs");
     args.push_back(*options.signs);
@@ -291,15 +287,15 @@ void check_batch(const call_options& defaults, std::string_view input, const run
     } else if (run_whole) {
       require(take(out, single.out.size()) == single.out,
               "a batch line's output differs from the call's", lines[i]);
-    } else if (format == output_format::text) {
+    } else if (!output_row_of(format).one_line) {
       const std::size_t end = out.find("\n\n");
-      require(end != std::string_view::npos, "a text record has no empty line after it", out);
+      require(end != std::string_view::npos, "a record has no empty line after it", out);
       take(out, end + 1);
     } else {
       take_line(out);
     }
-    if (format == output_format::text) {
-      require(take(out, 1) == "\n", "a text record has no empty line after it", lines[i]);
+    if (!output_row_of(format).one_line) {
+      require(take(out, 1) == "\n", "a record has no empty line after it", lines[i]);
     }
   }
   require(out.empty(), "the batch printed more records than it has lines", out);
