@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -43,8 +44,13 @@ bool main_screen_up() {
 }
 
 void screenshot(const char* name) {
-  QDir().mkpath(ZETRA_SCREENSHOT_DIR);
-  const QString path = QStringLiteral(ZETRA_SCREENSHOT_DIR "/") + QLatin1String(name);
+  // A run on another platform than X11 (offscreen) keeps its pictures apart.
+  QString folder = QStringLiteral(ZETRA_SCREENSHOT_DIR);
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    folder += QLatin1Char('/') + QGuiApplication::platformName();
+  }
+  QDir().mkpath(folder);
+  const QString path = folder + QLatin1Char('/') + QLatin1String(name);
   QWidget& window = host().window();
   QPixmap shot = window.grab();
   // An open list's popup is a window of its own: drawn where it stands over the window.
