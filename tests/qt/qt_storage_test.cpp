@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "host/qt/qt_save_file.hpp"
+
 namespace zetra {
 namespace {
 
@@ -79,6 +81,9 @@ TEST(QtStorage, AFullDiskKeepsTheOldFileAndTheWriteFails) {
 
   qt_storage storage;
   ASSERT_TRUE(storage.write("zetra_dat.txt", old_text));
+  // A page saved by the result view's menu goes the same way.
+  const QString page = QString::fromStdString(data.path("page.html"));
+  ASSERT_TRUE(save_whole_file(page, "<p>old</p>"));
   // Fill the rest of the disk.
   {
     std::ofstream filler(data.path("filler"), std::ios::binary);
@@ -87,9 +92,11 @@ TEST(QtStorage, AFullDiskKeepsTheOldFileAndTheWriteFails) {
   }
   EXPECT_FALSE(storage.write("zetra_dat.txt", new_text));
   EXPECT_EQ(contents(data.path("zetra_dat.txt")), old_text);  // not 0 bytes
-  EXPECT_EQ(data.entries(),
-            (QStringList{QStringLiteral("filler"), QStringLiteral("zetra_dat.txt")}))
-      << "the temporary file stays behind";
+  EXPECT_FALSE(save_whole_file(page, std::string(8192, 'x')));
+  EXPECT_EQ(contents(data.path("page.html")), "<p>old</p>");
+  EXPECT_EQ(data.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("page.html"),
+                                         QStringLiteral("zetra_dat.txt")}))
+      << "a temporary file stays behind";
   // Once there is room again, the write goes through.
   ASSERT_EQ(std::remove(data.path("filler").c_str()), 0);
   EXPECT_TRUE(storage.write("zetra_dat.txt", new_text));

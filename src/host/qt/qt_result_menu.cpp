@@ -13,12 +13,12 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <vector>
 
+#include "host/qt/qt_save_file.hpp"
 #include "present/inline_styles.hpp"
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
@@ -134,11 +134,7 @@ void qt_result_menu::write_pdf(const QString& path, std::function<void(bool)> do
 }
 
 bool qt_result_menu::write_html(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const std::string& document = document_();
-  file.write(document.data(), static_cast<qint64>(document.size()));
-  return file.commit();
+  return save_whole_file(path, document_());
 }
 
 QString qt_result_menu::file_name(const QString& extension) const {

@@ -1,16 +1,14 @@
 #include "host/qt/qt_storage.hpp"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdint>
 
 #include "host/qt/qt_convert.hpp"
+#include "host/qt/qt_save_file.hpp"
 
 namespace zetra {
 
@@ -61,18 +59,7 @@ bool qt_storage::write(std::string_view name, std::string_view text) {
     if (!existing.isSymLink() && existing.isDir()) return false;
     if (!QFile::remove(*path)) return false;
   }
-  // QSaveFile writes beside the file and renames over it. Its write only fills a buffer, and
-  // commit() renames even when writing that buffer out fails (a full disk): the flush and the
-  // sync before it show the failure, and cancelling keeps the old file.
-  QSaveFile file(*path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto size = static_cast<qint64>(text.size());
-  if (file.write(text.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
-    file.cancelWriting();
-    file.commit();
-    return false;
-  }
-  return file.commit();
+  return save_whole_file(*path, text);
 }
 
 }  // namespace zetra
