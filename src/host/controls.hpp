@@ -158,6 +158,9 @@ class text_box : public pressable {
   virtual void set_text_colour(rgb colour) = 0;
   virtual void set_alignment(align a) = 0;
   virtual void set_multiline(bool multiline) = 0;
+  /// A multi-line text starts at the top of its box; centred, it sits in the box's middle, as a
+  /// one-line text always does.
+  virtual void set_vertically_centred(bool centred) = 0;
   virtual void set_selectable(bool selectable) = 0;
   virtual void set_input_transparent(bool transparent) = 0;
 };

@@ -154,6 +154,7 @@ void main_screen::update_screen() {
   btn_info_label_->set_text_colour(colours.textcolor);
   btn_info_label_->set_alignment(align::left);
   btn_info_label_->set_multiline(true);
+  btn_info_label_->set_vertically_centred(true);  // level with the Fractions and Decimals labels
   btn_info_label_->set_selectable(false);
   btn_info_label_->set_input_transparent(true);  // a tap on the label is a tap on the button
 

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,6 +82,43 @@ TEST(QtDesktop, AFullDecimalCellShowsEveryCharacter) {
   retype("ma_textFields_0_0", "1234567");
   screenshot("main_decimal_1234567.png");
   retype("ma_textFields_0_0", "-2.5");
+}
+
+// The first letter of a label, as the window shows it: the rows (in window coordinates) of the
+// first run of inked columns inside the widget's box, ink being pixels far from the box's corner.
+std::pair<int, int> first_letter_rows(QWidget* widget) {
+  const QRect box(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+  const QImage image = widget->window()->grab(box).toImage();
+  const int face = qGray(image.pixel(0, 0));
+  const auto inked = [&](int x, int y) { return std::abs(qGray(image.pixel(x, y)) - face) > 90; };
+  int top = image.height();
+  int bottom = -1;
+  bool in_letter = false;
+  for (int x = 0; x < image.width(); ++x) {
+    bool column_inked = false;
+    for (int y = 0; y < image.height(); ++y) {
+      if (inked(x, y)) {
+        column_inked = true;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    if (in_letter && !column_inked) break;
+    in_letter = in_letter || column_inked;
+  }
+  return {box.y() + top, box.y() + bottom};
+}
+
+TEST(QtDesktop, SettingsStandsLevelWithFractionsAndDecimals) {
+  // "S" and "F" have neither descenders nor accents: their ink spans the same rows when the
+  // labels stand on one line.
+  const auto [settings_top, settings_bottom] = first_letter_rows(find<QWidget>("btn_info_label"));
+  const auto [fractions_top, fractions_bottom] = first_letter_rows(find<QWidget>("btn_format2_1"));
+  ASSERT_GT(settings_bottom, settings_top);
+  ASSERT_GT(fractions_bottom, fractions_top);
+  EXPECT_NEAR(settings_top + settings_bottom, fractions_top + fractions_bottom, 4)
+      << "Settings " << settings_top << ".." << settings_bottom << ", Fractions " << fractions_top
+      << ".." << fractions_bottom;
 }
 
 TEST(QtDesktop, NormalisingInTheMiddleKeepsTheCaretThere) {

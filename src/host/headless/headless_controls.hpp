@@ -247,6 +247,7 @@ class headless_text_box final : public headless_pressable<text_box> {
   void set_text_colour(rgb colour) override { colour_ = colour; }
   void set_alignment(align a) override { alignment_ = a; }
   void set_multiline(bool multiline) override { multiline_ = multiline; }
+  void set_vertically_centred(bool centred) override { vertically_centred_ = centred; }
   void set_selectable(bool selectable) override { selectable_ = selectable; }
   void set_input_transparent(bool transparent) override { transparent_ = transparent; }
 
@@ -257,6 +258,7 @@ class headless_text_box final : public headless_pressable<text_box> {
   rgb text_colour() const { return colour_; }
   align alignment() const { return alignment_; }
   bool multiline() const { return multiline_; }
+  bool vertically_centred() const { return vertically_centred_; }
   bool selectable() const { return selectable_; }
   bool input_transparent() const { return transparent_; }
 
@@ -271,6 +273,7 @@ class headless_text_box final : public headless_pressable<text_box> {
   rgb colour_ = 0x000000;
   align alignment_ = align::left;
   bool multiline_ = false;
+  bool vertically_centred_ = false;
   bool selectable_ = false;
   bool transparent_ = false;
 };

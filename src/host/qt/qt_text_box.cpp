@@ -50,9 +50,15 @@ void qt_text_box::set_multiline(bool multiline) {
   update_alignment();
 }
 
+void qt_text_box::set_vertically_centred(bool centred) {
+  vertically_centred_ = centred;
+  update_alignment();
+}
+
 void qt_text_box::update_alignment() {
   const Qt::Alignment horizontal = to_qalign(alignment_) & Qt::AlignHorizontal_Mask;
-  setAlignment(horizontal | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+  const bool top = multiline_ && !vertically_centred_;
+  setAlignment(horizontal | (top ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 void qt_text_box::set_selectable(bool selectable) {

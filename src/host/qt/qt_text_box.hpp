@@ -25,6 +25,7 @@ class qt_text_box final : public qt_control_of<QLabel, text_box> {
   void set_text_colour(rgb colour) override;
   void set_alignment(align a) override;
   void set_multiline(bool multiline) override;
+  void set_vertically_centred(bool centred) override;
   void set_selectable(bool selectable) override;
   void set_input_transparent(bool transparent) override;
 
@@ -39,6 +40,7 @@ class qt_text_box final : public qt_control_of<QLabel, text_box> {
 
   align alignment_ = align::left;
   bool multiline_ = false;
+  bool vertically_centred_ = false;
   bool enabled_ = true;
   bool transparent_ = false;
   qt_press press_;

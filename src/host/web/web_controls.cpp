@@ -321,6 +321,10 @@ void web_text_box::set_multiline(bool multiline) {
   zetra_texts_set_wrapping(id_, multiline_ ? 1 : 0, selectable_ ? 1 : 0);
 }
 
+void web_text_box::set_vertically_centred(bool centred) {
+  zetra_texts_set_vertically_centred(id_, centred ? 1 : 0);
+}
+
 void web_text_box::set_selectable(bool selectable) {
   selectable_ = selectable;
   zetra_texts_set_wrapping(id_, multiline_ ? 1 : 0, selectable_ ? 1 : 0);

@@ -190,6 +190,7 @@ class web_text_box final : public web_of<text_box> {
   void set_text_colour(rgb colour) override;
   void set_alignment(align a) override;
   void set_multiline(bool multiline) override;
+  void set_vertically_centred(bool centred) override;
   void set_selectable(bool selectable) override;
   void set_input_transparent(bool transparent) override;
   void event(int what, int value) override;

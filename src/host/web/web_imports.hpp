@@ -85,6 +85,8 @@ ZETRA_IMPORT(zetra_texts_set_text)
 void zetra_texts_set_text(int id, const char* text, int text_length, int html);
 ZETRA_IMPORT(zetra_texts_set_wrapping)
 void zetra_texts_set_wrapping(int id, int multiline, int selectable);
+ZETRA_IMPORT(zetra_texts_set_vertically_centred)
+void zetra_texts_set_vertically_centred(int id, int centred);
 
 // shapes: filled rectangles, lines and triangles.
 ZETRA_IMPORT(zetra_shapes_set_fill) void zetra_shapes_set_fill(int id, int rgb);

@@ -21,5 +21,9 @@ export function texts(rt) {
       el.classList.toggle('z-multiline', !!multiline);
       el.classList.toggle('z-selectable', !!selectable);
     },
+    // A multi-line text in the middle of its box, as a one-line text always is.
+    zetra_texts_set_vertically_centred(id, centred) {
+      rt.element(id).classList.toggle('z-vcentred', !!centred);
+    },
   };
 }
