@@ -1,4 +1,5 @@
 // zetra-solve: solves quadratic equations exactly on the command line (see --help).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +24,13 @@ bool colour_wanted() {
   return isatty(STDOUT_FILENO) == 1;
 }
 
+// A pipe, a socket or a file; a terminal or a device such as /dev/null is none.
+bool input_piped() {
+  struct stat info {};
+  if (fstat(STDIN_FILENO, &info) != 0) return false;
+  return S_ISFIFO(info.st_mode) || S_ISREG(info.st_mode) || S_ISSOCK(info.st_mode);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,9 +48,13 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const zetra::cli_io io{
-        read_stdin, std::cout, std::cerr, colour_wanted(),
+        read_stdin,
+        std::cout,
+        std::cerr,
+        colour_wanted(),
         zetra::language_from_locale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                    std::getenv("LC_MESSAGES"), std::getenv("LANG"))};
+                                    std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+        input_piped()};
     int status = zetra::run_cli(args, io);
     std::cout.flush();
     if (read_errno != 0) {

@@ -1,9 +1,11 @@
 #include "cli/options.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include "cli/equation_text.hpp"
 #include "cli/language_choice.hpp"
 #include "cli/output_formats.hpp"
 #include "cli/quote.hpp"
@@ -13,10 +15,27 @@ namespace zetra {
 
 namespace {
 
-// "-x..." or "--x...": cells never hold letters, so this can only be a mistyped option.
+bool takes_value(std::string_view name) {
+  return name == "--form" || name == "--signs" || name == "--language" || name == "--output" ||
+         name == "--jobs";
+}
+
+// "-x" or "--xyz", letters and "-" only after the first "-" (with "=..." after them): an
+// equation such as "-x^2+4" holds more, so this can only be a mistyped option.
 bool looks_like_option(std::string_view arg) {
-  if (arg.size() >= 2 && arg[0] == '-' && is_ascii_letter(arg[1])) return true;
-  return arg.size() >= 3 && arg[0] == '-' && arg[1] == '-' && is_ascii_letter(arg[2]);
+  if (arg.starts_with("--")) {
+    arg.remove_prefix(2);
+  } else if (arg.starts_with("-")) {
+    arg.remove_prefix(1);
+  } else {
+    return false;
+  }
+  arg = arg.substr(0, arg.find('='));
+  if (arg.empty() || !is_ascii_letter(arg[0])) return false;
+  for (const char c : arg) {
+    if (!is_ascii_letter(c) && c != '-') return false;
+  }
+  return true;
 }
 
 // An optional "+" or "-", then one or more digits, with a value that fits in 32 bits.
@@ -113,24 +132,30 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
   bool options_ended = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
+    std::string_view arg = args[i];
     if (options_ended) {
       parsed.cells.emplace_back(arg);
       continue;
     }
-    const bool takes_value = arg == "--form" || arg == "--signs" || arg == "--language" ||
-                             arg == "--output" || arg == "--jobs";
-    if (takes_value && i + 1 == args.size()) {
+    // "--option=value" is "--option value".
+    std::optional<std::string_view> attached;
+    if (const std::size_t equals = arg.find('=');
+        equals != std::string_view::npos && takes_value(arg.substr(0, equals))) {
+      attached = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    if (takes_value(arg) && !attached && i + 1 == args.size()) {
       parsed.error = "option " + std::string(arg) + " needs a value";
       return parsed;
     }
+    const auto value_of = [&] { return attached ? *attached : args[++i]; };
     if (arg == "--") {
       options_ended = true;
     } else if (arg == "--form") {
-      const std::string_view value = args[++i];
+      const std::string_view value = value_of();
       const std::optional<int> form = parse_int32(value);
-      if (!form) {
-        parsed.error = "--form value " + quoted(value) + " is not an integer of 32 bits";
+      if (!form || *form < 1 || *form > 3) {
+        parsed.error = "--form value " + quoted(value) + " is not 1, 2 or 3";
         return parsed;
       }
       options.form = *form;
@@ -141,16 +166,16 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
     } else if (arg == "--extras") {
       options.extras = true;
     } else if (arg == "--signs") {
-      const std::string_view value = args[++i];
+      const std::string_view value = value_of();
       if (!only_signs(value)) {
         parsed.error = "--signs value " + quoted(value) + " may hold only \"+\" and \"-\"";
         return parsed;
       }
       options.signs = std::string(value);
     } else if (arg == "--language") {
-      options.language = language_from_option(args[++i]);
+      options.language = language_from_option(value_of());
     } else if (arg == "--output") {
-      const std::string_view value = args[++i];
+      const std::string_view value = value_of();
       const output_row* output = output_row_named(value);
       if (output == nullptr) {
         parsed.error = "--output value " + quoted(value) + " is not " + output_names();
@@ -158,7 +183,7 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       }
       options.output = output->format;
     } else if (arg == "--jobs") {
-      const std::string_view value = args[++i];
+      const std::string_view value = value_of();
       if (source == argument_source::batch_line) {
         parsed.error = "--jobs is not allowed in a batch line";
         return parsed;
@@ -170,14 +195,21 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
         return parsed;
       }
       parsed.jobs = static_cast<unsigned>(*jobs);
-    } else if (arg == "--batch" || arg == "--help") {
+    } else if (arg == "--batch" || arg == "--help" || arg == "-h" || arg == "--version") {
       if (source == argument_source::batch_line) {
         parsed.error = std::string(arg) + " is not allowed in a batch line";
         return parsed;
       }
-      (arg == "--batch" ? parsed.batch : parsed.help) = true;
-      // Help is printed whatever follows it.
-      if (parsed.help) return parsed;
+      // Help and the version are printed whatever follows them.
+      if (arg == "--version") {
+        parsed.version = true;
+        return parsed;
+      }
+      if (arg != "--batch") {
+        parsed.help = true;
+        return parsed;
+      }
+      parsed.batch = true;
     } else if (looks_like_option(arg)) {
       parsed.error = "unknown option " + quoted(arg);
       return parsed;
@@ -193,13 +225,29 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
   return parsed;
 }
 
-std::string effective_signs(const call_options& options) {
+std::string effective_signs(const call_options& options, bool cells_given) {
   if (options.signs) return *options.signs;
+  // Cells carry their own signs; the default entry has its own operators.
+  if (cells_given) return options.form == 1 ? "++" : "+";
   return options.form == 1 ? "-+" : "-";
 }
 
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
                             solve_call& call) {
+  call.language = options.language;
+  call.output = options.output;
+  call.extras = options.extras;
+  if (std::any_of(cells.begin(), cells.end(), is_equation_argument)) {
+    // In a batch line the blanks split the equation into several arguments.
+    std::string text;
+    for (const std::string& cell : cells) {
+      if (!text.empty()) text += ' ';
+      text += cell;
+    }
+    std::string error = read_equation(text, call.entry);
+    return error.empty() ? error : "equation " + quoted(text) + ", " + error;
+  }
+
   const int rows = rows_of_form(options.form);
   const int operators = operators_of_form(options.form);
   const std::string form_name = "form " + std::to_string(options.form);
@@ -208,7 +256,7 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
     return "too many cells at " + quoted(cells[static_cast<std::size_t>(rows)]) + ": " + form_name +
            " takes " + std::to_string(rows);
   }
-  const std::string signs = effective_signs(options);
+  const std::string signs = effective_signs(options, !cells.empty());
   if (signs.size() != static_cast<std::size_t>(operators)) {
     return "--signs value " + quoted(signs) + " needs " + std::to_string(operators) +
            (operators == 1 ? " sign in " : " signs in ") + form_name;
@@ -224,9 +272,6 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
   entry.operators = {std::string(1, signs[0]), operators > 1 ? std::string(1, signs[1]) : "+"};
 
   call.entry = std::move(entry);
-  call.language = options.language;
-  call.output = options.output;
-  call.extras = options.extras;
   return {};
 }
 

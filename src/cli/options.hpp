@@ -40,23 +40,26 @@ enum class argument_source { command_line, batch_line };
 struct parsed_arguments {
   call_options options;
   std::vector<std::string> cells;  ///< every argument that is no option, in order
-  bool help = false;
+  bool help = false;               ///< --help or -h
+  bool version = false;            ///< --version
   bool batch = false;
   unsigned jobs = 0;  ///< --jobs: the threads that solve a batch; 0: the default
   std::string error;  ///< the first usage error as one line naming the argument; empty if none
 };
 
 /// Sorts `args` into options and cells, starting from `defaults`. An argument is an option only
-/// when it is one of the option names (its value, if it takes one, is the next argument);
-/// everything else is a cell ("-2.5" too), and every argument after "--" is a cell. The last of
-/// repeated options counts. An argument that starts with "-" or "--" and a letter is an unknown
-/// option: cells hold no letters. In a batch line --batch, --help and --jobs are usage errors; on
-/// the command line cells cannot go with --batch.
+/// when it is one of the option names (its value, if it takes one, is the next argument or
+/// follows "=" in the same one: "--form=2"); everything else is a cell ("-2.5" too), and every
+/// argument after "--" is a cell. The last of repeated options counts. An argument of a "-" or
+/// "--" and letters is an unknown option: cells hold no letters, and an equation holds more. In a
+/// batch line --batch, --help, --version and --jobs are usage errors; on the command line cells
+/// cannot go with --batch.
 parsed_arguments parse_arguments(std::span<const std::string_view> args,
                                  const call_options& defaults, argument_source source);
 
-/// The sign operators of a call: the --signs value, or "-+" in form 1 and "-" otherwise.
-std::string effective_signs(const call_options& options);
+/// The sign operators of a call: the --signs value; else, when cells are given, all "+" (the
+/// cells carry their signs); else the default entry's own "-+" in form 1 and "-" otherwise.
+std::string effective_signs(const call_options& options, bool cells_given);
 
 /// The most threads --jobs asks for: more would only cost memory.
 inline constexpr int max_jobs = 256;
@@ -71,8 +74,10 @@ struct solve_call {
 
 /// Checks the cells and signs of a call against its form and entry mode and builds the solve
 /// input: cells fill the rows in order and missing trailing rows keep the stored defaults;
-/// decimal cells are normalised as the screen does on every edit. Returns the usage error
-/// naming the argument, or an empty text when `call` was filled.
+/// decimal cells are normalised as the screen does on every edit. Cells of which one can only be
+/// part of an equation are read, joined by blanks, as one equation, which sets the form, the
+/// entry mode, the cells and the signs. Returns the usage error naming the argument (for an
+/// equation, the column), or an empty text when `call` was filled.
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
                             solve_call& call);
 

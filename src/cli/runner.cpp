@@ -313,7 +313,14 @@ int run_cli(std::span<const std::string_view> args, const cli_io& io) {
     write(io.out, usage_text());
     return exit_solved;
   }
-  if (error.empty() && parsed.batch) return run_batch(io, parsed.options, parsed.jobs);
+  if (error.empty() && parsed.version) {
+    write(io.out, version_text());
+    return exit_solved;
+  }
+  // "echo 1 -3 2 | zetra-solve": piped lines without cells are a batch.
+  if (error.empty() && (parsed.batch || (parsed.cells.empty() && io.input_piped))) {
+    return run_batch(io, parsed.options, parsed.jobs);
+  }
 
   solve_call call;
   if (error.empty()) error = make_solve_call(parsed.options, parsed.cells, call);
@@ -324,7 +331,9 @@ int run_cli(std::span<const std::string_view> args, const cli_io& io) {
   call_runner runner(io.colour);
   std::string out;
   const int status = runner.run(call, out);
-  write(io.out, out);
+  // Rejected coefficients are an error for a reader at a terminal; the other outputs are read
+  // by programs, which find the message in its place.
+  write(status == exit_rejected && call.output == output_format::text ? io.err : io.out, out);
   return status;
 }
 

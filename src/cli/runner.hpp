@@ -44,6 +44,9 @@ struct cli_io {
   std::ostream& err;
   bool colour = false;       ///< ANSI colours in the text output
   int default_language = 1;  ///< from the locale environment
+  /// Standard input is a pipe or a file (not a terminal or a device such as /dev/null): a call
+  /// without cells then reads it as a batch.
+  bool input_piped = false;
 };
 
 /// Solves one call per line of standard input with `defaults` under the line's own options.
@@ -55,7 +58,8 @@ struct cli_io {
 int run_batch(const cli_io& io, const call_options& defaults, unsigned threads = 0);
 
 /// Runs zetra-solve with `args` (the arguments after the program name) and returns the exit
-/// status. A usage error is one line on `io.err` and nothing on `io.out`.
+/// status. A usage error is one line on `io.err` and nothing on `io.out`; so is the text output
+/// of rejected coefficients (the other outputs keep it on `io.out`, in its line).
 int run_cli(std::span<const std::string_view> args, const cli_io& io);
 
 }  // namespace zetra

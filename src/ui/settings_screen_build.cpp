@@ -8,6 +8,7 @@
 #include "present/text_clean.hpp"
 #include "ui/settings_screen.hpp"
 #include "ui/settings_screen_names.hpp"
+#include "zetra_version.hpp"
 
 namespace zetra {
 
@@ -197,6 +198,7 @@ void settings_screen::init_app2() {
 
   std::string title(text(msg_title));
   title += version_line;
+  title += zetra_version;
   mb_app_version_ = &make_text(n::title_block, r::title_block, b.title, title, text_format::html,
                                row[settings_slot::title].font, colours.bgcolor, align::centre);
   mb_app_version_->set_multiline(true);

@@ -60,8 +60,8 @@ namespace zetra {
 /// The typeface of the screen's texts; the terms and OK buttons keep the platform's own.
 inline constexpr std::string_view settings_face = "Helvetica";
 
-/// Follows the title in the title and version block.
-inline constexpr std::string_view version_line = "<br>Version 2.0.3";
+/// Follows the title in the title and version block, before the version number.
+inline constexpr std::string_view version_line = "<br>Version ";
 inline constexpr std::string_view ok_label = "OK";
 
 /// One item of the form list: its label and its form number.

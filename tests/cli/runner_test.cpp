@@ -89,7 +89,6 @@ TEST(RunCli, StatusFollowsTheOutcome) {
        {"--output", "solution", "--signs", "++", ".00001", "9999999", "1"},
        exit_solved,
        "\n"},
-      {"rejected text", {"--output", "text", "5-"}, exit_rejected, "Incorrect coefficients!\n"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -98,6 +97,82 @@ TEST(RunCli, StatusFollowsTheOutcome) {
     EXPECT_EQ(got.out, r.out);
     EXPECT_EQ(got.err, "");
   }
+}
+
+TEST(RunCli, RejectedTextGoesToStandardError) {
+  const result r = run({"--output", "text", "5-"});
+  EXPECT_EQ(r.status, exit_rejected);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Incorrect coefficients!\n");
+}
+
+TEST(RunCli, CellsCarryTheirSigns) {
+  const result r = run({"1", "-3", "2"});
+  EXPECT_EQ(r.status, exit_solved);
+  EXPECT_TRUE(
+      r.out.starts_with("x² − 3x + 2 = 0\n"
+                        "  x₁ = 1\n"
+                        "  x₂ = 2\n"))
+      << r.out;
+  // --signs still sets the operators: a "-" negates the cell after it.
+  EXPECT_EQ(run({"--signs", "-+", "1", "3", "2"}).out, r.out);
+}
+
+TEST(RunCli, AnEquationSolvesAsItsCells) {
+  struct row {
+    std::vector<std::string_view> equation;
+    std::vector<std::string_view> cells;
+  };
+  const std::vector<row> rows = {
+      {{"x^2 - 5x + 6 = 0"}, {"1", "-5", "6"}},
+      {{"x^2", "-", "5x", "+", "6", "=", "0"}, {"1", "-5", "6"}},  // unquoted: split on blanks
+      {{"2 1/3 x^2 + 1/4x - 1/2 = 0"}, {"--fractions", "2:1:3", ":1:4", "-:1:2"}},
+      {{"3x² = 12"}, {"--form", "3", "3", "-12"}},
+      {{"--output", "body", "0.5x^2 - x = 1.5"}, {"--output", "body", "0.5", "-1", "-1.5"}},
+      {{"--form", "2", "--fractions", "--signs", "-", "-x^2+4"}, {"--form", "3", "-1", "4"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.equation.back());
+    const result equation = run(r.equation);
+    const result cells = run(r.cells);
+    EXPECT_EQ(equation.status, cells.status);
+    EXPECT_EQ(equation.err, "");
+    EXPECT_EQ(equation.out, cells.out);
+  }
+  EXPECT_TRUE(run({"x^2 - 5x + 6 = 0"}).out.find("x₁ = 2\n  x₂ = 3\n") != std::string::npos);
+  EXPECT_EQ(run({"x^2 + 5y = 0"}).err,
+            "zetra-solve: equation \"x^2 + 5y = 0\", column 8: a second variable \"y\" cannot be "
+            "entered as cells: the equation is in x\n");
+}
+
+TEST(RunCli, PipedInputWithoutCellsIsABatch) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const std::string input = "1 -3 2\nx^2 - 5x + 6 = 0\n";
+  std::size_t position = 0;
+  const auto read = [&](char* buffer, std::size_t size) {
+    const std::size_t n = std::min(size, input.size() - position);
+    std::copy_n(input.data() + position, n, buffer);
+    position += n;
+    return n;
+  };
+  const cli_io piped{read, out, err, false, 1, true};
+  EXPECT_EQ(run_cli(std::vector<std::string_view>{"--output", "solution"}, piped), exit_solved);
+  EXPECT_EQ(out.str(),
+            "x<sub>1</sub> = 1<br>x<sub>2</sub> = 2\nx<sub>1</sub> = 2<br>x<sub>2</sub> = 3\n");
+  // Cells on the command line: the input is not read.
+  out.str("");
+  position = 0;
+  EXPECT_EQ(run_cli(std::vector<std::string_view>{"--output", "solution", "1", "0", "-4"}, piped),
+            exit_solved);
+  EXPECT_EQ(out.str(), "x<sub>1</sub> = &#8209; 2<br>x<sub>2</sub> = 2\n");
+  EXPECT_EQ(position, 0U);
+}
+
+TEST(RunCli, VersionIsTheProjectVersion) {
+  const result r = run({"--version", "--frob"});
+  EXPECT_EQ(r.status, exit_solved);
+  EXPECT_EQ(r.out, "zetra-solve " ZETRA_PROJECT_VERSION "\n");
 }
 
 TEST(RunCli, LanguageDefaultsToTheEnvironmentsChoice) {
@@ -219,13 +294,12 @@ TEST(RunBatch, OneOutputLinePerInputLine) {
   const result batch = run({"--batch", "--output", "body"}, input);
   EXPECT_EQ(batch.status, exit_usage);
   EXPECT_EQ(batch.err, "");
-  EXPECT_EQ(batch.out,
-            line1 + rejected + "error: line 3: --form value \"x\" is not an integer of 32 bits\n" +
-                line1 +
-                "error: line 5: too many cells at \"4\": form 1 takes 3\n"
-                "error: line 6: --batch is not allowed in a batch line\n"
-                "error: line 7: cell \"a\\x00b\" may hold only digits, \".\", \",\" and \"-\"\n"
-                "<font color='#00688B'>Infinite number of solutions</font>\n");
+  EXPECT_EQ(batch.out, line1 + rejected + "error: line 3: --form value \"x\" is not 1, 2 or 3\n" +
+                           line1 +
+                           "error: line 5: too many cells at \"4\": form 1 takes 3\n"
+                           "error: line 6: --batch is not allowed in a batch line\n"
+                           "error: line 7: equation \"a\\x00b\", column 2: unexpected \"\\x00\"\n"
+                           "<font color='#00688B'>Infinite number of solutions</font>\n");
 }
 
 TEST(RunBatch, LinesAreIndependentSolves) {

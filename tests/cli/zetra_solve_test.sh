@@ -38,12 +38,38 @@ expect_status 1 "rejected entry"
 [ "$(cat "$tmp/out")" = "<p><font color='#E51B16'>Incorrect coefficients!</font></p>" ] ||
   fail "rejected entry: $(cat "$tmp/out")"
 
+# The text output of a rejected entry is an error message: standard error, status 1.
+run /dev/null 1.2.3
+expect_status 1 "rejected text"
+[ -s "$tmp/out" ] && fail "rejected text wrote to stdout"
+[ "$(cat "$tmp/err")" = "Incorrect coefficients!" ] || fail "rejected text: $(cat "$tmp/err")"
+
+# Cells carry their signs; an equation solves as its cells.
+run /dev/null 1 -3 2
+expect_status 0 "1 -3 2"
+[ "$(head -n 3 "$tmp/out" | tr '\n' '|')" = "x² − 3x + 2 = 0|  x₁ = 1|  x₂ = 2|" ] ||
+  fail "1 -3 2: $(head -n 3 "$tmp/out")"
+run /dev/null 1 -5 6
+cp "$tmp/out" "$tmp/cells"
+run /dev/null "x^2 - 5x + 6 = 0"
+expect_status 0 "equation"
+cmp -s "$tmp/out" "$tmp/cells" || fail "the equation's steps differ from the cells' steps"
+run /dev/null "x^2 + 5y = 0"
+expect_status 2 "second variable"
+[ "$(cat "$tmp/err")" = 'zetra-solve: equation "x^2 + 5y = 0", column 8: a second variable "y" cannot be entered as cells: the equation is in x' ] ||
+  fail "second variable: $(cat "$tmp/err")"
+
+# Piped lines without cells are a batch; a file too.
+printf '1 -3 2\nx^2 - 5x + 6 = 0\n' | "$exe" --output solution >"$tmp/out" 2>"$tmp/err"
+[ "$(cat "$tmp/out")" = "$(printf 'x<sub>1</sub> = 1<br>x<sub>2</sub> = 2\nx<sub>1</sub> = 2<br>x<sub>2</sub> = 3')" ] ||
+  fail "piped batch: $(cat "$tmp/out")"
+
 run /dev/null --signs ++ 0 0 5
 expect_status 0 "no solutions"
 
 # Usage errors: one line on stderr naming the argument, nothing on stdout.
-for args in "12345678" "--frob" "1 2 3 4" "--form" "--form 1e3" "--signs +" "--fractions 1:2" \
-  "--output xml" "--batch 5" "--batch --jobs 0"; do
+for args in "12345678" "--frob" "1 2 3 4" "--form" "--form 1e3" "--form 99" "--signs +" \
+  "--fractions 1:2" "--output xml" "--output=xml" "--batch 5" "--batch --jobs 0" "x^3"; do
   # shellcheck disable=SC2086 # the arguments are split on purpose
   run /dev/null $args
   expect_status 2 "zetra-solve $args"
@@ -55,9 +81,14 @@ run /dev/null 12345678
 [ "$(cat "$tmp/err")" = 'zetra-solve: cell "12345678" is longer than 7 characters' ] ||
   fail "long cell message: $(cat "$tmp/err")"
 
-run /dev/null --help
-expect_status 0 "--help"
-head -n 1 "$tmp/out" | grep -q '^Usage: zetra-solve' || fail "--help: $(head -n 1 "$tmp/out")"
+for help in --help -h; do
+  run /dev/null $help
+  expect_status 0 "$help"
+  head -n 1 "$tmp/out" | grep -q '^Usage: zetra-solve' || fail "$help: $(head -n 1 "$tmp/out")"
+done
+run /dev/null --version
+expect_status 0 "--version"
+grep -Eqx 'zetra-solve [0-9]+\.[0-9]+\.[0-9]+' "$tmp/out" || fail "--version: $(cat "$tmp/out")"
 
 # The language from the environment.
 env -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$exe" --output solution 0 0 5 >"$tmp/out" </dev/null

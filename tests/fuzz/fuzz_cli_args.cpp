@@ -252,7 +252,8 @@ void check_batch(const call_options& defaults, std::string_view input, const run
     bool comparable = true;
     // Options a batch line may not hold, but a call may.
     for (const std::string& t : tokens) {
-      comparable = comparable && t != "--batch" && t != "--help" && t != "--jobs";
+      comparable = comparable && t != "--batch" && t != "--help" && t != "-h" && t != "--version" &&
+                   t != "--jobs" && !t.starts_with("--jobs=");
     }
     run_result single;
     std::vector<std::string_view> args(base.begin(), base.end());
@@ -285,7 +286,10 @@ void check_batch(const call_options& defaults, std::string_view input, const run
                 "a batch line's error differs from the call's", record);
       }
     } else if (run_whole) {
-      require(take(out, single.out.size()) == single.out,
+      // A call prints rejected coefficients' text on the error stream, a batch in its line.
+      const std::string& expected =
+          single.status == exit_rejected && format == output_format::text ? single.err : single.out;
+      require(take(out, expected.size()) == expected,
               "a batch line's output differs from the call's", lines[i]);
     } else if (!output_row_of(format).one_line) {
       const std::size_t end = out.find("\n\n");
@@ -313,6 +317,11 @@ void check_call(std::span<const std::string_view> args, std::string_view input,
             "--help did not print the usage alone");
     return;
   }
+  if (parsed.error.empty() && parsed.version) {
+    require(r.status == exit_solved && r.out == version_text() && r.err.empty(),
+            "--version did not print the version alone");
+    return;
+  }
   if (parsed.error.empty() && parsed.batch) {
     check_batch(parsed.options, input, r, env);
     return;
@@ -324,6 +333,11 @@ void check_call(std::span<const std::string_view> args, std::string_view input,
     return;
   }
   require(r.status == exit_solved || r.status == exit_rejected, "a call's status is wrong");
+  if (r.status == exit_rejected && parsed.options.output == output_format::text) {
+    require(r.out.empty(), "rejected coefficients' text went to the output stream", r.out);
+    require_call_output(r.err, parsed.options.output, env.colour);
+    return;
+  }
   require(r.err.empty(), "a call wrote to the error stream", r.err);
   require_call_output(r.out, parsed.options.output, env.colour);
 }

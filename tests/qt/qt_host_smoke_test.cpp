@@ -121,7 +121,7 @@ TEST(QtHost, TabMovesAlongTheRowAndEnterSolves) {
   entry.operators = {"-", "+"};
   const std::string page = expected_page(entry);
   EXPECT_EQ(result_view()->document(), page);
-  EXPECT_EQ(result_view()->document(), zetra_solve_page("2 2 -1")) << "zetra-solve shows the same";
+  EXPECT_EQ(result_view()->document(), zetra_solve_page("2 -2 -1")) << "zetra-solve shows the same";
   EXPECT_NE(page.find("sqrtsign"), std::string::npos) << "the roots carry a root sign";
   EXPECT_TRUE(find<qt_button>("btn_history")->isEnabled());
   EXPECT_FALSE(find<qt_button>("btn_solve2")->pressed());  // back to normal when the touch ends
