@@ -24,11 +24,12 @@ bool colour_wanted() {
   return isatty(STDOUT_FILENO) == 1;
 }
 
-// A pipe, a socket or a file; a terminal or a device such as /dev/null is none.
+// A pipe or a socket. Not a terminal, and not a file either: standard input redirected from
+// /dev/null or a file by a service or a script must not turn a call into an empty batch.
 bool input_piped() {
   struct stat info {};
   if (fstat(STDIN_FILENO, &info) != 0) return false;
-  return S_ISFIFO(info.st_mode) || S_ISREG(info.st_mode) || S_ISSOCK(info.st_mode);
+  return S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
 }
 
 }  // namespace

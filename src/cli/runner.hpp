@@ -44,8 +44,8 @@ struct cli_io {
   std::ostream& err;
   bool colour = false;       ///< ANSI colours in the text output
   int default_language = 1;  ///< from the locale environment
-  /// Standard input is a pipe or a file (not a terminal or a device such as /dev/null): a call
-  /// without cells then reads it as a batch.
+  /// Standard input is a pipe (not a terminal or a file): a call without cells then reads it as
+  /// a batch.
   bool input_piped = false;
 };
 

@@ -46,7 +46,7 @@ Options:
          R"(  --extras       add the graph, the vertex form, the factored form and Vieta's check
                  after the worked solution (body, page and text)
   --batch        solve one call per line of standard input (also without this option
-                 when no cell is given and standard input is a pipe or a file)
+                 when no cell is given and standard input is a pipe)
   --jobs N       solve a batch on N threads (1: no extra threads); default: one per
                  hardware thread, at most 8; the output is the same for any N
   -h, --help     print this help

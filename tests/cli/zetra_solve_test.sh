@@ -5,14 +5,7 @@
 set -u
 exe=$1
 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/../shell_checks.sh"
 
 # run STDIN_FILE ARGS...: runs the tool; leaves $tmp/out, $tmp/err and $status.
 run() {
@@ -59,7 +52,7 @@ expect_status 2 "second variable"
 [ "$(cat "$tmp/err")" = 'zetra-solve: equation "x^2 + 5y = 0", column 8: a second variable "y" cannot be entered as cells: the equation is in x' ] ||
   fail "second variable: $(cat "$tmp/err")"
 
-# Piped lines without cells are a batch; a file too.
+# Piped lines without cells are a batch.
 printf '1 -3 2\nx^2 - 5x + 6 = 0\n' | "$exe" --output solution >"$tmp/out" 2>"$tmp/err"
 [ "$(cat "$tmp/out")" = "$(printf 'x<sub>1</sub> = 1<br>x<sub>2</sub> = 2\nx<sub>1</sub> = 2<br>x<sub>2</sub> = 3')" ] ||
   fail "piped batch: $(cat "$tmp/out")"
@@ -170,8 +163,4 @@ status=$(cat "$tmp/status")
 expect_status 3 "batch into a closed pipe"
 grep -q "cannot write standard output" "$tmp/err" || fail "batch into a closed pipe: $(cat "$tmp/err")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all zetra-solve checks passed"
+finish "zetra-solve"

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/equation_text.hpp"
 #include "cli/options.hpp"
 #include "fuzz_check.hpp"
 #include "i18n/catalogue.hpp"
@@ -36,6 +37,9 @@ bool cli_entry(const solve_record& record, entry_input& entry) {
   options.signs = ops[0] + (operators_of_form(record.form) > 1 ? ops[1] : "");
 
   const std::vector<std::string> cells(record.pieces.begin(), record.pieces.end());
+  // Cells of which one can only be part of an equation are read as an equation, not as cells;
+  // fuzz_cli_args runs those.
+  if (std::any_of(cells.begin(), cells.end(), is_equation_argument)) return false;
   const bool fractions = options.mode == mode_fractions;
   const std::size_t rows = static_cast<std::size_t>(rows_of_form(record.form));
   bool acceptable = cells.size() <= rows;

@@ -88,6 +88,14 @@ TEST(QtHost, StartsWithTheSplashThenShowsTheMainScreen) {
   screenshot("main_decimal_form1.png");
 }
 
+TEST(QtHost, WindowCarriesTheApplicationIcon) {
+  const QIcon icon = host().window().windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+  }
+}
+
 TEST(QtHost, CellsKeepOnlyTheirCharactersAndLength) {
   retype("ma_textFields_0_0", "1a,5b");
   EXPECT_EQ(text_of("ma_textFields_0_0"), "1.5");  // the comma normalised, letters dropped

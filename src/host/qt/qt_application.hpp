@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "host/host.hpp"
 
@@ -13,11 +14,16 @@ class qt_host;
 class qt_application {
  public:
   /// Prepares Qt WebEngine, makes the Qt application from the command line (Qt's own options,
-  /// such as -platform) and the host with its window, which is shown at 1136 x 640.
+  /// such as -platform) and the host with its window, which is shown at 1136 x 640. --help and
+  /// --version are answered, and unknown options reported, instead: see finished().
   qt_application(int& argc, char** argv);
   ~qt_application();
   qt_application(const qt_application&) = delete;
   qt_application& operator=(const qt_application&) = delete;
+
+  /// The exit status when the command line was answered without a window (help, version, a
+  /// usage error); then nothing else may be called. nullopt when the window is up.
+  std::optional<int> finished() const { return finished_; }
 
   zetra::host& host();
   qt_host& qt();
@@ -27,6 +33,7 @@ class qt_application {
  private:
   struct parts;
   std::unique_ptr<parts> parts_;
+  std::optional<int> finished_;
 };
 
 }  // namespace zetra

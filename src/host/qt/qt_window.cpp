@@ -1,5 +1,7 @@
 #include "host/qt/qt_window.hpp"
 
+#include <QDirIterator>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QOpenGLContext>
@@ -11,8 +13,23 @@
 
 namespace zetra {
 
+namespace {
+
+// The application icon at every size the build made from data/icons/zetra.svg, from the
+// program's resources (":/icons/16x16/zetra.png" and so on): an installed copy in the icon
+// theme may be missing, and a running build folder has none.
+QIcon application_icon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+  while (sizes.hasNext()) icon.addFile(sizes.next() + QStringLiteral("/zetra.png"));
+  return icon;
+}
+
+}  // namespace
+
 qt_window::qt_window() {
   setWindowTitle(QStringLiteral("Zetra"));
+  setWindowIcon(application_icon());
   resize(initial_width, initial_height);
   reported_ = size();
   // White until the first screen is up, like the splash.
