@@ -55,7 +55,11 @@ const named = (name) => `[data-name="${name}"]`;
 function expectedPage(cells = [], signs = null) {
   const args = ['--extras', '--output', 'page', '--language', 'en'];
   if (signs) args.push('--signs', signs);
-  return execFileSync(zetraSolve, [...args, '--', ...cells], { encoding: 'utf8' }).replace(/\n$/, '');
+  // Standard input not a pipe: zetra-solve without cells would read a piped one as a batch.
+  return execFileSync(zetraSolve, [...args, '--', ...cells], {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+  }).replace(/\n$/, '');
 }
 
 async function shownPage(page) {
