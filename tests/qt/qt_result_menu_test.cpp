@@ -25,6 +25,8 @@ namespace {
 // What a program prints for `arguments`; empty when it did not finish.
 QString output_of(const QString& program, const QStringList& arguments) {
   QProcess process;
+  // Not a pipe: zetra-solve without cells would read a piped standard input as a batch.
+  process.setStandardInputFile(QProcess::nullDevice());
   process.start(program, arguments);
   if (!process.waitForFinished(20000)) return {};
   return QString::fromUtf8(process.readAllStandardOutput());
