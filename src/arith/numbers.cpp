@@ -77,6 +77,40 @@ number_chars::number_chars(double x) {
   size_ = static_cast<std::size_t>(out - chars_);
 }
 
+number_chars number_chars::seven_decimals(double x) {
+  const double tenths_of_millionths = round_half_up(x * 1e7);
+  const double magnitude = std::fabs(tenths_of_millionths);
+  // For n from 10 to 10^15 the shortest text of the double n / 10^7 is the decimal n * 10^-7
+  // itself: every other decimal with as few digits lies 10^-7 or more away, while the doubles
+  // below 10^8 lie closer than 1.5 * 10^-8. So its digits come from the integer n, without the
+  // general shortest-digits search. Outside that range (the exponent form below 10^-6, the
+  // overflow values) the general text is the answer.
+  if (!(magnitude >= 10 && magnitude < 1e15)) return number_chars(tenths_of_millionths / 1e7);
+  constexpr std::uint64_t scale = 10000000;
+  const auto n = static_cast<std::uint64_t>(magnitude);
+  number_chars text;
+  char* out = text.chars_;
+  char* const end = text.chars_ + sizeof text.chars_;
+  if (tenths_of_millionths < 0) *out++ = '-';
+  out = std::to_chars(out, end, n / scale).ptr;
+  std::uint64_t decimals = n % scale;
+  if (decimals != 0) {
+    int places = 7;
+    while (decimals % 10 == 0) {
+      decimals /= 10;
+      --places;
+    }
+    *out++ = '.';
+    for (int i = places - 1; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + decimals % 10);
+      decimals /= 10;
+    }
+    out += places;
+  }
+  text.size_ = static_cast<std::size_t>(out - text.chars_);
+  return text;
+}
+
 double text_value(std::string_view text) {
   if (text.empty()) return 0;
 

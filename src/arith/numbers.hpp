@@ -39,7 +39,12 @@ class number_chars {
   std::string_view view() const { return {chars_, size_}; }
   operator std::string_view() const { return view(); }
 
+  /// number_chars(round_half_up(x * 1e7) / 1e7): x rounded to seven decimals, halves up.
+  static number_chars seven_decimals(double x);
+
  private:
+  number_chars() = default;
+
   char chars_[32];  // the longest text, "-0.00000" and 17 digits, has 25 characters
   std::size_t size_ = 0;
 };

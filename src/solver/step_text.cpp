@@ -65,7 +65,7 @@ std::string NUMP(double r) {
 }
 
 std::string APPROX(double r) {
-  return number_text(round_half_up(r * 1e7) / 1e7);
+  return std::string(number_chars::seven_decimals(r).view());
 }
 std::string APPROX(const fraction& v) {
   return APPROX(v.numerator / v.denomirator);

@@ -107,6 +107,44 @@ TEST(NumberText, ShortestRoundTripTextInTwoLayouts) {
   }
 }
 
+TEST(NumberText, SevenDecimalsAsTheRoundedValuesText) {
+  struct row {
+    const char* name;
+    double input;
+    const char* expected;
+  };
+  const row rows[] = {
+      {"root of two", 1.4142135623730951, "1.4142136"},
+      {"negative", -0.6666666666666666, "-0.6666667"},
+      {"trailing zeros dropped", 2.50000001, "2.5"},
+      {"half up", 0.00000025, "3e-7"},
+      {"negative half up", -0.00000025, "-2e-7"},  // not -3e-7: halves go up
+      {"whole", 7.00000004, "7"},
+      {"smallest positional", 0.000001, "0.000001"},
+      {"below it", 0.0000004, "4e-7"},  // the exponent form of the general text
+      {"rounds to zero", -0.00000004, "0"},
+      {"near the fast bound", 99999999.99999999, "100000000"},
+      {"large", 123456789.123, "123456789.123"},
+      {"overflow", 1e300, "1e+300"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(number_chars::seven_decimals(r.input).view(), r.expected);
+  }
+  // Every magnitude the digits-from-the-integer path covers, and either side of its bounds,
+  // against the general shortest text of the rounded double.
+  std::uint64_t state = 88172645463325252u;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+    const double x = (i % 2 == 0 ? 1 : -1) * std::pow(10.0, unit * 18 - 9);
+    const std::string expected = number_text(round_half_up(x * 1e7) / 1e7);
+    ASSERT_EQ(number_chars::seven_decimals(x).view(), expected) << x;
+  }
+}
+
 TEST(TextValue, DigitsWithOneOptionalPointAndSign) {
   struct row {
     const char* text;
