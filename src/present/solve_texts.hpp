@@ -19,6 +19,10 @@ struct solve_texts {
   std::string m_result_old;    ///< the chunk before it
   solve_facts facts;           ///< the coefficients and discriminant the solve worked with
 
+  /// Working storage of the steps the solver builds in place, kept from solve to solve.
+  std::string step_chunk;
+  std::string step_piece;
+
   /// Appends one chunk: collapses white space, converts the markup, completes a bare relation
   /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation
   /// line also becomes m_equation1 and m_equation2.

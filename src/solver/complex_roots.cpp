@@ -40,9 +40,10 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   const std::string nb_text = VAL(nb);
   const std::string p_text = VAL(p);
 
-  const std::string line = cat({formula_step(a, nb_text, unit_times, nd), " = ",
-                                FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text,
-                                " &#177; ", qt_spaced, unit});
+  std::string& line = log.step();
+  append_formula_step(line, a, nb_text, unit_times, nd);
+  append(line, {" = ", FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text, " &#177; ",
+                qt_spaced, unit});
   std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", qt, unit});
   std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", qt, unit});
   const bool with_decimals = p.denomirator != 1 || q.denomirator != 1;
@@ -62,7 +63,8 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   const std::string nb_text = VAL(nb);
   const std::string p_text = VAL(p);
 
-  std::string line = formula_step(a, nb_text, unit_times, nd);
+  std::string& line = log.step();
+  append_formula_step(line, a, nb_text, unit_times, nd);
   append_surd_steps(line, nb_text, unit_times, VALP(a2), k, u);
 
   const std::string m = q.numerator > 1 ? number_text(q.numerator) : "";

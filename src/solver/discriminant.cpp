@@ -43,16 +43,44 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
   const std::string nb_text = VAL(nb);
   const std::string r_text = VAL(r);
   const std::string a2_text = VALP(a2);
+  std::string& step = log.step();
   // x_i = (-b -+ r) / 2a = n_i / 2a, then its value.
   const auto root_steps = [&](std::string_view i, std::string_view sign, const fraction& n,
                               const fraction& x) {
-    return cat({"x", SUB(i), " = ", FRAC({nb_text, sign, r_text}, {a2_text}), " = ",
-                FRAC(VAL(n), a2_text), " = ", VAL(x)});
+    step += "x";
+    append_SUB(step, i);
+    step += " = ";
+    open_FRAC(step);
+    append(step, {nb_text, sign, r_text});
+    FRAC_over(step);
+    step += a2_text;
+    close_FRAC(step);
+    step += " = ";
+    open_FRAC(step);
+    append_VAL(step, n);
+    FRAC_over(step);
+    step += a2_text;
+    close_FRAC(step);
+    step += " = ";
+    append_VAL(step, x);
   };
-  log.append({formula_step(a, nb_text, "", D), " = ",
-              FRAC({nb_text, " &#177; ", r_text}, {a2_text}), BR, root_steps("1", " - ", n1, x1),
-              BR, root_steps("2", " + ", n2, x2)});
-  log.append_and_finish(cat({root_text(1, x1, ""), BR, root_text(2, x2, "")}));
+  append_formula_step(step, a, nb_text, "", D);
+  step += " = ";
+  open_FRAC(step);
+  append(step, {nb_text, " &#177; ", r_text});
+  FRAC_over(step);
+  step += a2_text;
+  close_FRAC(step);
+  step += BR;
+  root_steps("1", " - ", n1, x1);
+  step += BR;
+  root_steps("2", " + ", n2, x2);
+  log.append_step();
+  std::string& solution = log.start_solution();
+  append_root_text(solution, 1, x1, "");
+  solution += BR;
+  append_root_text(solution, 2, x2, "");
+  log.append_and_finish_solution();
 }
 
 // D > 0 otherwise: x = p +- q sqrt(u) with D = k^2 u.
@@ -60,27 +88,49 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
                       const fraction& D) {
   const sqroot s = sqrt_root(D.numerator * D.denomirator);
   const double k = s.before_root;
-  const std::string u = number_text(s.under_root);
+  const number_chars u(s.under_root);
   const fraction p = division(nb, a2, true);
   const fraction q = division(fraction{k, 1}, a2, true);
-  const std::string m = std::fabs(q.numerator) > 1 ? number_text(std::fabs(q.numerator)) : "";
-  const std::string W =
-      q.denomirator != 1 ? FRAC({m, ROOT(u)}, {NUMP(q.denomirator)}) : cat({m, ROOT(u)});
+  const number_chars m_digits(std::fabs(q.numerator));
+  const std::string_view m = std::fabs(q.numerator) > 1 ? m_digits.view() : "";
+  // W, the surd with its factor and denominator, stands in the last step and in both roots.
+  std::string& W = log.texts.step_piece;
+  W.clear();
+  if (q.denomirator != 1) open_FRAC(W);
+  W += m;
+  open_ROOT(W);
+  W += u;
+  close_ROOT(W);
+  if (q.denomirator != 1) {
+    FRAC_over(W);
+    W += NUMP(q.denomirator);
+    close_FRAC(W);
+  }
   const std::string nb_text = VAL(nb);
   const std::string p_text = VAL(p);
 
-  std::string line = formula_step(a, nb_text, "", D);
-  append_surd_steps(line, nb_text, "", VALP(a2), k, u);
-  append(line, {" = ", p_text, " &#177; ", W});
-
   const double pr = p.numerator / p.denomirator;
   const double qr = q.numerator * std::sqrt(s.under_root) / q.denomirator;
-  const std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", W, GAP3, "(x", SUB("1"),
-                                 " = ", APPROX(pr - std::fabs(qr)), ")"});
-  const std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", W, GAP3, "(x", SUB("2"),
-                                 " = ", APPROX(pr + std::fabs(qr)), ")"});
-  log.append({line, BR, root1, BR, root2});
-  log.append_and_finish(cat({root1, BR, root2}));
+  std::string& solution = log.start_solution();
+  const auto root = [&](std::string_view i, std::string_view sign, double value) {
+    solution += "x";
+    append_SUB(solution, i);
+    append(solution, {" = ", p_text, sign, W, GAP3, "(x"});
+    append_SUB(solution, i);
+    solution += " = ";
+    append_APPROX(solution, value);
+    solution += ")";
+  };
+  root("1", " - ", pr - std::fabs(qr));
+  solution += BR;
+  root("2", " + ", pr + std::fabs(qr));
+
+  std::string& line = log.step();
+  append_formula_step(line, a, nb_text, "", D);
+  append_surd_steps(line, nb_text, "", VALP(a2), k, u);
+  append(line, {" = ", p_text, " &#177; ", W, BR, solution});
+  log.append_step();
+  log.append_and_finish_solution();
 }
 
 // Each value that left the exact range shows as the overflow value.
@@ -90,20 +140,39 @@ fraction shown(const fraction& f) {
 
 }  // namespace
 
-std::string formula_step(const fraction& a, std::string_view nb_text, std::string_view unit,
-                         const fraction& radicand) {
-  return cat({"x", SUB("1,2"), " = ",
-              FRAC({nb_text, " &#177; ", unit, ROOT(VAL(radicand))}, {"2 * ", VALP(a)})});
+void append_formula_step(std::string& out, const fraction& a, std::string_view nb_text,
+                         std::string_view unit, const fraction& radicand) {
+  out += "x";
+  append_SUB(out, "1,2");
+  out += " = ";
+  open_FRAC(out);
+  append(out, {nb_text, " &#177; ", unit});
+  open_ROOT(out);
+  append_VAL(out, radicand);
+  close_ROOT(out);
+  FRAC_over(out);
+  out += "2 * ";
+  append_VALP(out, a);
+  close_FRAC(out);
 }
 
 void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,
                        std::string_view a2_text, double k, std::string_view u) {
-  const std::string kt = k > 1 ? number_text(k) : "";
-  if (k > 1) {
-    append(line,
-           {" = ", FRAC({nb_text, " &#177; ", unit, ROOT({kt, "*", kt, "*", u})}, {a2_text})});
-  }
-  append(line, {" = ", FRAC({nb_text, " &#177; ", unit, kt, ROOT(u)}, {a2_text})});
+  const number_chars k_digits(k);
+  const std::string_view kt = k > 1 ? k_digits.view() : "";
+  const auto fraction_over_2a = [&](auto&& radicand, std::string_view factor) {
+    line += " = ";
+    open_FRAC(line);
+    append(line, {nb_text, " &#177; ", unit, factor});
+    open_ROOT(line);
+    radicand();
+    close_ROOT(line);
+    FRAC_over(line);
+    line += a2_text;
+    close_FRAC(line);
+  };
+  if (k > 1) fraction_over_2a([&] { append(line, {kt, "*", kt, "*", u}); }, "");
+  fraction_over_2a([&] { line += u; }, kt);
 }
 
 void solve_general(step_log& log, const fraction& a, const fraction& b, const fraction& c) {
@@ -114,37 +183,33 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   const fraction D = shown(subtraction(b2, ac4, true));
   log.texts.facts.discriminant = D;
 
-  const std::string lines = cat({
-      "a = ",
-      VAL(a),
-      GAP5,
-      "b = ",
-      VAL(b),
-      GAP5,
-      "c = ",
-      VAL(c),
-      BR,  //
-      "D = b&#178; - 4 * a * c",
-      BR,  //
-      "D = ",
-      VALB(b),
-      "&#178; - 4 * ",
-      VALP(a),
-      " * ",
-      VALP(c),
-      " = ",
-      VAL(b2),
-      ac4.numerator >= 0 ? " - " : " + ",
-      VAL(ac4.numerator >= 0 ? ac4 : negated(ac4)),  //
-      " = ",
-      VAL(D),
-      BR,
-  });
-
   // A product or difference beyond the exact range: both equations, the three lines, and
   // "NaN" in place of the roots. The solution text stays empty.
-  if (is_overflow(D) || is_overflow(b2) || is_overflow(ac4)) {
-    log.append({log.texts.m_equation1, BR, log.texts.m_equation2, BR, BR, lines, "NaN", BR});
+  const bool overflow = is_overflow(D) || is_overflow(b2) || is_overflow(ac4);
+  std::string& step = log.step();
+  if (overflow) append(step, {log.texts.m_equation1, BR, log.texts.m_equation2, BR, BR});
+  step += "a = ";
+  append_VAL(step, a);
+  append(step, {GAP5, "b = "});
+  append_VAL(step, b);
+  append(step, {GAP5, "c = "});
+  append_VAL(step, c);
+  append(step, {BR, "D = b&#178; - 4 * a * c", BR, "D = "});
+  append_VALB(step, b);
+  step += "&#178; - 4 * ";
+  append_VALP(step, a);
+  step += " * ";
+  append_VALP(step, c);
+  step += " = ";
+  append_VAL(step, b2);
+  step += ac4.numerator >= 0 ? " - " : " + ";
+  append_VAL(step, ac4.numerator >= 0 ? ac4 : negated(ac4));
+  step += " = ";
+  append_VAL(step, D);
+  step += BR;
+  if (overflow) {
+    append(step, {"NaN", BR});
+    log.append_step();
     log.finish("");
     return;
   }
@@ -152,9 +217,23 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   const fraction nb = negated(b);
   fraction a2{a.numerator * 2, a.denomirator};
   reduce(a2);
+  // The formula of the case, as -b and a stand for any coefficients.
+  const auto formula = [&step](std::string_view radicand) {
+    step += " = ";
+    open_FRAC(step);
+    append(step, {"-b &#177; ", radicand == "-D" ? "i * " : ""});
+    open_ROOT(step);
+    step += radicand;
+    close_ROOT(step);
+    FRAC_over(step);
+    step += "2 * a";
+    close_FRAC(step);
+  };
   if (D.numerator > 0) {
-    log.append({lines, "D &#62; 0 =&#62; x", SUB("1,2"), " = ",
-                FRAC({"-b &#177; ", ROOT("D")}, {"2 * a"})});
+    step += "D &#62; 0 =&#62; x";
+    append_SUB(step, "1,2");
+    formula("D");
+    log.append_step();
     const fraction r = square_root(D);
     if (r.numerator > 0 && r.denomirator != 0) {
       rational_roots(log, a, nb, a2, D, r);
@@ -162,11 +241,14 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
       irrational_roots(log, a, nb, a2, D);
     }
   } else if (D.numerator == 0) {
-    log.append({lines, "D = 0 =&#62; x = ", FRAC("-b", "2 * a")});
+    append(step, {"D = 0 =&#62; x = ", FRAC("-b", "2 * a")});
+    log.append_step();
     one_root(log, a, b, nb, a2);
   } else {
-    log.append({lines, "D &#60; 0 =&#62; x", SUB("1,2"), " = ",
-                FRAC({"-b &#177; i * ", ROOT("-D")}, {"2 * a"})});
+    step += "D &#60; 0 =&#62; x";
+    append_SUB(step, "1,2");
+    formula("-D");
+    log.append_step();
     complex_roots(log, a, nb, a2, D);
   }
 }

@@ -39,9 +39,9 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
 // Steps the real and the complex roots share; `unit` is empty for real roots and the imaginary
 // unit with its "*" for complex ones.
 
-/// x_{1,2} = (nb +- unit sqrt(radicand)) / (2 * a), with nb = -b.
-std::string formula_step(const fraction& a, std::string_view nb_text, std::string_view unit,
-                         const fraction& radicand);
+/// Appends to `out` x_{1,2} = (nb +- unit sqrt(radicand)) / (2 * a), with nb = -b.
+void append_formula_step(std::string& out, const fraction& a, std::string_view nb_text,
+                         std::string_view unit, const fraction& radicand);
 /// Appends to `line` the steps that take k out of the root of k^2 u: the product k*k*u under the
 /// root when k > 1, then (nb +- unit k sqrt(u)) / 2a, with a2_text the value of 2a.
 void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,

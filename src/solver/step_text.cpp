@@ -100,13 +100,61 @@ std::string SUB(std::string_view s) {
   return sub_markup(s);
 }
 
-std::string root_text(int i, const fraction& v, std::string_view unit) {
-  const std::string index = SUB(std::to_string(i));
-  std::string text = cat({"x", index, " = ", VAL(v), unit});
+void append_VAL(std::string& out, const fraction& v) {
+  append_value1(out, v, 0, true, true, paren_none, false);
+}
+void append_VALP(std::string& out, const fraction& v) {
+  append_value1(out, v, 0, true, true, paren_negative, false);
+}
+void append_VALB(std::string& out, const fraction& v) {
+  append_value1(out, v, 0, true, true, paren_always, false);
+}
+void append_APPROX(std::string& out, double r) {
+  out += number_chars::seven_decimals(r).view();
+}
+void append_SUB(std::string& out, std::string_view s) {
+  append(out, {ma_mg_resFormat(16), s, ma_mg_resFormat(17)});
+}
+void open_FRAC(std::string& out) {
+  out += ma_mg_resFormat(4);
+}
+void FRAC_over(std::string& out) {
+  append(out, {ma_mg_resFormat(5), ma_mg_resFormat(6), ma_mg_resFormat(7)});
+}
+void close_FRAC(std::string& out) {
+  out += ma_mg_resFormat(8);
+}
+void open_ROOT(std::string& out) {
+  out += ma_mg_resFormat(18);
+}
+void close_ROOT(std::string& out) {
+  out += ma_mg_resFormat(19);
+}
+
+void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit) {
+  const auto index = [&out, i] { append_SUB(out, std::to_string(i)); };
+  out += "x";
+  index();
+  out += " = ";
+  append_VAL(out, v);
+  out += unit;
   if (v.numerator != 0 && v.denomirator != 1) {
-    if (std::fabs(v.numerator) > v.denomirator) append(text, {" = ", MIXED(v), unit});
-    append(text, {GAP3, "(x", index, " = ", APPROX(v), unit, ")"});
+    if (std::fabs(v.numerator) > v.denomirator) {
+      out += " = ";
+      append_value1(out, v, 0, true, true, paren_none, true);
+      out += unit;
+    }
+    append(out, {GAP3, "(x"});
+    index();
+    out += " = ";
+    append_APPROX(out, v.numerator / v.denomirator);
+    append(out, {unit, ")"});
   }
+}
+
+std::string root_text(int i, const fraction& v, std::string_view unit) {
+  std::string text;
+  append_root_text(text, i, v, unit);
   return text;
 }
 
@@ -122,6 +170,11 @@ std::string_view step_log::MSG(int n) const {
 
 void step_log::finish(std::string solution) {
   texts.m_solution = std::move(solution);
+  texts.prepare_results(message(language, 22));
+}
+
+void step_log::append_and_finish_solution() {
+  append(texts.m_solution);
   texts.prepare_results(message(language, 22));
 }
 

@@ -52,6 +52,22 @@ std::string ROOT(std::string_view s);
 std::string ROOT(std::initializer_list<std::string_view> s);
 /// s as a subscript.
 std::string SUB(std::string_view s);
+/// The same pieces written in place at the end of `out`, for steps built without a string of
+/// their own for each piece. A fraction is open_FRAC, the numerator, FRAC_over, the
+/// denominator, close_FRAC; a root sign is open_ROOT, the radicand, close_ROOT.
+void append_VAL(std::string& out, const fraction& v);
+void append_VALP(std::string& out, const fraction& v);
+void append_VALB(std::string& out, const fraction& v);
+void append_APPROX(std::string& out, double r);
+void append_SUB(std::string& out, std::string_view s);
+void open_FRAC(std::string& out);
+void FRAC_over(std::string& out);
+void close_FRAC(std::string& out);
+void open_ROOT(std::string& out);
+void close_ROOT(std::string& out);
+/// root_text(i, v, unit) appended to `out`.
+void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit);
+
 /// The root text x_i = v: a fraction adds its mixed number when improper and its decimal value
 /// in parentheses. `unit` follows each value (the imaginary unit, or nothing).
 std::string root_text(int i, const fraction& v, std::string_view unit);
@@ -73,6 +89,21 @@ struct step_log {
   }
   /// Appends a chunk as an equation line (it also becomes the working equation).
   void append_equation(std::string_view chunk) { texts.print_details2(chunk, true); }
+  /// The step buffer, emptied: a step built in place there is appended by append_step. It keeps
+  /// its storage from solve to solve.
+  std::string& step() {
+    texts.step_chunk.clear();
+    return texts.step_chunk;
+  }
+  /// Appends the step buffer as a step.
+  void append_step() { texts.print_details2(texts.step_chunk, false); }
+  /// The solution text, emptied, for a solution built in place; append_and_finish_solution
+  /// appends it as the last step and finishes with it.
+  std::string& start_solution() {
+    texts.m_solution.clear();
+    return texts.m_solution;
+  }
+  void append_and_finish_solution();
   /// Makes the next chunk continue the last line.
   void join_previous_line() { texts.join_previous_line(); }
   /// Sets the solution text and replaces the log by the finished page body.
