@@ -17,15 +17,27 @@ namespace {
 constexpr std::string_view unit = "<b>i</b>";
 constexpr std::string_view unit_times = "<b>i</b>*";
 
-// Both root texts with the decimal values P -+ w i behind them, then the whole chunk.
-void finish_roots(step_log& log, const std::string& line, std::string root1, std::string root2,
-                  bool with_decimals, std::string_view P, std::string_view w) {
-  if (with_decimals) {
-    append(root1, {GAP3, "(x", SUB("1"), " = ", P, " - ", w, unit, ")"});
-    append(root2, {GAP3, "(x", SUB("2"), " = ", P, " + ", w, unit, ")"});
-  }
-  log.append({line, BR, root1, BR, root2});
-  log.append_and_finish(cat({root1, BR, root2}));
+// Appends to the step buffer, which holds the steps up to p +- v, the two roots p -+ v, each
+// with its decimal values P -+ w i behind it when asked for, and finishes with them.
+void finish_roots(step_log& log, std::string_view p_text, std::string_view v, bool with_decimals,
+                  std::string_view P, std::string_view w) {
+  std::string& solution = log.start_solution();
+  const auto root = [&](std::string_view i, std::string_view sign) {
+    solution += "x";
+    append_SUB(solution, i);
+    append(solution, {" = ", p_text, sign, v});
+    if (with_decimals) {
+      append(solution, {GAP3, "(x"});
+      append_SUB(solution, i);
+      append(solution, {" = ", P, sign, w, unit, ")"});
+    }
+  };
+  root("1", " - ");
+  solution += BR;
+  root("2", " + ");
+  append(log.texts.step_chunk, {BR, solution});
+  log.append_step();
+  log.append_and_finish_solution();
 }
 
 // -D a perfect square, r = sqrt(-D).
@@ -34,21 +46,32 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   const fraction p = division(nb, a2, true);
   fraction q = division(r, a2, true);
   q.numerator = std::fabs(q.numerator);
-  const std::string qt = is_one(q) ? "" : VAL(q);
-  const std::string rt = is_one(r) ? "" : cat({VAL(r), " "});
-  const std::string qt_spaced = is_one(q) ? "" : cat({qt, " "});
   const std::string nb_text = VAL(nb);
   const std::string p_text = VAL(p);
+  // v = q i, with q left out when it is 1.
+  std::string& v = log.texts.step_piece;
+  v.clear();
+  if (!is_one(q)) append_VAL(v, q);
+  const std::size_t q_size = v.size();
+  v += unit;
 
   std::string& line = log.step();
   append_formula_step(line, a, nb_text, unit_times, nd);
-  append(line, {" = ", FRAC({nb_text, " &#177; ", rt, unit}, {VALP(a2)}), " = ", p_text, " &#177; ",
-                qt_spaced, unit});
-  std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", qt, unit});
-  std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", qt, unit});
+  line += " = ";
+  open_FRAC(line);
+  append(line, {nb_text, " &#177; "});
+  if (!is_one(r)) {
+    append_VAL(line, r);
+    line += " ";
+  }
+  line += unit;
+  FRAC_over(line);
+  append_VALP(line, a2);
+  close_FRAC(line);
+  append(line, {" = ", p_text, " &#177; ", std::string_view(v).substr(0, q_size),
+                q_size != 0 ? " " : "", unit});
   const bool with_decimals = p.denomirator != 1 || q.denomirator != 1;
-  finish_roots(log, line, std::move(root1), std::move(root2), with_decimals,
-               p.denomirator != 1 ? APPROX(p) : p_text, APPROX(q));
+  finish_roots(log, p_text, v, with_decimals, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(q));
 }
 
 // Otherwise -D = k^2 u.
@@ -56,7 +79,7 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
                      const fraction& D, const fraction& nd) {
   const sqroot s = sqrt_root(nd.numerator);
   const double k = s.before_root;
-  const std::string u = number_text(s.under_root);
+  const number_chars u(s.under_root);
   const fraction p = division(nb, a2, true);
   fraction q = division(fraction{k, D.denomirator}, a2, true);
   q.numerator = std::fabs(q.numerator);
@@ -67,17 +90,29 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   append_formula_step(line, a, nb_text, unit_times, nd);
   append_surd_steps(line, nb_text, unit_times, VALP(a2), k, u);
 
-  const std::string m = q.numerator > 1 ? number_text(q.numerator) : "";
+  const number_chars m_digits(q.numerator);
+  const std::string_view m = q.numerator > 1 ? m_digits.view() : "";
   // With a denominator the unit stands before the fraction, otherwise "i*" before the surd.
-  const std::string surd = q.denomirator != 1
-                               ? cat({unit, FRAC({m, ROOT(u)}, {NUMP(q.denomirator)})})
-                               : cat({unit_times, m, ROOT(u)});
+  std::string& surd = log.texts.step_piece;
+  surd.clear();
+  if (q.denomirator != 1) {
+    surd += unit;
+    open_FRAC(surd);
+  } else {
+    surd += unit_times;
+  }
+  surd += m;
+  open_ROOT(surd);
+  surd += u;
+  close_ROOT(surd);
+  if (q.denomirator != 1) {
+    FRAC_over(surd);
+    surd += NUMP(q.denomirator);
+    close_FRAC(surd);
+  }
   append(line, {" = ", p_text, " &#177; ", surd});
-  std::string root1 = cat({"x", SUB("1"), " = ", p_text, " - ", surd});
-  std::string root2 = cat({"x", SUB("2"), " = ", p_text, " + ", surd});
   const double w = q.numerator * std::sqrt(s.under_root) / q.denomirator;
-  finish_roots(log, line, std::move(root1), std::move(root2), true,
-               p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));
+  finish_roots(log, p_text, surd, true, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));
 }
 
 }  // namespace
