@@ -1,6 +1,7 @@
 // The working texts of one solve and the solution log with its last-line memory.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ struct solve_texts {
   /// Working storage of the steps the solver builds in place, kept from solve to solve.
   std::string step_chunk;
   std::string step_piece;
+  std::array<std::string, 4> step_values;
 
   /// Appends one chunk: collapses white space, converts the markup, completes a bare relation
   /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation

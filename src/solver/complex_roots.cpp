@@ -46,8 +46,8 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   const fraction p = division(nb, a2, true);
   fraction q = division(r, a2, true);
   q.numerator = std::fabs(q.numerator);
-  const std::string nb_text = VAL(nb);
-  const std::string p_text = VAL(p);
+  const std::string_view nb_text = log.value(0, nb);
+  const std::string_view p_text = log.value(1, p);
   // v = q i, with q left out when it is 1.
   std::string& v = log.texts.step_piece;
   v.clear();
@@ -83,12 +83,12 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   const fraction p = division(nb, a2, true);
   fraction q = division(fraction{k, D.denomirator}, a2, true);
   q.numerator = std::fabs(q.numerator);
-  const std::string nb_text = VAL(nb);
-  const std::string p_text = VAL(p);
+  const std::string_view nb_text = log.value(0, nb);
+  const std::string_view p_text = log.value(1, p);
 
   std::string& line = log.step();
   append_formula_step(line, a, nb_text, unit_times, nd);
-  append_surd_steps(line, nb_text, unit_times, VALP(a2), k, u);
+  append_surd_steps(line, nb_text, unit_times, log.value(2, a2, true), k, u);
 
   const number_chars m_digits(q.numerator);
   const std::string_view m = q.numerator > 1 ? m_digits.view() : "";

@@ -40,9 +40,9 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
   const fraction x1 = division(n1, a2, true);
   const fraction n2 = summa(nb, r, true);
   const fraction x2 = division(n2, a2, true);
-  const std::string nb_text = VAL(nb);
-  const std::string r_text = VAL(r);
-  const std::string a2_text = VALP(a2);
+  const std::string_view nb_text = log.value(0, nb);
+  const std::string_view r_text = log.value(1, r);
+  const std::string_view a2_text = log.value(2, a2, true);
   std::string& step = log.step();
   // x_i = (-b -+ r) / 2a = n_i / 2a, then its value.
   const auto root_steps = [&](std::string_view i, std::string_view sign, const fraction& n,
@@ -106,8 +106,8 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
     W += NUMP(q.denomirator);
     close_FRAC(W);
   }
-  const std::string nb_text = VAL(nb);
-  const std::string p_text = VAL(p);
+  const std::string_view nb_text = log.value(0, nb);
+  const std::string_view p_text = log.value(1, p);
 
   const double pr = p.numerator / p.denomirator;
   const double qr = q.numerator * std::sqrt(s.under_root) / q.denomirator;
@@ -127,7 +127,7 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
 
   std::string& line = log.step();
   append_formula_step(line, a, nb_text, "", D);
-  append_surd_steps(line, nb_text, "", VALP(a2), k, u);
+  append_surd_steps(line, nb_text, "", log.value(2, a2, true), k, u);
   append(line, {" = ", p_text, " &#177; ", W, BR, solution});
   log.append_step();
   log.append_and_finish_solution();

@@ -173,6 +173,13 @@ void step_log::finish(std::string solution) {
   texts.prepare_results(message(language, 22));
 }
 
+std::string_view step_log::value(std::size_t slot, const fraction& v, bool in_parentheses) {
+  std::string& text = texts.step_values.at(slot);
+  text.clear();
+  (in_parentheses ? append_VALP : append_VAL)(text, v);
+  return text;
+}
+
 void step_log::append_and_finish_solution() {
   append(texts.m_solution);
   texts.prepare_results(message(language, 22));

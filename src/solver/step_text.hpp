@@ -95,6 +95,9 @@ struct step_log {
     texts.step_chunk.clear();
     return texts.step_chunk;
   }
+  /// VAL(v) (VALP(v) when `in_parentheses`) held in value buffer `slot` (0 to 3) until the next
+  /// use of that slot.
+  std::string_view value(std::size_t slot, const fraction& v, bool in_parentheses = false);
   /// Appends the step buffer as a step.
   void append_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
