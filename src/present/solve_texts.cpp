@@ -106,8 +106,15 @@ void solve_texts::prepare_results(std::string_view steps_heading) {
   // of the whole body is that of the head followed by the cleaned log.
   std::string& body = next_;
   body.clear();
-  append_without_space_after_br(body, head);
-  append_without_space_after_br(body, trim_space(mg_result));
+  if (body_through_page) {
+    // The page's clean-up of the body with this clean-up is the page's clean-up alone.
+    body.reserve(head.size() + mg_result.size());
+    body += head;
+    body += trim_space(mg_result);
+  } else {
+    append_without_space_after_br(body, head);
+    append_without_space_after_br(body, trim_space(mg_result));
+  }
   mg_result.swap(body);
 }
 

@@ -20,6 +20,11 @@ struct solve_texts {
   std::string m_result_old;    ///< the chunk before it
   solve_facts facts;           ///< the coefficients and discriminant the solve worked with
 
+  /// Whether the finished body is read only through the page's clean-up (result_page,
+  /// append_page_body), which drops the white space after every "<br>" itself: then
+  /// prepare_results leaves that to it, and the body holds that white space.
+  bool body_through_page = false;
+
   /// Working storage of the steps the solver builds in place, kept from solve to solve.
   std::string step_chunk;
   std::string step_piece;

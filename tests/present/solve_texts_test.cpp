@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "arith/fraction.hpp"
 #include "expected_markup.hpp"
 #include "present/markup.hpp"
+#include "present/result_page.hpp"
 #include "present/terms.hpp"
 
 namespace zetra {
@@ -104,6 +108,36 @@ TEST(PrepareResults, CleansTheLogAndSkipsAnEmptyEquation) {
   EXPECT_EQ(t.mg_result,
             "<div class=\"font2\"><div class=\"font1\">s<br>t</div><br>H<br>"
             "<div class=\"font2\">a<br>b<br>");
+}
+
+TEST(PrepareResults, BodyThroughThePageGivesTheSamePage) {
+  // A body read only through the page's clean-up keeps the white space after its line breaks;
+  // the page's clean-up drops it, also where it meets a bare relation sign, a line feed or a
+  // line break in capitals. Logs of every mix of those bytes give the same page either way.
+  const std::string_view bytes[] = {"<br>", "<BR>", "<bR>", "<", ">", " ", "\t", "\n", "x", "<b>"};
+  std::uint32_t state = 12345;
+  for (int n = 0; n < 20000; ++n) {
+    std::string log;
+    state = state * 1664525 + 1013904223;
+    for (std::uint32_t i = 0, size = state >> 28; i < size; ++i) {
+      state = state * 1664525 + 1013904223;
+      log += bytes[(state >> 16) % std::size(bytes)];
+    }
+    solve_texts cleaned;
+    solve_texts through_page;
+    through_page.body_through_page = true;
+    for (solve_texts* t : {&cleaned, &through_page}) {
+      t->mg_result = log;
+      t->m_original_txt = "e<br> ";
+      t->m_solution = "s<br> t";
+      t->prepare_results("H");
+    }
+    std::string expected;
+    std::string page;
+    append_page_body(expected, cleaned.mg_result);
+    append_page_body(page, through_page.mg_result);
+    ASSERT_EQ(page, expected) << log;
+  }
 }
 
 TEST(SolveTexts, CleanUpsDoNotDependOnWhereTheTextLies) {
