@@ -112,18 +112,9 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
   const double pr = p.numerator / p.denomirator;
   const double qr = q.numerator * std::sqrt(s.under_root) / q.denomirator;
   std::string& solution = log.start_solution();
-  const auto root = [&](std::string_view i, std::string_view sign, double value) {
-    solution += "x";
-    append_SUB(solution, i);
-    append(solution, {" = ", p_text, sign, W, GAP3, "(x"});
-    append_SUB(solution, i);
-    solution += " = ";
-    append_APPROX(solution, value);
-    solution += ")";
-  };
-  root("1", " - ", pr - std::fabs(qr));
+  append_surd_root(solution, "1", {p_text, " - ", W}, pr - std::fabs(qr), "");
   solution += BR;
-  root("2", " + ", pr + std::fabs(qr));
+  append_surd_root(solution, "2", {p_text, " + ", W}, pr + std::fabs(qr), "");
 
   std::string& line = log.step();
   append_formula_step(line, a, nb_text, "", D);

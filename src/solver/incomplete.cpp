@@ -24,29 +24,34 @@ std::uint64_t whole_number(double x) {
 }
 
 // x = +-sqrt(m) when the numerator and the denominator of m are both perfect squares; r holds
-// their roots.
-std::string rational_roots(step_log& log, fraction m, const fraction& r) {
+// their roots. Leaves the solution text in place for the caller to finish with.
+void rational_roots(step_log& log, fraction m, const fraction& r) {
   std::string_view iu;
   if (m.numerator < 0) {
     m.numerator = -m.numerator;
     iu = " <b>i</b>";
   }
-  std::string line = cat({"x = &#177;", iu, ROOT(VAL(m)), " = &#177;"});
-  if (!iu.empty() && is_one(m)) {
-    line += iu;
-  } else {
-    append(line, {VAL(r), iu});
-  }
+  std::string& line = log.step();
+  append(line, {"x = &#177;", iu});
+  open_ROOT(line);
+  append_VAL(line, m);
+  close_ROOT(line);
+  line += " = &#177;";
+  if (iu.empty() || !is_one(m)) append_VAL(line, r);
+  line += iu;
   if (m.denomirator != 1) taller_root_sign(line);
-  log.append(line);
+  log.append_step();
 
-  return cat({root_text(1, negated(r), iu), BR, root_text(2, r, iu)});
+  std::string& solution = log.start_solution();
+  append_root_text(solution, 1, negated(r), iu);
+  solution += BR;
+  append_root_text(solution, 2, r, iu);
 }
 
 // x = +-k sqrt(u) / d otherwise. When the denominator of m is a perfect square only the
 // numerator is split; otherwise sqrt(n/d) is written sqrt(n*d)/d, and n*d (up to about 10^30)
-// is split exactly in 128 bits.
-std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
+// is split exactly in 128 bits. Leaves the solution text in place for the caller to finish with.
+void irrational_roots(step_log& log, fraction m, const fraction& r) {
   std::uint64_t k = 1;
   std::string u;
   double u_value = 1;
@@ -68,30 +73,61 @@ std::string irrational_roots(step_log& log, fraction m, const fraction& r) {
     m.numerator = -m.numerator;
     iu = " <b>i</b> ";
   }
-  std::string line = cat({"x", SUB("1,2"), " = ", " &#177; ", iu, ROOT(VAL(m))});
+  std::string& line = log.step();
+  line += "x";
+  append_SUB(line, "1,2");
+  append(line, {" = ", " &#177; ", iu});
+  open_ROOT(line);
+  append_VAL(line, m);
+  close_ROOT(line);
   if (m.denomirator != 1) taller_root_sign(line);
   double d = m.denomirator;
   if (r.denomirator != 0) {
     d = r.denomirator;
   } else {
-    append(line, {" = ", " &#177; ", iu,
-                  FRAC(ROOT({NUM(m.numerator), "*", NUM(m.denomirator)}), number_text(d))});
+    append(line, {" = ", " &#177; ", iu});
+    open_FRAC(line);
+    open_ROOT(line);
+    append(line, {NUM(m.numerator), "*", NUM(m.denomirator)});
+    close_ROOT(line);
+    FRAC_over(line);
+    line += number_chars(d);
+    close_FRAC(line);
   }
-  const std::string d_text = number_text(d);
+  const number_chars d_text(d);
+  // The root, over d unless d is 1.
+  const auto over_d = [&](std::string& out, auto&& root) {
+    if (d != 1) open_FRAC(out);
+    root();
+    if (d != 1) {
+      FRAC_over(out);
+      out += d_text;
+      close_FRAC(out);
+    }
+  };
   if (k > 1) {
-    const std::string square_factor = ROOT({k_text, "*", k_text, "*", u});
-    append(line, {" = ", " &#177; ", iu, d != 1 ? FRAC(square_factor, d_text) : square_factor});
+    append(line, {" = ", " &#177; ", iu});
+    over_d(line, [&] {
+      open_ROOT(line);
+      append(line, {k_text, "*", k_text, "*", u});
+      close_ROOT(line);
+    });
   }
-  log.append(line);
+  log.append_step();
 
-  std::string R = cat({k > 1 ? k_text : std::string(), ROOT(u)});
-  if (d != 1) R = FRAC(R, d_text);
+  std::string& R = log.texts.step_piece;
+  R.clear();
+  over_d(R, [&] {
+    if (k > 1) R += k_text;
+    open_ROOT(R);
+    R += u;
+    close_ROOT(R);
+  });
   const double v = static_cast<double>(k) * std::sqrt(u_value) / d;
-  const std::string root1 = cat(
-      {"x", SUB("1"), " = ", " - ", R, iu, GAP3, "(x", SUB("1"), " = ", APPROX(0 - v), iu, ")"});
-  const std::string root2 =
-      cat({"x", SUB("2"), " = ", R, iu, GAP3, "(x", SUB("2"), " = ", APPROX(0 + v), iu, ")"});
-  return cat({root1, BR, root2});
+  std::string& solution = log.start_solution();
+  append_surd_root(solution, "1", {" - ", R, iu}, 0 - v, iu);
+  solution += BR;
+  append_surd_root(solution, "2", {R, iu}, 0 + v, iu);
 }
 
 }  // namespace
@@ -117,8 +153,12 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
     log.append({"x^2 = ", VAL(m)});
   }
   const fraction r = square_root(m);
-  log.append_and_finish(r.numerator > 0 && r.denomirator != 0 ? rational_roots(log, m, r)
-                                                              : irrational_roots(log, m, r));
+  if (r.numerator > 0 && r.denomirator != 0) {
+    rational_roots(log, m, r);
+  } else {
+    irrational_roots(log, m, r);
+  }
+  log.append_and_finish_solution();
 }
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
@@ -139,7 +179,11 @@ void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
   const fraction zero;
   const fraction& x1 = n.numerator >= 0 ? zero : n;
   const fraction& x2 = n.numerator >= 0 ? n : zero;
-  log.append_and_finish(cat({root_text(1, x1, ""), BR, root_text(2, x2, "")}));
+  std::string& solution = log.start_solution();
+  append_root_text(solution, 1, x1, "");
+  solution += BR;
+  append_root_text(solution, 2, x2, "");
+  log.append_and_finish_solution();
 }
 
 }  // namespace zetra

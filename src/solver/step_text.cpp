@@ -131,6 +131,20 @@ void close_ROOT(std::string& out) {
   out += ma_mg_resFormat(19);
 }
 
+void append_surd_root(std::string& out, std::string_view i,
+                      std::initializer_list<std::string_view> value, double r,
+                      std::string_view unit) {
+  out += "x";
+  append_SUB(out, i);
+  out += " = ";
+  append(out, value);
+  append(out, {GAP3, "(x"});
+  append_SUB(out, i);
+  out += " = ";
+  append_APPROX(out, r);
+  append(out, {unit, ")"});
+}
+
 void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit) {
   const auto index = [&out, i] { append_SUB(out, std::to_string(i)); };
   out += "x";

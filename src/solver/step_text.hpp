@@ -65,6 +65,10 @@ void FRAC_over(std::string& out);
 void close_FRAC(std::string& out);
 void open_ROOT(std::string& out);
 void close_ROOT(std::string& out);
+/// x_i = the pieces of `value`, then its decimal value in parentheses: (x_i = APPROX(r) unit).
+void append_surd_root(std::string& out, std::string_view i,
+                      std::initializer_list<std::string_view> value, double r,
+                      std::string_view unit);
 /// root_text(i, v, unit) appended to `out`.
 void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit);
 
