@@ -250,19 +250,22 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
 
   const int rows = rows_of_form(options.form);
   const int operators = operators_of_form(options.form);
-  const std::string form_name = "form " + std::to_string(options.form);
+  // Named only in the messages: a batch line that solves builds no text for it.
+  const auto form_name = [&] { return "form " + std::to_string(options.form); };
 
   if (cells.size() > static_cast<std::size_t>(rows)) {
-    return "too many cells at " + quoted(cells[static_cast<std::size_t>(rows)]) + ": " + form_name +
-           " takes " + std::to_string(rows);
+    return "too many cells at " + quoted(cells[static_cast<std::size_t>(rows)]) + ": " +
+           form_name() + " takes " + std::to_string(rows);
   }
   const std::string signs = effective_signs(options, !cells.empty());
   if (signs.size() != static_cast<std::size_t>(operators)) {
     return "--signs value " + quoted(signs) + " needs " + std::to_string(operators) +
-           (operators == 1 ? " sign in " : " signs in ") + form_name;
+           (operators == 1 ? " sign in " : " signs in ") + form_name();
   }
 
-  entry_input entry = stored_entry{}.input(options.form, options.mode);
+  // The stored defaults never change: one copy serves every batch line.
+  static const stored_entry defaults;
+  entry_input entry = defaults.input(options.form, options.mode);
   for (std::size_t row = 0; row < cells.size(); ++row) {
     std::string error = options.mode == mode_fractions
                             ? read_fraction_cell(cells[row], entry.cells[row])
