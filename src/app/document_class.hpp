@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/device_class.hpp"
-#include "app/layout_tables.hpp"
 #include "app/settings_file.hpp"
 #include "host/host.hpp"
+#include "layout/device_class.hpp"
+#include "layout/layout.hpp"
+#include "layout/layout_tables.hpp"
 #include "present/markup.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
-#include "ui/layout.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/settings_screen.hpp"
 

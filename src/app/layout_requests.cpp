@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/document_class.hpp"
-#include "app/screen_fit.hpp"
+#include "layout/screen_fit.hpp"
 
 namespace zetra {
 

@@ -1,7 +1,7 @@
 // The flow between the two screens: the settings button leaves for Scene 2, OK returns to
 // Scene 1, whose entry rebuilds the main screen from scratch.
 #include "app/document_class.hpp"
-#include "app/screen_fit.hpp"
+#include "layout/screen_fit.hpp"
 
 namespace zetra {
 

@@ -7,9 +7,9 @@
 #include <array>
 
 #include "host/controls.hpp"
+#include "layout/main_screen_layout.hpp"
 #include "present/solve_texts.hpp"
 #include "solver/entry.hpp"
-#include "ui/entry_row.hpp"
 #include "ui/main_screen_context.hpp"
 
 namespace zetra {

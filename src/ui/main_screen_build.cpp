@@ -9,9 +9,9 @@
 #include "i18n/catalogue.hpp"
 #include "i18n/result_commands.hpp"
 #include "i18n/themes.hpp"
+#include "layout/main_screen_layout.hpp"
 #include "present/result_page.hpp"
 #include "present/text_clean.hpp"
-#include "ui/entry_row.hpp"
 #include "ui/main_screen_names.hpp"
 
 namespace zetra {
@@ -128,8 +128,7 @@ void main_screen::update_screen() {
   // The mode buttons look the same in either mode: only the entry row shows the mode.
   const button_look mode_look{colours.btncolor, 0, colours.btncolor, 100};
   const rect fractions_box = box_of(slots[main_slot::mode_buttons]);
-  rect decimals_box = fractions_box;
-  decimals_box.x = fractions_box.right() + size.recalculate(20, scale_horizontal);
+  const rect decimals_box = decimals_button_box(slots, size);
   const auto style_mode_button = [&](push_button& button, const rect& box, int msg) {
     button.set_rect(box);
     button.set_label(message(language, msg));
@@ -214,7 +213,7 @@ entry_row_boxes main_screen::make_entry_row() {
   const bool fractions = fraction_mode();
   const entry_row_boxes boxes = place_entry_row(ml_num_, fractions, ctx_.layout, size);
   const bool three = ml_num_ == 3;
-  const int term_size = size.recalculate(30, scale_average);
+  const int term_size = term_label_size(size);
 
   for (int r = 0; r < ml_num_; ++r) {
     const auto ri = static_cast<std::size_t>(r);
@@ -246,7 +245,7 @@ entry_row_boxes main_screen::make_entry_row() {
       sign.set_items({{std::string(mg_operations[0]), std::string(mg_operations[0])},
                       {std::string(mg_operations[1]), std::string(mg_operations[1])}});
       sign.select(ctx_.entry.mg_selected_operator[static_cast<std::size_t>(mode_row())][ri]);
-      sign.set_font({std::string(face_tahoma), size.recalculate(26, scale_average), false});
+      sign.set_font({std::string(face_tahoma), sign_text_size(size), false});
       sign.set_text_colour(black);
       sign.set_alignment(align::centre);
       sign.set_row_height(row.sign.height);

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "host/host.hpp"
+#include "layout/layout.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
-#include "ui/layout.hpp"
 
 namespace zetra {
 

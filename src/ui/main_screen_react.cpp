@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/cell_sizes.hpp"
+#include "layout/cell_sizes.hpp"
 #include "ui/main_screen_names.hpp"
 
 namespace zetra {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "host/host.hpp"
-#include "ui/layout.hpp"
-#include "ui/settings_screen_layout.hpp"
+#include "layout/layout.hpp"
+#include "layout/settings_screen_layout.hpp"
 
 namespace zetra {
 

@@ -1,6 +1,6 @@
 #include "monkey_check.hpp"
 
-#include "app/screen_fit.hpp"
+#include "layout/screen_fit.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/screen_fit.hpp"
 #include "app_harness.hpp"
+#include "layout/screen_fit.hpp"
 
 namespace zetra::app_test {
 namespace {

@@ -1,8 +1,8 @@
 // Placement and text sizes at the reference size and at scaled sizes.
 #include <gtest/gtest.h>
 
+#include "layout/cell_sizes.hpp"
 #include "screen_harness.hpp"
-#include "ui/cell_sizes.hpp"
 
 namespace zetra::ui_test {
 namespace {

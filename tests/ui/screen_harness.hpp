@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/device_class.hpp"
-#include "app/layout_tables.hpp"
 #include "host/headless/headless_host.hpp"
+#include "layout/device_class.hpp"
+#include "layout/layout.hpp"
+#include "layout/layout_tables.hpp"
 #include "present/result_page.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
-#include "ui/layout.hpp"
 #include "ui/main_screen.hpp"
 #include "ui/main_screen_names.hpp"
 

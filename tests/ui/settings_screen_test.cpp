@@ -7,11 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/layout_tables.hpp"
-#include "app/settings_file.hpp"
 #include "host/headless/headless_host.hpp"
 #include "i18n/catalogue.hpp"
 #include "i18n/themes.hpp"
+#include "layout/layout_tables.hpp"
 #include "ui/settings_screen.hpp"
 #include "ui/settings_screen_names.hpp"
 
@@ -24,9 +23,12 @@ constexpr working_size reference_size{640, 410, orientation_landscape};
 constexpr working_size wide_size{1136, 640, orientation_landscape};
 constexpr working_size upright_size{410, 640, orientation_portrait};
 constexpr std::size_t controls_per_build = 29;
+constexpr std::string_view written_file = "settings";
 
 /// The settings screen composed with the application state it changes, its table scaled for
-/// `size` as the settings screen entry scales it, and a settings writer on the host's storage.
+/// `size` as the settings screen entry scales it, and a settings writer on the host's storage
+/// that records the values in force when the screen asks for a write (the file's own text is
+/// the application's).
 struct settings_harness {
   headless_host host;
   working_size size;
@@ -56,9 +58,9 @@ struct settings_harness {
             mg_bgcolor,
             [this] {
               ++writes;
-              // Entry mode 1: this screen never changes it.
-              return host.write_file(settings_file_name,
-                                     settings_text(mg_bgcolor, 1, mg_language, mg_format, 1));
+              return host.write_file(written_file, "theme " + std::to_string(mg_bgcolor) +
+                                                       " language " + std::to_string(mg_language) +
+                                                       " form " + std::to_string(mg_format));
             },
             [this] { ++main_shown; }};
   }
@@ -86,7 +88,7 @@ struct settings_harness {
     if (auto* l = host.find_as<headless_list>(name)) return l->visible() && l->enabled();
     return get<headless_control>(name).touch_box().has_value();
   }
-  std::string file() { return host.file(settings_file_name).value_or("(none)"); }
+  std::string file() { return host.file(written_file).value_or("(none)"); }
 };
 
 struct visibility_row {
@@ -366,7 +368,7 @@ TEST(SettingsScreenTabs, SettingsTabSwitchesModeAndWritesTheFileOnce) {
   s.tap(n::settings_tab);
   EXPECT_TRUE(s.mg_settings);
   EXPECT_EQ(s.writes, 1);
-  EXPECT_EQ(s.file(), "btncolor_1_1;mg_language_1;mg_format_1;mg_format2_1;");
+  EXPECT_EQ(s.file(), "theme 1 language 1 form 1");
   EXPECT_TRUE(s.reacts("btncolor_2_0"));
   EXPECT_FALSE(s.shown(n::title_block));
   EXPECT_EQ(s.host.live_count(), controls_per_build);
@@ -409,7 +411,7 @@ TEST(SettingsScreenOk, WritesTheFileThenShowsTheMainScreen) {
   EXPECT_EQ(s.writes, 0);  // lists and swatches change memory only
   s.tap(n::ok);
   EXPECT_EQ(s.writes, 1);
-  EXPECT_EQ(s.file(), "btncolor_6_1;mg_language_9;mg_format_3;mg_format2_1;");
+  EXPECT_EQ(s.file(), "theme 6 language 9 form 3");
   EXPECT_EQ(s.main_shown, 1);
   EXPECT_EQ(s.host.live_count(), 0u);
 }
@@ -471,7 +473,7 @@ TEST(SettingsScreenLanguage, ChosenLanguageShowsFromTheNextBuild) {
   EXPECT_EQ(s.button(n::about_tab).label(), "Über ");
   EXPECT_EQ(s.button(n::settings_tab).label(), "Einstellungen ");
   EXPECT_EQ(s.text(n::title_block).text(), "Zetra Quadratische Gleichungen <br>Version 2.0.3");
-  EXPECT_EQ(s.file(), "btncolor_1_1;mg_language_3;mg_format_1;mg_format2_1;");
+  EXPECT_EQ(s.file(), "theme 1 language 3 form 1");
   s.tap(n::settings_tab);
   EXPECT_EQ(s.text(n::language_label).text(), "Sprache");
   EXPECT_EQ(s.list(n::language_list).selected_label(), "Deutsch");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/device_class.hpp"
+#include "layout/device_class.hpp"
 
 namespace zetra {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/device_class.hpp"
-#include "app/layout_tables.hpp"
+#include "layout/device_class.hpp"
+#include "layout/layout_tables.hpp"
 
 namespace zetra {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/screen_fit.hpp"
+#include "layout/screen_fit.hpp"
 
 #include <cstdint>
 

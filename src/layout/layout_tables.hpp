@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 

@@ -1,7 +1,7 @@
-#include "app/layout_tables.hpp"
+#include "layout/layout_tables.hpp"
 
-#include "app/device_class.hpp"
 #include "arith/numbers.hpp"
+#include "layout/device_class.hpp"
 
 namespace zetra {
 

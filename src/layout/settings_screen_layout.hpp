@@ -5,7 +5,7 @@
 #include <array>
 
 #include "host/geometry.hpp"
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 

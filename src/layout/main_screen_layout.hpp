@@ -1,6 +1,6 @@
-// Where the main screen's controls stand: the entry row of cells, term labels and sign
-// operators, the Solve button's y, and the result band. The first cell of each mode takes its
-// layout slot (6 for fractions, 7 for decimals); everything else is placed from it by reference
+// Where the main screen's controls stand: the mode buttons, the entry row of cells, term labels
+// and sign operators, the Solve button's y, and the result band. The first cell of each mode takes
+// its layout slot (6 for fractions, 7 for decimals); everything else is placed from it by reference
 // offsets designed for 640 x 410 and scaled with recalculate.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "host/geometry.hpp"
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 
@@ -59,5 +59,12 @@ result_boxes place_result(int solve_y, const scene1_row& slots, const working_si
 
 /// The settings button's label box inside the button.
 rect settings_label_box(const rect& button, const working_size& size);
+
+/// The Decimals button: the Fractions button's box (slot 0) moved to the right of it.
+rect decimals_button_box(const scene1_row& slots, const working_size& size);
+
+/// Text sizes of the term labels and of the sign operators.
+int term_label_size(const working_size& size);
+int sign_text_size(const working_size& size);
 
 }  // namespace zetra

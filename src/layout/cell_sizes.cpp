@@ -1,6 +1,6 @@
-#include "ui/cell_sizes.hpp"
+#include "layout/cell_sizes.hpp"
 
-#include "ui/entry_row.hpp"
+#include "layout/main_screen_layout.hpp"
 
 namespace zetra {
 

@@ -2,7 +2,7 @@
 // smaller so that they fit the cell.
 #pragma once
 
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 

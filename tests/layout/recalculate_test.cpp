@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 namespace {

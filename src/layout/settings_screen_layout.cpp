@@ -1,4 +1,4 @@
-#include "ui/settings_screen_layout.hpp"
+#include "layout/settings_screen_layout.hpp"
 
 #include <cmath>
 

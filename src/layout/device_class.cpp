@@ -1,4 +1,4 @@
-#include "app/device_class.hpp"
+#include "layout/device_class.hpp"
 
 namespace zetra {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/geometry.hpp"
-#include "ui/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace zetra {
 

@@ -1,4 +1,4 @@
-#include "ui/entry_row.hpp"
+#include "layout/main_screen_layout.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,6 +37,10 @@ constexpr int sign_gap = 2;
 // The Solve button's distance below the first cell's box.
 constexpr int solve_gap_fraction = 24;  // clears the denominator cells
 constexpr int solve_gap_decimal = 14;
+
+constexpr int mode_button_gap = 20;  // from the Fractions button to the Decimals button
+constexpr int term_label_font = 30;
+constexpr int sign_font = 26;
 
 constexpr int band_gap = 6;     // from Solve to the result band
 constexpr int strip_extra = 4;  // the bottom strip is this much taller than slot 4
@@ -109,6 +113,20 @@ rect settings_label_box(const rect& button, const working_size& size) {
   const int dx = size.recalculate(10, scale_horizontal);
   const int dy = size.recalculate(4, scale_vertical);
   return {button.x + dx, button.y + dy, button.width - 2 * dx, button.height - 2 * dy};
+}
+
+rect decimals_button_box(const scene1_row& slots, const working_size& size) {
+  rect box = box_of(slots[main_slot::mode_buttons]);
+  box.x = box.right() + size.recalculate(mode_button_gap, scale_horizontal);
+  return box;
+}
+
+int term_label_size(const working_size& size) {
+  return size.recalculate(term_label_font, scale_average);
+}
+
+int sign_text_size(const working_size& size) {
+  return size.recalculate(sign_font, scale_average);
 }
 
 }  // namespace zetra
