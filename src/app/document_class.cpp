@@ -10,12 +10,12 @@
 namespace zetra {
 
 document_class::document_class(host& h)
-    : m_host(h),
+    : host_(h),
       main_ui(main_screen_context{
-          m_host, session, entry, settings.mg_format, settings.mg_format2, settings.mg_language,
+          host_, session, entry, settings.mg_format, settings.mg_format2, settings.mg_language,
           settings.mg_bgcolor, tables.mgla_scene1[orientation_landscape], size,
           tables.mga_font_size[0], result_webview, mg_done, [this] { leave_for_settings(); }}),
-      settings_ui(settings_screen_context{m_host, tables.mgla_scene2[orientation_landscape], size,
+      settings_ui(settings_screen_context{host_, tables.mgla_scene2[orientation_landscape], size,
                                           mg_settings, settings.mg_language, settings.mg_format,
                                           settings.mg_bgcolor, [this] { return write_settings(); },
                                           [this] { show_main_screen(); }}) {
@@ -23,33 +23,33 @@ document_class::document_class(host& h)
   // catalogue and the markup table are constant tables.
   // The screens' page carries the section after the worked solution, in the theme in force.
   session.extras_theme = [this] { return settings.mg_bgcolor; };
-  mg_device = device_class(m_host.os_description());
-  settings.mg_language = language_from_device_code(m_host.language_code());
+  mg_device = device_class(host_.os_description());
+  settings.mg_language = language_from_device_code(host_.language_code());
   read_settings();
 
-  m_host.on_scene_entry(scene_id::scene1, [this] { main_screen_entry(); });
-  m_host.on_scene_entry(scene_id::scene2, [this] { settings_screen_entry(); });
+  host_.on_scene_entry(scene_id::scene1, [this] { main_screen_entry(); });
+  host_.on_scene_entry(scene_id::scene2, [this] { settings_screen_entry(); });
 }
 
 document_class::~document_class() {
-  for (const timer_id id : pending_timers_) m_host.cancel_timer(id);
-  if (size_subscribed_) m_host.unsubscribe_size_change();
-  m_host.on_scene_entry(scene_id::scene1, nullptr);
-  m_host.on_scene_entry(scene_id::scene2, nullptr);
+  for (const timer_id id : pending_timers_) host_.cancel_timer(id);
+  if (size_subscribed_) host_.unsubscribe_size_change();
+  host_.on_scene_entry(scene_id::scene1, nullptr);
+  host_.on_scene_entry(scene_id::scene2, nullptr);
   main_ui.clear_screen();
   settings_ui.clear_screen2();
   remove_splash();
-  if (result_webview != nullptr) m_host.remove(*result_webview);
+  if (result_webview != nullptr) host_.remove(*result_webview);
 }
 
 void document_class::start() {
-  m_host.show_scene(scene_id::scene1);
+  host_.show_scene(scene_id::scene1);
 }
 
 timer_id document_class::after(int delay_ms, handler tick) {
   // The id is known only once the timer is started, so the tick finds it through a shared slot.
   auto slot = std::make_shared<timer_id>(0);
-  const timer_id id = m_host.start_timer(delay_ms, [this, slot, tick = std::move(tick)] {
+  const timer_id id = host_.start_timer(delay_ms, [this, slot, tick = std::move(tick)] {
     std::erase(pending_timers_, *slot);
     tick();
   });

@@ -80,8 +80,12 @@ class document_class {
   /// Whether the splash is on the display.
   bool splash_shown() const { return splash_square_ != nullptr; }
 
+ private:
+  // First, so that the screens' contexts below can bind to it.
+  host& host_;
+
+ public:
   // State, for the life of the process.
-  host& m_host;
   /// mg_bgcolor, mg_textcolor, mg_language, mg_format, mg_format2, with their start values.
   settings_values settings;
   /// The result format in force, the markup's own: it never changes.

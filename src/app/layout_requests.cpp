@@ -25,13 +25,13 @@ bool usable(pixel_size s) {
 std::int32_t document_class::processResize(double stamp) {
   if (mg_resizing) return -1;
   if (mga_stack.empty() || mga_stack.front() != stamp) return 0;
-  const pixel_size full = m_host.full_screen_size();
+  const pixel_size full = host_.full_screen_size();
   if (!usable(full)) return -2;
   mg_resizing = true;
   // The main screen is not on the display; it is laid out at the then-current size on return.
-  if (m_host.shown_scene() == scene_id::scene2) return 1;
+  if (host_.shown_scene() == scene_id::scene2) return 1;
 
-  const working_size target = landscape_fit(full, m_host.can_lock_orientation());
+  const working_size target = landscape_fit(full, host_.can_lock_orientation());
   size.mg_orientation = orientation_landscape;
   if (!mg_done || covered(target) != covered(size)) {
     const bool fresh_view = !mg_done;
@@ -53,14 +53,14 @@ std::int32_t document_class::processResize(double stamp) {
 void document_class::handleResize() {
   // The display must not turn while the main screen is torn down and rebuilt.
   unsubscribe_size_change();
-  m_host.set_auto_rotation(false);
+  host_.set_auto_rotation(false);
   make_request(layout_request::size_change);
 }
 
 double document_class::next_stamp() {
   // Two requests within one millisecond would share a stamp and could both pass for the head
   // of the queue, so a later one is moved a fraction of a millisecond on.
-  double stamp = static_cast<double>(m_host.now_ms());
+  double stamp = static_cast<double>(host_.now_ms());
   if (stamp <= last_stamp_) stamp = last_stamp_ + 1.0 / 1024;
   last_stamp_ = stamp;
   return stamp;
@@ -90,7 +90,7 @@ void document_class::attempt(layout_request kind, double stamp) {
   }
   // The settings screen is on the display instead of the main screen: it follows the new size
   // now, the main screen on return.
-  if (kind == layout_request::size_change && m_host.shown_scene() == scene_id::scene2) {
+  if (kind == layout_request::size_change && host_.shown_scene() == scene_id::scene2) {
     relayout_settings();
   }
   // The first build lies above the splash; the splash goes back on top for the wait.
@@ -109,11 +109,11 @@ void document_class::finish(layout_request kind, double stamp) {
 
   switch (kind) {
     case layout_request::size_change:
-      m_host.set_auto_rotation(true);
+      host_.set_auto_rotation(true);
       subscribe_size_change();
       break;
     case layout_request::first_build:
-      m_host.set_auto_rotation(true);
+      host_.set_auto_rotation(true);
       subscribe_size_change();
       remove_splash();
       mg_fully_done = true;
@@ -126,12 +126,12 @@ void document_class::finish(layout_request kind, double stamp) {
 }
 
 void document_class::subscribe_size_change() {
-  m_host.subscribe_size_change([this] { handleResize(); });
+  host_.subscribe_size_change([this] { handleResize(); });
   size_subscribed_ = true;
 }
 
 void document_class::unsubscribe_size_change() {
-  m_host.unsubscribe_size_change();
+  host_.unsubscribe_size_change();
   size_subscribed_ = false;
 }
 
@@ -139,11 +139,11 @@ void document_class::catch_up_size() {
   // While a request was under way no size change was heard; if the size moved meanwhile, the
   // shown screen would otherwise stay laid out for the old one.
   if (!size_subscribed_) return;
-  const pixel_size full = m_host.full_screen_size();
+  const pixel_size full = host_.full_screen_size();
   if (!usable(full)) return;
   const bool at_target =
-      covered(landscape_fit(full, m_host.can_lock_orientation())) == covered(size);
-  if (m_host.shown_scene() == scene_id::scene1) {
+      covered(landscape_fit(full, host_.can_lock_orientation())) == covered(size);
+  if (host_.shown_scene() == scene_id::scene1) {
     if (mg_done && !at_target) handleResize();
     return;
   }

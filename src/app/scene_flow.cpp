@@ -9,7 +9,7 @@ void document_class::leave_for_settings() {
   // The main screen stored its entry and tore itself down; its table is scaled again for the
   // working size before Scene 2 is shown.
   tables.resize_elements(size, mg_device);
-  m_host.show_scene(scene_id::scene2);
+  host_.show_scene(scene_id::scene2);
 }
 
 void document_class::settings_screen_entry() {
@@ -19,15 +19,15 @@ void document_class::settings_screen_entry() {
 
 void document_class::show_main_screen() {
   // OK took the language, wrote the file and tore the settings screen down.
-  m_host.show_scene(scene_id::scene1);
+  host_.show_scene(scene_id::scene1);
 }
 
 void document_class::relayout_settings() {
   if (!settings_ui.built()) return;
   // The screen reads the landscape row it was entered with, so it is scaled in that row to
   // whatever the display now is; the main screen turns itself to landscape on return.
-  const pixel_size full = m_host.full_screen_size();
-  if (m_host.can_lock_orientation()) {
+  const pixel_size full = host_.full_screen_size();
+  if (host_.can_lock_orientation()) {
     size = {full.width, full.height, orientation_landscape};
   } else {
     size = landscape_fit(full, false);  // an upright window gets the screen whole

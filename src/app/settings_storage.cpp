@@ -19,13 +19,13 @@ constexpr std::size_t settings_file_max_bytes = 4096;
 bool document_class::write_settings() {
   // The host replaces the file atomically, so a failed write leaves the old settings whole;
   // the new values stay in force for this run either way.
-  return m_host.write_file(settings_file_name, settings_text(settings));
+  return host_.write_file(settings_file_name, settings_text(settings));
 }
 
 void document_class::read_settings() {
-  if (!m_host.file_exists(settings_file_name)) return;
+  if (!host_.file_exists(settings_file_name)) return;
   const std::optional<std::string> text =
-      m_host.read_file(settings_file_name, settings_file_max_bytes);
+      host_.read_file(settings_file_name, settings_file_max_bytes);
   if (!text) {
     settings_read_failed(settings);
     return;

@@ -24,14 +24,14 @@ void document_class::main_screen_entry() {
   // a later entry: the start-up timers have run, so counting them again would leave the display
   // blank, without a splash, until the next first build.
   const bool first_entry = !mg_fully_done && result_webview == nullptr;
-  m_host.use_single_touch_points();
+  host_.use_single_touch_points();
   mga_stack.clear();
   mg_done = false;
-  m_host.align_top_left_unscaled();
-  m_host.set_orientation_policy(first_entry ? orientation_policy::any
-                                            : orientation_policy::landscape);
+  host_.align_top_left_unscaled();
+  host_.set_orientation_policy(first_entry ? orientation_policy::any
+                                           : orientation_policy::landscape);
 
-  const pixel_size resolution = m_host.screen_resolution();
+  const pixel_size resolution = host_.screen_resolution();
   if (resolution.width > 0) size.mg_screen_width = resolution.width;
   if (resolution.height > 0) size.mg_screen_height = resolution.height;
   size.extra_height = 0;
@@ -47,13 +47,13 @@ void document_class::main_screen_entry() {
   texts.m_equation2.clear();
   session.mg_ishistory = false;
 
-  m_host.set_auto_rotation(true);
+  host_.set_auto_rotation(true);
 
   if (first_entry) {
     show_splash();
     // An entry before the first build finished starts the count again rather than twice.
-    if (m_timer1) m_host.cancel_timer(*m_timer1);
-    if (m_timer2) m_host.cancel_timer(*m_timer2);
+    if (m_timer1) host_.cancel_timer(*m_timer1);
+    if (m_timer2) host_.cancel_timer(*m_timer2);
     m_timer1 = after(timer1_delay_ms, [this] { timer1Listener(); });
     m_timer2 = after(timer2_delay_ms, [this] { timer2Listener(); });
   } else {
@@ -63,8 +63,8 @@ void document_class::main_screen_entry() {
 
 void document_class::timer1Listener() {
   m_timer1.reset();
-  m_host.set_orientation_policy(orientation_policy::landscape);
-  m_host.set_auto_rotation(true);
+  host_.set_orientation_policy(orientation_policy::landscape);
+  host_.set_auto_rotation(true);
 }
 
 void document_class::timer2Listener() {
@@ -79,11 +79,11 @@ void document_class::show_splash() {
   const int side = std::max(size.mg_screen_width, size.mg_screen_height);
   // A filled rectangle would let touches through to the first build beneath.
   const button_look white{splash_white, 0, splash_white, 100};
-  splash_square_ = &m_host.make_push_button(splash_names::square, splash_names::role);
+  splash_square_ = &host_.make_push_button(splash_names::square, splash_names::role);
   splash_square_->set_rect({mg_x, mg_y, side, side});
   splash_square_->set_looks(white, white);
 
-  splash_mark_ = &m_host.make_text_box(splash_names::mark, splash_names::role);
+  splash_mark_ = &host_.make_text_box(splash_names::mark, splash_names::role);
   splash_mark_->set_rect({50, 400, size.mg_screen_width - 50, 200});
   splash_mark_->set_text(splash_mark_text, text_format::plain);
   splash_mark_->set_font({std::string(splash_face), mg_style_var_size, false});
@@ -93,8 +93,8 @@ void document_class::show_splash() {
 }
 
 void document_class::remove_splash() {
-  if (splash_mark_ != nullptr) m_host.remove(*splash_mark_);
-  if (splash_square_ != nullptr) m_host.remove(*splash_square_);
+  if (splash_mark_ != nullptr) host_.remove(*splash_mark_);
+  if (splash_square_ != nullptr) host_.remove(*splash_square_);
   splash_mark_ = nullptr;
   splash_square_ = nullptr;
 }

@@ -85,6 +85,9 @@ class main_screen {
   /// ("a, numerator").
   std::string cell_accessible_name(int row, int cell, bool decimal) const;
 
+  // Members end in "_", except the controls the screen's design names (btn_solve2,
+  // ma_textFields, ...), which keep those names; ml_num and ml_num2 are read through their
+  // accessors.
   main_screen_context ctx_;
   bool built_ = false;
   int ml_num_ = 0;
@@ -93,20 +96,20 @@ class main_screen {
   rectangle* background_ = nullptr;
   rectangle* result_band_ = nullptr;
   rectangle* result_fill_ = nullptr;
-  push_button* btn_info_ = nullptr;
+  push_button* btn_info = nullptr;
   text_box* btn_info_label_ = nullptr;
-  push_button* btn_history_ = nullptr;
-  push_button* btn_clear_ = nullptr;
-  push_button* btn_format2_1_ = nullptr;
-  push_button* btn_format2_2_ = nullptr;
-  push_button* btn_solve2_ = nullptr;
+  push_button* btn_history = nullptr;
+  push_button* btn_clear = nullptr;
+  push_button* btn_format2_1 = nullptr;
+  push_button* btn_format2_2 = nullptr;
+  push_button* btn_solve2 = nullptr;
   label_style history_style_;
 
-  std::array<std::array<text_field*, 3>, 3> ma_textFields_{};
-  std::array<std::array<rectangle*, 3>, 3> ma_Rect_{};
-  std::array<line*, 3> ma_line_{};
-  std::array<text_box*, 3> ma_TextX_{};
-  std::array<drop_down*, 2> ma_Operators_{};
+  std::array<std::array<text_field*, 3>, 3> ma_textFields{};
+  std::array<std::array<rectangle*, 3>, 3> ma_Rect{};
+  std::array<line*, 3> ma_line{};
+  std::array<text_box*, 3> ma_TextX{};
+  std::array<drop_down*, 2> ma_Operators{};
 };
 
 }  // namespace zetra

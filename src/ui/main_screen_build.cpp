@@ -59,11 +59,11 @@ void main_screen::init_app(bool new_view) {
   background_ = &h.make_rectangle(main_names::background, main_roles::background);
   result_band_ = &h.make_rectangle(main_names::result_band, main_roles::result_band);
   result_fill_ = &h.make_rectangle(main_names::result_fill, main_roles::result_fill);
-  ma_textFields_ = {};
-  ma_Rect_ = {};
-  ma_line_ = {};
-  ma_TextX_ = {};
-  ma_Operators_ = {};
+  ma_textFields = {};
+  ma_Rect = {};
+  ma_line = {};
+  ma_TextX = {};
+  ma_Operators = {};
 
   solve_texts& texts = ctx_.session.texts;
   texts.m_original_txt.clear();
@@ -94,12 +94,12 @@ void main_screen::init_app(bool new_view) {
                     colours.disabledtextcolor,
                     align::centre};
 
-  btn_info_ = &h.make_push_button(main_names::settings, main_roles::settings_button);
-  btn_history_ = &h.make_push_button(main_names::history, main_roles::history_button);
-  btn_clear_ = &h.make_push_button(main_names::clear, main_roles::clear_button);
-  btn_format2_1_ = &h.make_push_button(main_names::fractions, main_roles::mode_button);
-  btn_format2_2_ = &h.make_push_button(main_names::decimals, main_roles::mode_button);
-  btn_solve2_ = &h.make_push_button(main_names::solve, main_roles::solve_button);
+  btn_info = &h.make_push_button(main_names::settings, main_roles::settings_button);
+  btn_history = &h.make_push_button(main_names::history, main_roles::history_button);
+  btn_clear = &h.make_push_button(main_names::clear, main_roles::clear_button);
+  btn_format2_1 = &h.make_push_button(main_names::fractions, main_roles::mode_button);
+  btn_format2_2 = &h.make_push_button(main_names::decimals, main_roles::mode_button);
+  btn_solve2 = &h.make_push_button(main_names::solve, main_roles::solve_button);
 
   ml_num_ = rows_of_form(ctx_.mg_format);
   ml_num2_ = fraction_mode() ? 3 : 1;
@@ -136,16 +136,16 @@ void main_screen::update_screen() {
     button.set_looks(mode_look, mode_look);
     button.set_label_style(plain_label(slots[main_slot::mode_buttons].font, colours.textcolor3));
   };
-  style_mode_button(*btn_format2_1_, fractions_box, msg_fractions);
-  style_mode_button(*btn_format2_2_, decimals_box, msg_decimals);
-  btn_format2_1_->on_click([this] { btn_format2_1Click(); });
-  btn_format2_2_->on_click([this] { btn_format2_2Click(); });
+  style_mode_button(*btn_format2_1, fractions_box, msg_fractions);
+  style_mode_button(*btn_format2_2, decimals_box, msg_decimals);
+  btn_format2_1->on_click([this] { btn_format2_1Click(); });
+  btn_format2_2->on_click([this] { btn_format2_2Click(); });
 
   const button_look settings_look{colours.screencolor, 0, colours.screencolor, 100};
-  btn_info_->set_rect(box_of(slots[main_slot::settings]));
-  btn_info_->set_looks(settings_look, settings_look);
-  btn_info_->on_click([this] { btn_iClick(); });
-  btn_info_->set_accessible_name(trim_space(message(language, msg_settings)));
+  btn_info->set_rect(box_of(slots[main_slot::settings]));
+  btn_info->set_looks(settings_look, settings_look);
+  btn_info->on_click([this] { btn_iClick(); });
+  btn_info->set_accessible_name(trim_space(message(language, msg_settings)));
   btn_info_label_ = &h.make_text_box(main_names::settings_label, main_roles::settings_label);
   btn_info_label_->set_rect(settings_label_box(box_of(slots[main_slot::settings]), size));
   btn_info_label_->set_text(message(language, msg_settings), text_format::html);
@@ -158,13 +158,13 @@ void main_screen::update_screen() {
   btn_info_label_->set_input_transparent(true);  // a tap on the label is a tap on the button
 
   const button_look history_look{colours.btncolor, 0, colours.btncolor, 100};
-  btn_history_->set_rect(box_of(slots[main_slot::history]));
-  btn_history_->set_label(history_icon);
-  btn_history_->set_accessible_name(accessible_name(language, accessible_text::history));
-  btn_history_->set_label_style(history_style_);
-  btn_history_->set_looks(history_look, history_look);
-  btn_history_->set_enabled(false);
-  btn_history_->on_click([this] { btn_hClick(); });
+  btn_history->set_rect(box_of(slots[main_slot::history]));
+  btn_history->set_label(history_icon);
+  btn_history->set_accessible_name(accessible_name(language, accessible_text::history));
+  btn_history->set_label_style(history_style_);
+  btn_history->set_looks(history_look, history_look);
+  btn_history->set_enabled(false);
+  btn_history->on_click([this] { btn_hClick(); });
 
   const entry_row_boxes row = make_entry_row();
 
@@ -181,9 +181,8 @@ void main_screen::update_screen() {
     button.on_touch_end([this, &button] { btn_RollOut(button); });
   };
   ctx_.layout[main_slot::solve].y = row.solve_y;
-  style_action_button(*btn_solve2_, main_slot::solve, box_of(slots[main_slot::solve]), msg_solve,
-                      2);
-  btn_solve2_->on_click([this] { btn_solve2Click(); });
+  style_action_button(*btn_solve2, main_slot::solve, box_of(slots[main_slot::solve]), msg_solve, 2);
+  btn_solve2->on_click([this] { btn_solve2Click(); });
 
   const result_boxes result = place_result(row.solve_y, slots, size);
   result_band_->set_rect(result.band);
@@ -197,8 +196,8 @@ void main_screen::update_screen() {
   // Clear stays on the bottom strip, below the height the fit rule gave the result view.
   rect clear_box = box_of(slots[main_slot::clear]);
   clear_box.y += size.extra_height;
-  style_action_button(*btn_clear_, main_slot::clear, clear_box, msg_clear, 1);
-  btn_clear_->on_click([this] { btn_clearClick(); });
+  style_action_button(*btn_clear, main_slot::clear, clear_box, msg_clear, 1);
+  btn_clear->on_click([this] { btn_clearClick(); });
 
   // The cells' steps emptied the result, so unless the history is up this is the empty page.
   ctx_.session.show_results(ctx_.session.mg_ishistory ? ctx_.session.history.text()
@@ -223,7 +222,7 @@ entry_row_boxes main_screen::make_entry_row() {
       bar.set_points({row.bar.x, row.bar.y}, {row.bar.right(), row.bar.y});
       bar.set_colour(colours.textcolor2);
       bar.set_thickness(row.bar_thickness);
-      ma_line_[ri] = &bar;
+      ma_line[ri] = &bar;
       make_cell(r, 0, row.cells[0], edit_rule::whole_part);
       make_cell(r, 1, row.cells[1], edit_rule::fraction_part);
       make_cell(r, 2, row.cells[2], edit_rule::fraction_part);
@@ -237,7 +236,7 @@ entry_row_boxes main_screen::make_entry_row() {
     label.set_font({fractions ? std::string(face_helvetica) : std::string(), term_size, false});
     label.set_text_colour(colours.textcolor2);
     label.set_alignment(align::left);
-    ma_TextX_[ri] = &label;
+    ma_TextX[ri] = &label;
 
     if (r < ml_num_ - 1) {
       drop_down& sign = h.make_drop_down(main_names::sign(r), main_roles::sign_operator);
@@ -253,7 +252,7 @@ entry_row_boxes main_screen::make_entry_row() {
       sign.set_visible(true);
       sign.set_enabled(true);
       sign.on_change([this] { btn_operatorChange(); });
-      ma_Operators_[ri] = &sign;
+      ma_Operators[ri] = &sign;
     }
   }
   return boxes;
@@ -281,7 +280,7 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
   frame.set_rect(frame_of(box));
   frame.set_fill(colours.btncolor);
   frame.set_outline(1, colours.btnovercolor);
-  ma_Rect_[ri][ci] = &frame;
+  ma_Rect[ri][ci] = &frame;
 
   text_field& field = h.make_text_field(main_names::cell(row, cell), main_roles::cell);
   field.set_rect(box);
@@ -295,7 +294,7 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
   const std::size_t slot = decimal ? main_slot::decimal_cell : main_slot::fraction_cell;
   field.set_font({std::string(face_helvetica), ctx_.layout[slot].font, false});
   field.set_accessible_name(cell_accessible_name(row, cell, decimal));
-  ma_textFields_[ri][ci] = &field;
+  ma_textFields[ri][ci] = &field;
 
   // Enter, or a phone keyboard's "Go", solves what the cells hold.
   field.on_submit([this] { btn_solve2Click(); });
@@ -328,23 +327,23 @@ void main_screen::clear_screen() {
     if (c != nullptr) h.remove(*c);
     c = nullptr;
   };
-  for (std::size_t r = 0; r < ma_textFields_.size(); ++r) {
-    for (std::size_t c = 0; c < ma_textFields_[r].size(); ++c) {
-      drop(ma_textFields_[r][c]);
-      drop(ma_Rect_[r][c]);
+  for (std::size_t r = 0; r < ma_textFields.size(); ++r) {
+    for (std::size_t c = 0; c < ma_textFields[r].size(); ++c) {
+      drop(ma_textFields[r][c]);
+      drop(ma_Rect[r][c]);
     }
-    drop(ma_TextX_[r]);
-    drop(ma_line_[r]);
+    drop(ma_TextX[r]);
+    drop(ma_line[r]);
   }
-  for (drop_down*& sign : ma_Operators_) drop(sign);
+  for (drop_down*& sign : ma_Operators) drop(sign);
   if (ctx_.result_webview != nullptr) ctx_.result_webview->detach();
-  drop(btn_format2_1_);
-  drop(btn_format2_2_);
+  drop(btn_format2_1);
+  drop(btn_format2_2);
   drop(btn_info_label_);
-  drop(btn_info_);
-  drop(btn_history_);
-  drop(btn_solve2_);
-  drop(btn_clear_);
+  drop(btn_info);
+  drop(btn_history);
+  drop(btn_solve2);
+  drop(btn_clear);
   drop(result_fill_);
   drop(result_band_);
   drop(background_);

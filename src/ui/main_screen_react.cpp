@@ -70,7 +70,7 @@ void main_screen::store_entry() {
   if (!built_) return;
   for (std::size_t r = 0; r < static_cast<std::size_t>(ml_num_); ++r) {
     for (std::size_t c = 0; c < static_cast<std::size_t>(ml_num2_); ++c) {
-      const std::string text = ma_textFields_[r][c]->text();
+      const std::string text = ma_textFields[r][c]->text();
       if (fraction_mode()) {
         ctx_.entry.ma_mg_Coefficients[r][c] = text;
       } else {
@@ -80,7 +80,7 @@ void main_screen::store_entry() {
   }
   auto& operators = ctx_.entry.mg_selected_operator[static_cast<std::size_t>(mode_row())];
   for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(ml_num_); ++k) {
-    operators[k] = ma_Operators_[k]->selected_index();
+    operators[k] = ma_Operators[k]->selected_index();
   }
 }
 
@@ -92,11 +92,11 @@ entry_input main_screen::current_entry() const {
   if (!built_) return input;
   for (std::size_t r = 0; r < static_cast<std::size_t>(ml_num_); ++r) {
     for (std::size_t c = 0; c < static_cast<std::size_t>(ml_num2_); ++c) {
-      input.cells[r][c] = ma_textFields_[r][c]->text();
+      input.cells[r][c] = ma_textFields[r][c]->text();
     }
   }
   for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(ml_num_); ++k) {
-    input.operators[k] = ma_Operators_[k]->selected_data();
+    input.operators[k] = ma_Operators[k]->selected_data();
   }
   return input;
 }
@@ -141,12 +141,12 @@ void main_screen::just_clear() {
   // Not a user edit: the cells keep their text size and no edit handling runs.
   for (std::size_t r = 0; r < static_cast<std::size_t>(ml_num_); ++r) {
     for (std::size_t c = 0; c < static_cast<std::size_t>(ml_num2_); ++c) {
-      ma_textFields_[r][c]->set_text("");
+      ma_textFields[r][c]->set_text("");
     }
   }
   auto& operators = ctx_.entry.mg_selected_operator[static_cast<std::size_t>(mode_row())];
   for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(ml_num_); ++k) {
-    ma_Operators_[k]->select(0);
+    ma_Operators[k]->select(0);
     operators[k] = 0;
   }
 }
@@ -165,7 +165,7 @@ void main_screen::btn_hClick() {
 }
 
 void main_screen::update_toolbar() {
-  if (btn_history_ != nullptr) btn_history_->set_enabled(ctx_.session.history_button_enabled());
+  if (btn_history != nullptr) btn_history->set_enabled(ctx_.session.history_button_enabled());
 }
 
 }  // namespace zetra

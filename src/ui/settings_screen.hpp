@@ -95,33 +95,34 @@ class settings_screen {
   void write_settings();
   void open_in_browser(std::string_view address);
 
+  // Members end in "_", except the controls the screen's design names, which keep those names.
   settings_screen_context ctx_;
   bool built_ = false;
   bool built_settings_mode_ = false;  // the mode of the screen built last
 
-  push_button* btn_bg_ = nullptr;
-  rectangle* r_main_bg_ = nullptr;
-  rectangle* r_bg2_ = nullptr;
-  rectangle* r_toolbar_ = nullptr;
-  push_button* btn_about_ = nullptr;
-  push_button* btn_settings_ = nullptr;
-  rectangle* r_orange_ = nullptr;
-  text_box* m_RightsTxt_ = nullptr;
-  text_box* m_LanguageTxt_ = nullptr;
-  text_box* m_FormatTxt_ = nullptr;
-  drop_down* btn_language_ = nullptr;
-  triangle* m_Triangle21_ = nullptr;
-  triangle* m_Triangle22_ = nullptr;
-  drop_down* btn_format_ = nullptr;
-  triangle* m_Triangle31_ = nullptr;
-  triangle* m_Triangle32_ = nullptr;
-  text_box* m_colors_ = nullptr;
-  text_box* mb_app_version_ = nullptr;
-  push_button* btn_terms_ = nullptr;
-  push_button* btn_ok_ = nullptr;
-  push_button* m_HelpBtn_ = nullptr;
-  push_button* m_OtherBtn_ = nullptr;
-  std::array<push_button*, swatch_count> ma_btn_colors_{};
+  push_button* btn_bg = nullptr;
+  rectangle* r_main_bg = nullptr;
+  rectangle* r_bg2 = nullptr;
+  rectangle* r_toolbar = nullptr;
+  push_button* btn_about = nullptr;
+  push_button* btn_settings = nullptr;
+  rectangle* r_orange = nullptr;
+  text_box* m_RightsTxt = nullptr;
+  text_box* m_LanguageTxt = nullptr;
+  text_box* m_FormatTxt = nullptr;
+  drop_down* btn_language = nullptr;
+  triangle* m_Triangle21 = nullptr;
+  triangle* m_Triangle22 = nullptr;
+  drop_down* btn_format = nullptr;
+  triangle* m_Triangle31 = nullptr;
+  triangle* m_Triangle32 = nullptr;
+  text_box* m_colors = nullptr;
+  text_box* mb_app_version = nullptr;
+  push_button* btn_terms = nullptr;
+  push_button* btn_ok = nullptr;
+  push_button* m_HelpBtn = nullptr;
+  push_button* m_OtherBtn = nullptr;
+  std::array<push_button*, swatch_count> ma_btn_colors{};
 };
 
 }  // namespace zetra

@@ -120,16 +120,16 @@ void settings_screen::init_app2() {
 
   // Controls in the order they lie on the display, each later one above the earlier ones.
   const button_look background_look{colours.bgcolor, 0, colours.bgcolor, 100};
-  btn_bg_ = &h.make_push_button(n::background_button, r::background);
-  btn_bg_->set_rect(b.screen);
-  btn_bg_->set_looks(background_look, background_look);
-  r_main_bg_ = &h.make_rectangle(n::main_background, r::background);
-  fill(*r_main_bg_, b.screen, colours.bgcolor);
+  btn_bg = &h.make_push_button(n::background_button, r::background);
+  btn_bg->set_rect(b.screen);
+  btn_bg->set_looks(background_look, background_look);
+  r_main_bg = &h.make_rectangle(n::main_background, r::background);
+  fill(*r_main_bg, b.screen, colours.bgcolor);
   // The screen has no margins, so the white inner area covers it whole.
-  r_bg2_ = &h.make_rectangle(n::inner_background, r::background);
-  fill(*r_bg2_, b.screen, white);
-  r_toolbar_ = &h.make_rectangle(n::top_bar, r::top_bar);
-  fill(*r_toolbar_, b.top_bar, colours.bgcolor);
+  r_bg2 = &h.make_rectangle(n::inner_background, r::background);
+  fill(*r_bg2, b.screen, white);
+  r_toolbar = &h.make_rectangle(n::top_bar, r::top_bar);
+  fill(*r_toolbar, b.top_bar, colours.bgcolor);
 
   // The tab of the mode shown is a bgcolor face; the other is a light face framed in bgcolor.
   const button_look current_tab{colours.bgcolor, frame_width, colours.bgcolor, 100};
@@ -146,75 +146,74 @@ void settings_screen::init_app2() {
     tab.set_label_style({helvetica(b.tab_font), label, label, align::centre});
     return &tab;
   };
-  btn_about_ = make_tab(n::about_tab, b.about_tab, msg_about, about);
-  btn_settings_ = make_tab(n::settings_tab, b.settings_tab, msg_settings, settings);
+  btn_about = make_tab(n::about_tab, b.about_tab, msg_about, about);
+  btn_settings = make_tab(n::settings_tab, b.settings_tab, msg_settings, settings);
 
-  r_orange_ = &h.make_rectangle(n::bottom_band, r::bottom_band);
-  fill(*r_orange_, b.bottom_band, colours.bgcolor);
-  r_orange_->set_visible(about);
-  m_RightsTxt_ =
+  r_orange = &h.make_rectangle(n::bottom_band, r::bottom_band);
+  fill(*r_orange, b.bottom_band, colours.bgcolor);
+  r_orange->set_visible(about);
+  m_RightsTxt =
       &make_text(n::rights_notice, r::rights_notice, b.rights, text(msg_rights), text_format::html,
                  row[settings_slot::rights].font, colours.btncolor, align::centre);
-  m_RightsTxt_->set_multiline(true);
-  m_RightsTxt_->set_visible(about);
+  m_RightsTxt->set_multiline(true);
+  m_RightsTxt->set_visible(about);
 
   const int language_font = row[settings_slot::language].font;
   const int format_font = row[settings_slot::format].font;
-  m_LanguageTxt_ = &make_text(n::language_label, r::caption, b.language_label, text(msg_language),
-                              text_format::plain, language_font, colours.textcolor2, align::right);
-  m_LanguageTxt_->set_visible(settings);
-  m_FormatTxt_ = &make_text(n::format_label, r::caption, b.format_label, text(msg_format),
-                            text_format::plain, format_font, colours.textcolor2, align::right);
-  m_FormatTxt_->set_visible(settings);
+  m_LanguageTxt = &make_text(n::language_label, r::caption, b.language_label, text(msg_language),
+                             text_format::plain, language_font, colours.textcolor2, align::right);
+  m_LanguageTxt->set_visible(settings);
+  m_FormatTxt = &make_text(n::format_label, r::caption, b.format_label, text(msg_format),
+                           text_format::plain, format_font, colours.textcolor2, align::right);
+  m_FormatTxt->set_visible(settings);
 
   std::vector<list_item> languages;
   for (const language_item& item : mg_lang_data) {
     languages.push_back({std::string(item.label), std::string(item.data)});
   }
   const bool portrait = ctx_.size.mg_orientation == orientation_portrait;
-  btn_language_ = &make_list(n::language_list, b.language_list, language_font, std::move(languages),
-                             language, portrait ? language_rows_portrait : language_rows_landscape);
-  btn_language_->set_accessible_name(trim_space(text(msg_language)));
-  m_Triangle21_ = &make_marker(n::language_closed_marker, b.language_closed);
-  set_active(*m_Triangle21_, settings);
-  m_Triangle22_ = &make_marker(n::language_open_marker, b.language_open);
-  set_active(*m_Triangle22_, false);  // marks the open list only; it never reacts
+  btn_language = &make_list(n::language_list, b.language_list, language_font, std::move(languages),
+                            language, portrait ? language_rows_portrait : language_rows_landscape);
+  btn_language->set_accessible_name(trim_space(text(msg_language)));
+  m_Triangle21 = &make_marker(n::language_closed_marker, b.language_closed);
+  set_active(*m_Triangle21, settings);
+  m_Triangle22 = &make_marker(n::language_open_marker, b.language_open);
+  set_active(*m_Triangle22, false);  // marks the open list only; it never reacts
 
   std::vector<list_item> formats;
   for (const format_item& item : mg_format_data) {
     formats.push_back({std::string(item.label), std::to_string(item.number)});
   }
-  btn_format_ = &make_list(n::format_list, b.format_list, format_font, std::move(formats),
-                           format_index(ctx_.mg_format), format_rows);
-  btn_format_->set_accessible_name(trim_space(text(msg_format)));
-  m_Triangle31_ = &make_marker(n::format_closed_marker, b.format_closed);
-  set_active(*m_Triangle31_, settings);
-  m_Triangle32_ = &make_marker(n::format_open_marker, b.format_open);
-  set_active(*m_Triangle32_, false);
+  btn_format = &make_list(n::format_list, b.format_list, format_font, std::move(formats),
+                          format_index(ctx_.mg_format), format_rows);
+  btn_format->set_accessible_name(trim_space(text(msg_format)));
+  m_Triangle31 = &make_marker(n::format_closed_marker, b.format_closed);
+  set_active(*m_Triangle31, settings);
+  m_Triangle32 = &make_marker(n::format_open_marker, b.format_open);
+  set_active(*m_Triangle32, false);
 
-  m_colors_ = &make_text(n::heading, r::heading, b.heading, text(msg_appearance),
-                         text_format::plain, language_font, colours.bgcolor, align::centre);
-  set_active(*m_colors_, settings);
+  m_colors = &make_text(n::heading, r::heading, b.heading, text(msg_appearance), text_format::plain,
+                        language_font, colours.bgcolor, align::centre);
+  set_active(*m_colors, settings);
 
   std::string title(text(msg_title));
   title += version_line;
   title += zetra_version;
-  mb_app_version_ = &make_text(n::title_block, r::title_block, b.title, title, text_format::html,
-                               row[settings_slot::title].font, colours.bgcolor, align::centre);
-  mb_app_version_->set_multiline(true);
-  set_active(*mb_app_version_, about);
+  mb_app_version = &make_text(n::title_block, r::title_block, b.title, title, text_format::html,
+                              row[settings_slot::title].font, colours.bgcolor, align::centre);
+  mb_app_version->set_multiline(true);
+  set_active(*mb_app_version, about);
 
-  btn_terms_ = &make_button(n::terms, r::link_button, b.terms, text(msg_terms),
-                            standard(row[settings_slot::terms].font));
-  set_active(*btn_terms_, about);
-  btn_ok_ =
-      &make_button(n::ok, r::ok_button, b.ok, ok_label, standard(row[settings_slot::ok].font));
-  m_HelpBtn_ = &make_button(n::help, r::link_button, b.help, text(msg_help),
-                            helvetica(row[settings_slot::help].font));
-  set_active(*m_HelpBtn_, about);
-  m_OtherBtn_ = &make_button(n::more_apps, r::link_button, b.more_apps, text(msg_more_apps),
-                             helvetica(row[settings_slot::more_apps].font));
-  set_active(*m_OtherBtn_, about);
+  btn_terms = &make_button(n::terms, r::link_button, b.terms, text(msg_terms),
+                           standard(row[settings_slot::terms].font));
+  set_active(*btn_terms, about);
+  btn_ok = &make_button(n::ok, r::ok_button, b.ok, ok_label, standard(row[settings_slot::ok].font));
+  m_HelpBtn = &make_button(n::help, r::link_button, b.help, text(msg_help),
+                           helvetica(row[settings_slot::help].font));
+  set_active(*m_HelpBtn, about);
+  m_OtherBtn = &make_button(n::more_apps, r::link_button, b.more_apps, text(msg_more_apps),
+                            helvetica(row[settings_slot::more_apps].font));
+  set_active(*m_OtherBtn, about);
 
   for (int k = 0; k < swatch_count; ++k) {
     const auto ki = static_cast<std::size_t>(k);
@@ -226,34 +225,34 @@ void settings_screen::init_app2() {
                      {face, pressed_swatch_frame, swatch_frame_current, pressed_swatch_opacity});
     set_active(swatch, settings);
     swatch.set_accessible_name(std::to_string(k));  // the theme number
-    ma_btn_colors_[ki] = &swatch;
+    ma_btn_colors[ki] = &swatch;
   }
 
   built_ = true;
   built_settings_mode_ = settings;
   wire();
   // The keyboard starts on OK, so that Return or Space leaves the screen at once.
-  btn_ok_->take_focus();
+  btn_ok->take_focus();
 }
 
 void settings_screen::wire() {
-  btn_about_->on_click([this] { btn_aboutClick(); });
-  btn_settings_->on_click([this] { btn_settingsClick(); });
-  btn_language_->on_open([this] { btn_languageActivate(); });
-  btn_language_->on_close([this] { btn_languageDeactivate(); });
-  btn_language_->on_change([this] { btn_languageClick(); });
-  m_Triangle21_->on_click([this] { btn_triangle21Click(); });
-  btn_format_->on_open([this] { btn_formatActivate(); });
-  btn_format_->on_close([this] { btn_formatDeactivate(); });
-  btn_format_->on_change([this] { btn_formatClick(); });
-  m_Triangle31_->on_click([this] { btn_triangle31Click(); });
-  mb_app_version_->on_click([this] { mb_app_versionClick(); });
-  btn_terms_->on_click([this] { btn_termsClick(); });
-  btn_terms_->on_touch_end([this] { btn_RollOut(*btn_terms_); });
-  btn_ok_->on_click([this] { btn_okClick(); });
-  m_HelpBtn_->on_click([this] { m_HelpBtnClick(); });
-  m_OtherBtn_->on_click([this] { m_OtherBtnClick(); });
-  for (push_button* swatch : ma_btn_colors_) {
+  btn_about->on_click([this] { btn_aboutClick(); });
+  btn_settings->on_click([this] { btn_settingsClick(); });
+  btn_language->on_open([this] { btn_languageActivate(); });
+  btn_language->on_close([this] { btn_languageDeactivate(); });
+  btn_language->on_change([this] { btn_languageClick(); });
+  m_Triangle21->on_click([this] { btn_triangle21Click(); });
+  btn_format->on_open([this] { btn_formatActivate(); });
+  btn_format->on_close([this] { btn_formatDeactivate(); });
+  btn_format->on_change([this] { btn_formatClick(); });
+  m_Triangle31->on_click([this] { btn_triangle31Click(); });
+  mb_app_version->on_click([this] { mb_app_versionClick(); });
+  btn_terms->on_click([this] { btn_termsClick(); });
+  btn_terms->on_touch_end([this] { btn_RollOut(*btn_terms); });
+  btn_ok->on_click([this] { btn_okClick(); });
+  m_HelpBtn->on_click([this] { m_HelpBtnClick(); });
+  m_OtherBtn->on_click([this] { m_OtherBtnClick(); });
+  for (push_button* swatch : ma_btn_colors) {
     // At the release, so that the swatch shows its pressed look while the finger is down: a
     // rebuild at the start of the touch would replace the pressed swatch at once.
     swatch->on_click([this, swatch] { btn_colorClick(*swatch); });
@@ -265,9 +264,9 @@ void settings_screen::wire() {
 void settings_screen::clear_screen2() {
   if (!built_) return;
   // Closing runs the list's closing step, which commits its item.
-  if (btn_language_->is_open()) btn_language_->close();
-  if (btn_format_->is_open()) btn_format_->close();
-  btn_ok_->take_focus();
+  if (btn_language->is_open()) btn_language->close();
+  if (btn_format->is_open()) btn_format->close();
+  btn_ok->take_focus();
   ctx_.host.on_back(nullptr);
 
   host& h = ctx_.host;
@@ -275,29 +274,29 @@ void settings_screen::clear_screen2() {
     if (c != nullptr) h.remove(*c);
     c = nullptr;
   };
-  for (push_button*& swatch : ma_btn_colors_) drop(swatch);
-  drop(m_OtherBtn_);
-  drop(m_HelpBtn_);
-  drop(btn_ok_);
-  drop(btn_terms_);
-  drop(mb_app_version_);
-  drop(m_colors_);
-  drop(m_Triangle32_);
-  drop(m_Triangle31_);
-  drop(btn_format_);
-  drop(m_Triangle22_);
-  drop(m_Triangle21_);
-  drop(btn_language_);
-  drop(m_FormatTxt_);
-  drop(m_LanguageTxt_);
-  drop(m_RightsTxt_);
-  drop(r_orange_);
-  drop(btn_settings_);
-  drop(btn_about_);
-  drop(r_toolbar_);
-  drop(r_bg2_);
-  drop(r_main_bg_);
-  drop(btn_bg_);
+  for (push_button*& swatch : ma_btn_colors) drop(swatch);
+  drop(m_OtherBtn);
+  drop(m_HelpBtn);
+  drop(btn_ok);
+  drop(btn_terms);
+  drop(mb_app_version);
+  drop(m_colors);
+  drop(m_Triangle32);
+  drop(m_Triangle31);
+  drop(btn_format);
+  drop(m_Triangle22);
+  drop(m_Triangle21);
+  drop(btn_language);
+  drop(m_FormatTxt);
+  drop(m_LanguageTxt);
+  drop(m_RightsTxt);
+  drop(r_orange);
+  drop(btn_settings);
+  drop(btn_about);
+  drop(r_toolbar);
+  drop(r_bg2);
+  drop(r_main_bg);
+  drop(btn_bg);
   built_ = false;
 }
 

@@ -22,9 +22,8 @@ void settings_screen::write_settings() {
 }
 
 void settings_screen::take_language_from_list() {
-  if (btn_language_ == nullptr) return;
-  if (const auto language =
-          item_number(btn_language_->selected_data(), 0, mg_language_number - 1)) {
+  if (btn_language == nullptr) return;
+  if (const auto language = item_number(btn_language->selected_data(), 0, mg_language_number - 1)) {
     ctx_.mg_language = *language;
   }
 }
@@ -36,7 +35,7 @@ void settings_screen::switch_mode(bool settings_mode) {
   write_settings();
   clear_screen2();
   init_app2();
-  (settings_mode ? btn_settings_ : btn_about_)->take_focus();
+  (settings_mode ? btn_settings : btn_about)->take_focus();
 }
 
 void settings_screen::btn_aboutClick() {
@@ -59,7 +58,7 @@ void settings_screen::process_color(std::string_view swatch_name) {
   clear_screen2();
   init_app2();
   // The keyboard stays on the swatch it pressed, now one of the new screen.
-  ma_btn_colors_[static_cast<std::size_t>(*chosen)]->take_focus();
+  ma_btn_colors[static_cast<std::size_t>(*chosen)]->take_focus();
 }
 
 void settings_screen::btn_okClick() {
@@ -94,33 +93,33 @@ void settings_screen::btn_RollOut(push_button& button) {
 }
 
 void settings_screen::btn_triangle21Click() {
-  if (btn_language_ != nullptr) btn_language_->open();
+  if (btn_language != nullptr) btn_language->open();
 }
 
 void settings_screen::btn_triangle31Click() {
-  if (btn_format_ != nullptr) btn_format_->open();
+  if (btn_format != nullptr) btn_format->open();
 }
 
 void settings_screen::set_covered_by_language_list(bool covered) {
   // Only what the build showed comes back: the heading and the swatches belong to settings mode.
   const bool swatches = !covered && built_settings_mode_;
-  set_active(*m_colors_, swatches);
-  for (push_button* swatch : ma_btn_colors_) set_active(*swatch, swatches);
-  set_active(*btn_ok_, !covered);
+  set_active(*m_colors, swatches);
+  for (push_button* swatch : ma_btn_colors) set_active(*swatch, swatches);
+  set_active(*btn_ok, !covered);
 }
 
 void settings_screen::btn_languageActivate() {
   if (!built_) return;
-  set_active(*m_Triangle21_, false);
-  m_Triangle22_->set_visible(true);
+  set_active(*m_Triangle21, false);
+  m_Triangle22->set_visible(true);
   set_covered_by_language_list(true);
 }
 
 void settings_screen::btn_languageDeactivate() {
   if (!built_) return;
   set_covered_by_language_list(false);
-  m_Triangle22_->set_visible(false);
-  set_active(*m_Triangle21_, built_settings_mode_);
+  m_Triangle22->set_visible(false);
+  set_active(*m_Triangle21, built_settings_mode_);
   btn_languageClick();
 }
 
@@ -130,20 +129,20 @@ void settings_screen::btn_languageClick() {
 
 void settings_screen::btn_formatActivate() {
   if (!built_) return;
-  set_active(*m_Triangle31_, false);
-  m_Triangle32_->set_visible(true);
+  set_active(*m_Triangle31, false);
+  m_Triangle32->set_visible(true);
 }
 
 void settings_screen::btn_formatDeactivate() {
   if (!built_) return;
-  m_Triangle32_->set_visible(false);
-  set_active(*m_Triangle31_, built_settings_mode_);
+  m_Triangle32->set_visible(false);
+  set_active(*m_Triangle31, built_settings_mode_);
   btn_formatClick();
 }
 
 void settings_screen::btn_formatClick() {
-  if (btn_format_ == nullptr) return;
-  if (const auto form = item_number(btn_format_->selected_data(), 1, 3)) ctx_.mg_format = *form;
+  if (btn_format == nullptr) return;
+  if (const auto form = item_number(btn_format->selected_data(), 1, 3)) ctx_.mg_format = *form;
 }
 
 }  // namespace zetra
