@@ -11,14 +11,30 @@ namespace zetra {
 
 document_class::document_class(host& h)
     : host_(h),
-      main_ui(main_screen_context{
-          host_, session, entry, settings.mg_format, settings.mg_format2, settings.mg_language,
-          settings.mg_bgcolor, tables.mgla_scene1[orientation_landscape], size,
-          tables.mga_font_size[0], result_webview, mg_done, [this] { leave_for_settings(); }}),
-      settings_ui(settings_screen_context{host_, tables.mgla_scene2[orientation_landscape], size,
-                                          mg_settings, settings.mg_language, settings.mg_format,
-                                          settings.mg_bgcolor, [this] { return write_settings(); },
-                                          [this] { show_main_screen(); }}) {
+      main_ui(main_screen_context{.controls = host_,
+                                  .session = session,
+                                  .entry = entry,
+                                  .mg_format = settings.mg_format,
+                                  .mg_format2 = settings.mg_format2,
+                                  .mg_language = settings.mg_language,
+                                  .mg_bgcolor = settings.mg_bgcolor,
+                                  .layout = tables.mgla_scene1[orientation_landscape],
+                                  .size = size,
+                                  .page_font_size = tables.mga_font_size[0],
+                                  .result_webview = result_webview,
+                                  .mg_done = mg_done,
+                                  .leave_for_settings = [this] { leave_for_settings(); }}),
+      settings_ui(settings_screen_context{.controls = host_,
+                                          .scenes = host_,
+                                          .browser = host_,
+                                          .layout = tables.mgla_scene2[orientation_landscape],
+                                          .size = size,
+                                          .mg_settings = mg_settings,
+                                          .mg_language = settings.mg_language,
+                                          .mg_format = settings.mg_format,
+                                          .mg_bgcolor = settings.mg_bgcolor,
+                                          .write_settings = [this] { return write_settings(); },
+                                          .show_main_screen = [this] { show_main_screen(); }}) {
   // The start values, the layout tables and the stored entry are the members' own; the
   // catalogue and the markup table are constant tables.
   // The screens' page carries the section after the worked solution, in the theme in force.

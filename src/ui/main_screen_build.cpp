@@ -54,7 +54,7 @@ main_screen::main_screen(main_screen_context context) : ctx_(std::move(context))
 
 void main_screen::init_app(bool new_view) {
   if (built_) clear_screen();
-  host& h = ctx_.host;
+  control_factory& h = ctx_.controls;
 
   background_ = &h.make_rectangle(main_names::background, main_roles::background);
   result_band_ = &h.make_rectangle(main_names::result_band, main_roles::result_band);
@@ -115,7 +115,7 @@ void main_screen::show_again(const solve_texts& shown) {
 }
 
 void main_screen::update_screen() {
-  host& h = ctx_.host;
+  control_factory& h = ctx_.controls;
   const theme& colours = theme_of(ctx_.mg_bgcolor);
   const scene1_row& slots = ctx_.layout;
   const working_size& size = ctx_.size;
@@ -206,7 +206,7 @@ void main_screen::update_screen() {
 }
 
 entry_row_boxes main_screen::make_entry_row() {
-  host& h = ctx_.host;
+  control_factory& h = ctx_.controls;
   const theme& colours = theme_of(ctx_.mg_bgcolor);
   const working_size& size = ctx_.size;
   const bool fractions = fraction_mode();
@@ -270,7 +270,7 @@ std::string main_screen::cell_accessible_name(int row, int cell, bool decimal) c
 }
 
 void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) {
-  host& h = ctx_.host;
+  control_factory& h = ctx_.controls;
   const theme& colours = theme_of(ctx_.mg_bgcolor);
   const auto ri = static_cast<std::size_t>(row);
   const auto ci = static_cast<std::size_t>(cell);
@@ -320,7 +320,7 @@ void main_screen::make_cell(int row, int cell, const rect& box, edit_rule rule) 
 
 void main_screen::clear_screen() {
   if (!built_) return;
-  host& h = ctx_.host;
+  control_factory& h = ctx_.controls;
   // Removes what the build made, found by its pointers, so that the tear-down stays exact even
   // if the mode or the form changed meanwhile.
   const auto drop = [&h](auto*& c) {

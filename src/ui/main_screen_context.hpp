@@ -1,11 +1,14 @@
-// What the main screen needs from the application that composes it: the device, the solve and
-// its history, the stored entry, the settings, the scaled layout and the result view. All are
-// references to state the application owns for the life of the process.
+// What the main screen needs from the application that composes it: the device's controls, the
+// solve and its history, the stored entry, the settings, the scaled layout and the result view.
+// All are references to state the application owns for the life of the process. Build it with
+// designated initialisers, so that every reference is bound by its name: a positional list of
+// four int references in a row would take two settings swapped without a word.
 #pragma once
 
 #include <functional>
 
-#include "host/host.hpp"
+#include "host/control_factory.hpp"
+#include "host/controls.hpp"
 #include "layout/layout.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
@@ -13,7 +16,8 @@
 namespace zetra {
 
 struct main_screen_context {
-  zetra::host& host;
+  /// The screen only makes and removes controls.
+  control_factory& controls;
   solve_session& session;
   stored_entry& entry;
   const int& mg_format;  ///< 1, 2, 3; any other value is built like form 3

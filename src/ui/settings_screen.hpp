@@ -7,17 +7,28 @@
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
-#include "host/host.hpp"
+#include "host/control_factory.hpp"
+#include "host/controls.hpp"
+#include "host/scenes.hpp"
+#include "host/storage.hpp"
 #include "layout/layout.hpp"
 #include "layout/settings_screen_layout.hpp"
 
 namespace zetra {
 
+struct theme;
+
 /// What the settings screen needs from the application that composes it; all references are
-/// to state the application owns for the life of the process.
+/// to state the application owns for the life of the process. Built with designated
+/// initialisers, like the main screen's context, so that no two settings can be swapped.
 struct settings_screen_context {
-  zetra::host& host;
+  control_factory& controls;
+  /// The Back key (Escape) while the screen is shown.
+  scene_switch& scenes;
+  /// The link buttons open their pages here.
+  system_browser& browser;
   /// The scaled settings row of the current orientation (mgla_scene2).
   const scene2_row& layout;
   const working_size& size;
@@ -84,6 +95,29 @@ class settings_screen {
   void btn_formatClick();
 
  private:
+  /// The build's steps, in the order their controls lie on the display.
+  void make_backgrounds(const settings_boxes& b);
+  void make_rights_notice(const settings_boxes& b);
+  void make_lists(const settings_boxes& b);
+  void make_heading_and_title(const settings_boxes& b);
+  void make_buttons(const settings_boxes& b);
+  void make_swatches(const settings_boxes& b);
+  /// One control of each kind, in the theme in force.
+  push_button& make_button(std::string_view name, std::string_view role, const rect& box,
+                           std::string_view label, const font& f);
+  push_button& make_tab(std::string_view name, const rect& box, int msg, bool current,
+                        int font_size);
+  text_box& make_text(std::string_view name, std::string_view role, const rect& box,
+                      std::string_view content, text_format format, int size, rgb colour,
+                      align alignment);
+  /// Shown and enabled in settings mode only.
+  drop_down& make_list(std::string_view name, const rect& box, int font_size,
+                       std::vector<list_item> items, int selected, int rows);
+  triangle& make_marker(std::string_view name, const corners& c);
+  const theme& colours() const;
+  /// A message in the language in force.
+  std::string_view text(int msg) const;
+
   void wire();
   /// Sets the mode, writes the file and rebuilds: the common part of both tabs.
   void switch_mode(bool settings_mode);

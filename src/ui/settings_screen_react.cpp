@@ -69,7 +69,7 @@ void settings_screen::btn_okClick() {
 }
 
 void settings_screen::open_in_browser(std::string_view address) {
-  if (!address.empty()) ctx_.host.open_address(address);
+  if (!address.empty()) ctx_.browser.open_address(address);
 }
 
 void settings_screen::btn_termsClick() {

@@ -39,9 +39,19 @@ struct screen_harness {
   html_view* view = nullptr;
   bool mg_done = false;
   int settings_visits = 0;
-  main_screen screen{main_screen_context{host, session, entry, mg_format, mg_format2, mg_language,
-                                         mg_bgcolor, layout, size, page_font_size, view, mg_done,
-                                         [this] { ++settings_visits; }}};
+  main_screen screen{main_screen_context{.controls = host,
+                                         .session = session,
+                                         .entry = entry,
+                                         .mg_format = mg_format,
+                                         .mg_format2 = mg_format2,
+                                         .mg_language = mg_language,
+                                         .mg_bgcolor = mg_bgcolor,
+                                         .layout = layout,
+                                         .size = size,
+                                         .page_font_size = page_font_size,
+                                         .result_webview = view,
+                                         .mg_done = mg_done,
+                                         .leave_for_settings = [this] { ++settings_visits; }}};
 
   /// Builds the screen for a first entry in `form` and `mode`.
   explicit screen_harness(int form = 1, int mode = mode_decimals, int theme = 1) {

@@ -49,20 +49,24 @@ struct settings_harness {
   }
 
   settings_screen_context context() {
-    return {host,
-            tables.mgla_scene2[static_cast<std::size_t>(size.mg_orientation)],
-            size,
-            mg_settings,
-            mg_language,
-            mg_format,
-            mg_bgcolor,
-            [this] {
-              ++writes;
-              return host.write_file(written_file, "theme " + std::to_string(mg_bgcolor) +
-                                                       " language " + std::to_string(mg_language) +
-                                                       " form " + std::to_string(mg_format));
-            },
-            [this] { ++main_shown; }};
+    return {.controls = host,
+            .scenes = host,
+            .browser = host,
+            .layout = tables.mgla_scene2[static_cast<std::size_t>(size.mg_orientation)],
+            .size = size,
+            .mg_settings = mg_settings,
+            .mg_language = mg_language,
+            .mg_format = mg_format,
+            .mg_bgcolor = mg_bgcolor,
+            .write_settings =
+                [this] {
+                  ++writes;
+                  return host.write_file(written_file, "theme " + std::to_string(mg_bgcolor) +
+                                                           " language " +
+                                                           std::to_string(mg_language) + " form " +
+                                                           std::to_string(mg_format));
+                },
+            .show_main_screen = [this] { ++main_shown; }};
   }
 
   template <class T>
