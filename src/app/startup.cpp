@@ -1,8 +1,8 @@
 // Start-up: the main screen's entry steps, the splash and the two start timers.
-#include <algorithm>
 #include <string>
 
 #include "app/document_class.hpp"
+#include "layout/splash_layout.hpp"
 
 namespace zetra {
 
@@ -74,17 +74,15 @@ void document_class::timer2Listener() {
 
 void document_class::show_splash() {
   if (splash_shown()) return;
-  // Not scaled: the splash is up before the first layout. The square's side is the larger
-  // side, so that it covers the display in either orientation.
-  const int side = std::max(size.mg_screen_width, size.mg_screen_height);
+  const splash_boxes boxes = place_splash({mg_x, mg_y}, size);
   // A filled rectangle would let touches through to the first build beneath.
   const button_look white{splash_white, 0, splash_white, 100};
   splash_square_ = &host_.make_push_button(splash_names::square, splash_names::role);
-  splash_square_->set_rect({mg_x, mg_y, side, side});
+  splash_square_->set_rect(boxes.square);
   splash_square_->set_looks(white, white);
 
   splash_mark_ = &host_.make_text_box(splash_names::mark, splash_names::role);
-  splash_mark_->set_rect({50, 400, size.mg_screen_width - 50, 200});
+  splash_mark_->set_rect(boxes.mark);
   splash_mark_->set_text(splash_mark_text, text_format::plain);
   splash_mark_->set_font({std::string(splash_face), mg_style_var_size, false});
   splash_mark_->set_text_colour(splash_black);
