@@ -34,7 +34,7 @@ double value_at(const graph_input& g, double x) {
 window choose_window(const graph_input& g) {
   double x0 = 0, x1 = 0;
   bool first = true;
-  for (const graph_point& p : g.points) {
+  for (const graph_point& p : g.marked()) {
     x0 = first ? p.x : std::min(x0, p.x);
     x1 = first ? p.x : std::max(x1, p.x);
     first = false;
@@ -66,7 +66,7 @@ window choose_window(const graph_input& g) {
   }
   double y0 = *std::min_element(ys.begin(), ys.end());
   double y1 = *std::max_element(ys.begin(), ys.end());
-  for (const graph_point& p : g.points) {
+  for (const graph_point& p : g.marked()) {
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
@@ -87,62 +87,89 @@ double tick_step(double span, double target) {
   return 10 * power;
 }
 
-// v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Integer
-// formatting: printf would cost more than the rest of the section together.
+// v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Written
+// into a buffer and appended once: about fifty numbers make up a graph.
 void append_number(std::string& out, double v) {
-  const double scaled = std::round(v * 100);
+  const double scaled = v * 100;
   if (!(std::fabs(scaled) < 9e15)) {
     out += '0';  // never inside the image; keeps the element well formed
     return;
   }
+  // std::round (halves away from zero) without the library call: below 2^53 the difference
+  // between a value and its truncation is exact.
   auto hundredths = static_cast<long long>(scaled);
-  if (hundredths < 0) {
-    out += '-';
-    hundredths = -hundredths;
-  }
+  const double rest = scaled - static_cast<double>(hundredths);
+  if (rest >= 0.5) ++hundredths;
+  if (rest <= -0.5) --hundredths;
   char buffer[24];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, hundredths / 100).ptr;
-  out.append(buffer, end);
-  const int fraction = static_cast<int>(hundredths % 100);
+  char* end = buffer;
+  if (hundredths < 0) *end++ = '-';
+  const auto magnitude = static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
+  end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
+  const auto fraction = static_cast<unsigned>(magnitude % 100);
   if (fraction != 0) {
-    out += '.';
-    out += static_cast<char>('0' + fraction / 10);
-    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
   }
+  out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-void append_colour(std::string& out, std::uint32_t rgb) {
-  constexpr std::string_view hex = "0123456789abcdef";
-  out += '#';
-  for (int shift = 20; shift >= 0; shift -= 4) out += hex[(rgb >> shift) & 0xf];
-}
+// "#rrggbb" of a 24-bit colour, written once per graph for each role.
+struct colour_text {
+  explicit colour_text(std::uint32_t rgb) {
+    constexpr std::string_view hex = "0123456789abcdef";
+    chars[0] = '#';
+    for (std::size_t i = 1; i < chars.size(); ++i) chars[i] = hex[(rgb >> (24 - 4 * i)) & 0xf];
+  }
+  operator std::string_view() const { return {chars.data(), chars.size()}; }
 
+  std::array<char, 7> chars;
+};
+
+struct colour_texts {
+  explicit colour_texts(const graph_colours& c)
+      : background(c.background),
+        frame(c.frame),
+        grid(c.grid),
+        axes(c.axes),
+        curve(c.curve),
+        symmetry(c.symmetry),
+        points(c.points),
+        text(c.text) {}
+
+  colour_text background, frame, grid, axes, curve, symmetry, points, text;
+};
+
+// The text with the characters of markup as entities; runs without one are copied whole.
 void append_escaped(std::string& out, std::string_view text) {
-  if (text.find_first_of("&<>\"'") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  for (const char ch : text) {
-    switch (ch) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view entity;
+    switch (text[i]) {
       case '&':
-        out += "&amp;";
+        entity = "&amp;";
         break;
       case '<':
-        out += "&lt;";
+        entity = "&lt;";
         break;
       case '>':
-        out += "&gt;";
+        entity = "&gt;";
         break;
       case '"':
-        out += "&quot;";
+        entity = "&quot;";
         break;
       case '\'':
-        out += "&#39;";
+        entity = "&#39;";
         break;
       default:
-        out += ch;
+        continue;
     }
+    out.append(text.data() + run, i - run);
+    out += entity;
+    run = i + 1;
   }
+  out.append(text.data() + run, text.size() - run);
 }
 
 // The tick label of i * step: as many decimals as the step has, a true minus sign.
@@ -214,6 +241,20 @@ struct box {
   }
 };
 
+// The boxes that labels keep clear of: every marker, then every label placed.
+class taken_boxes {
+ public:
+  void add(const box& b) { boxes_[count_++] = b; }
+  bool any_overlaps(const box& b) const {
+    return std::any_of(boxes_.begin(), boxes_.begin() + static_cast<std::ptrdiff_t>(count_),
+                       [&](const box& t) { return t.overlaps(b); });
+  }
+
+ private:
+  std::array<box, 2 * graph_input::max_points> boxes_{};
+  std::size_t count_ = 0;
+};
+
 struct placed_label {
   double x, y;  // baseline start
   box bounds;
@@ -222,7 +263,7 @@ struct placed_label {
 // The first of a few places around the marker that stays inside the image and clear of the
 // labels placed before; above the point for a parabola opening downwards, else below.
 placed_label place_label(double px, double py, double width, bool prefer_above,
-                         const std::vector<box>& taken) {
+                         const taken_boxes& taken) {
   const double gap = marker_radius + 3;
   const std::array<double, 3> dys{prefer_above ? -gap : gap + font_size,
                                   prefer_above ? gap + font_size : -gap,
@@ -235,10 +276,7 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
                            box{px + dx, py + dy - font_size, px + dx + width, py + dy + 3}};
       if (!l.bounds.inside()) continue;
       if (!fallback) fallback = l;
-      if (std::none_of(taken.begin(), taken.end(),
-                       [&](const box& b) { return b.overlaps(l.bounds); })) {
-        return l;
-      }
+      if (!taken.any_overlaps(l.bounds)) return l;
     }
   }
   if (fallback) return *fallback;
@@ -246,8 +284,9 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
   return {x, py - gap, box{x, py - gap - font_size, x + width, py - gap + 3}};
 }
 
+// A line with its class and stroke colour; `extra` holds the other attributes.
 void append_line(std::string& out, double x0, double y0, double x1, double y1,
-                 std::string_view extra) {
+                 std::string_view kind, std::string_view colour, std::string_view extra) {
   out += "<line x1=\"";
   append_number(out, x0);
   out += "\" y1=\"";
@@ -256,6 +295,10 @@ void append_line(std::string& out, double x0, double y0, double x1, double y1,
   append_number(out, x1);
   out += "\" y2=\"";
   append_number(out, y1);
+  out += "\" class=\"";
+  out += kind;
+  out += "\" stroke=\"";
+  out += colour;
   out += "\" ";
   out += extra;
   out += "/>";
@@ -263,7 +306,7 @@ void append_line(std::string& out, double x0, double y0, double x1, double y1,
 
 // The grid as one path of whole-pixel lines (half-pixel offsets keep them sharp), the tick
 // labels on whole pixels beside the plot area.
-void append_grid_and_ticks(std::string& out, const window& w, const graph_colours& colours) {
+void append_grid_and_ticks(std::string& out, const window& w, const colour_texts& colours) {
   // At most a few more ticks than asked for; the count also bounds the loops where i * step
   // stops changing (a window far from 0 and narrow for its magnitude).
   constexpr int max_ticks = 16;
@@ -304,9 +347,9 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
     out += horizontal_line_end;
   });
   out += "\" fill=\"none\" stroke=\"";
-  append_colour(out, colours.grid);
+  out += colours.grid;
   out += "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
-  append_colour(out, colours.text);
+  out += colours.text;
   out += "\">";
   const tick_labels x_labels(xs);
   each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
@@ -329,35 +372,36 @@ void append_grid_and_ticks(std::string& out, const window& w, const graph_colour
 
 }  // namespace
 
-void append_graph_svg(std::string& out, const graph_input& g, const graph_colours& colours) {
+void append_graph_svg(std::string& out, const graph_input& g, const graph_colours& colour_values) {
   const window w = choose_window(g);
+  const colour_texts colours(colour_values);
 
   out +=
       "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"graph\" width=\"480\" height=\"320\" "
       "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
-  append_escaped(out, g.title);
+  append_escaped(out, g.title());
   out += "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
-  append_escaped(out, g.title);
+  append_escaped(out, g.title());
   out += "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
-  append_colour(out, colours.background);
+  out += colours.background;
   out += "\" stroke=\"";
-  append_colour(out, colours.frame);
+  out += colours.frame;
   out += "\"/>";
 
   append_grid_and_ticks(out, w, colours);
 
-  std::string axis = "class=\"axis\" stroke=\"";
-  append_colour(axis, colours.axes);
-  axis += "\" stroke-width=\"1.5\"";
-  if (w.x0 <= 0 && 0 <= w.x1) append_line(out, w.px(0), geo::top, w.px(0), geo::bottom, axis);
-  if (w.y0 <= 0 && 0 <= w.y1) append_line(out, geo::left, w.py(0), geo::right, w.py(0), axis);
+  constexpr std::string_view axis = "stroke-width=\"1.5\"";
+  if (w.x0 <= 0 && 0 <= w.x1) {
+    append_line(out, w.px(0), geo::top, w.px(0), geo::bottom, "axis", colours.axes, axis);
+  }
+  if (w.y0 <= 0 && 0 <= w.y1) {
+    append_line(out, geo::left, w.py(0), geo::right, w.py(0), "axis", colours.axes, axis);
+  }
 
   if (g.symmetry_x) {
-    std::string dashed = "class=\"symmetry\" stroke=\"";
-    append_colour(dashed, colours.symmetry);
-    dashed += "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
+    constexpr std::string_view dashed = "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
     const double px = w.px(*g.symmetry_x);
-    append_line(out, px, geo::top, px, geo::bottom, dashed);
+    append_line(out, px, geo::top, px, geo::bottom, "symmetry", colours.symmetry, dashed);
   }
 
   // The parabola over [x0, x1] is exactly one quadratic Bezier segment: its control point lies
@@ -377,17 +421,16 @@ void append_graph_svg(std::string& out, const graph_input& g, const graph_colour
   out += ' ';
   append_number(out, w.py(value_at(g, w.x1)));
   out += "\" fill=\"none\" stroke=\"";
-  append_colour(out, colours.curve);
+  out += colours.curve;
   out += "\" stroke-width=\"2.5\"/>";
 
-  std::vector<box> taken;
-  for (const graph_point& p : g.points) {
+  taken_boxes taken;
+  for (const graph_point& p : g.marked()) {
     const double px = w.px(p.x);
     const double py = w.py(p.y);
-    taken.push_back(
-        {px - marker_radius, py - marker_radius, px + marker_radius, py + marker_radius});
+    taken.add({px - marker_radius, py - marker_radius, px + marker_radius, py + marker_radius});
   }
-  for (const graph_point& p : g.points) {
+  for (const graph_point& p : g.marked()) {
     const double px = w.px(p.x);
     const double py = w.py(p.y);
     out += "<circle class=\"point\" cx=\"";
@@ -395,18 +438,19 @@ void append_graph_svg(std::string& out, const graph_input& g, const graph_colour
     out += "\" cy=\"";
     append_number(out, py);
     out += "\" r=\"4\" fill=\"";
-    append_colour(out, colours.points);
+    out += colours.points;
     out += "\"/>";
-    const placed_label l = place_label(px, py, text_width(p.label), g.a < 0, taken);
-    taken.push_back(l.bounds);
+    const std::string_view label = g.label(p);
+    const placed_label l = place_label(px, py, text_width(label), g.a < 0, taken);
+    taken.add(l.bounds);
     out += "<text class=\"label\" x=\"";
     append_number(out, l.x);
     out += "\" y=\"";
     append_number(out, l.y);
     out += "\" fill=\"";
-    append_colour(out, colours.text);
+    out += colours.text;
     out += "\">";
-    append_escaped(out, p.label);
+    append_escaped(out, label);
     out += "</text>";
   }
   out += "</svg>";

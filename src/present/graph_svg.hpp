@@ -4,25 +4,41 @@
 // with their labels and, for a parabola, its axis of symmetry dashed.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace zetra {
 
-/// A point marked on the curve, with its label as plain text (UTF-8).
+/// A point marked on the curve; its label, plain text (UTF-8), is graph_input::label(point).
 struct graph_point {
   double x = 0;
   double y = 0;
-  std::string label;
+  std::size_t label_begin = 0;  ///< where the label starts in graph_input::texts
+  std::size_t label_size = 0;
 };
 
+/// The curve and what is marked on it. The title and the labels share one text, so that a
+/// graph costs one allocation for its words rather than one for each.
 struct graph_input {
-  double a = 0, b = 0, c = 0;        ///< the curve y = a x^2 + b x + c
-  std::vector<graph_point> points;   ///< marked and labelled; the window holds them all
+  static constexpr std::size_t max_points = 4;  ///< vertex, two roots, y-intercept
+
+  double a = 0, b = 0, c = 0;                  ///< the curve y = a x^2 + b x + c
+  std::array<graph_point, max_points> points;  ///< marked and labelled; the window holds them all
+  std::size_t point_count = 0;
   std::optional<double> symmetry_x;  ///< the axis of symmetry, drawn dashed
-  std::string title;                 ///< the image's accessible name, plain text
+  std::string texts;                 ///< the image's accessible name, then every label
+  std::size_t title_size = 0;
+
+  std::span<const graph_point> marked() const { return {points.data(), point_count}; }
+  std::string_view title() const { return std::string_view(texts).substr(0, title_size); }
+  std::string_view label(const graph_point& p) const {
+    return std::string_view(texts).substr(p.label_begin, p.label_size);
+  }
 };
 
 /// Colours of the graph, 24-bit RGB.

@@ -16,6 +16,8 @@ constexpr std::string_view minus_sign = "\u2212";
 constexpr std::string_view root_sign = "\u221A";
 // Labels longer than this many characters show the 7-decimal value instead.
 constexpr std::size_t long_text = 14;
+// The title and the labels of a graph take about 100 bytes: one allocation for them all.
+constexpr std::size_t texts_capacity = 256;
 
 std::size_t code_points(std::string_view text) {
   std::size_t n = 0;
@@ -23,34 +25,53 @@ std::size_t code_points(std::string_view text) {
   return n;
 }
 
-// The shortest text with a true minus sign.
-std::string signed_text(std::string text) {
-  if (!text.empty() && text.front() == '-') text.replace(0, 1, minus_sign);
-  return text;
+// The text with a true minus sign.
+void append_signed(std::string& out, std::string_view text) {
+  if (!text.empty() && text.front() == '-') {
+    out += minus_sign;
+    text.remove_prefix(1);
+  }
+  out += text;
 }
 
-std::string exact_plain(const fraction& v) {
-  std::string text = signed_text(number_text(v.numerator));
-  if (v.denomirator != 1) text += "/" + number_text(v.denomirator);
-  return text;
-}
-
-std::string approx_plain(double v) {
-  return signed_text(APPROX(v));
+void append_exact_plain(std::string& out, const fraction& v) {
+  append_signed(out, number_chars(v.numerator));
+  if (v.denomirator != 1) {
+    out += '/';
+    out += number_chars(v.denomirator);
+  }
 }
 
 // p - q sqrt(u) (sign < 0) or p + q sqrt(u) as plain text: "−1/2 − √5/2", "2√2".
-std::string surd_plain(const quadratic_facts& f, int sign) {
-  std::string r = f.q.numerator > 1 ? number_text(f.q.numerator) : "";
-  r += root_sign;
-  r += number_text(f.u);
-  if (f.q.denomirator != 1) r += "/" + number_text(f.q.denomirator);
-  if (is_zero(f.p)) return sign < 0 ? std::string(minus_sign) + r : r;
-  return exact_plain(f.p) + (sign < 0 ? " \u2212 " : " + ") + r;
+void append_surd_plain(std::string& out, const quadratic_facts& f, int sign) {
+  if (is_zero(f.p)) {
+    if (sign < 0) out += minus_sign;
+  } else {
+    append_exact_plain(out, f.p);
+    out += sign < 0 ? " \u2212 " : " + ";
+  }
+  if (f.q.numerator > 1) out += number_chars(f.q.numerator);
+  out += root_sign;
+  out += number_chars(f.u);
+  if (f.q.denomirator != 1) {
+    out += '/';
+    out += number_chars(f.q.denomirator);
+  }
 }
 
-std::string shortened(std::string exact, double value) {
-  return code_points(exact) > long_text ? approx_plain(value) : exact;
+// What `exact` appended from `from` on, or the 7-decimal text of `value` where that is long.
+template <class Exact>
+void append_shortened(std::string& out, Exact exact, double value) {
+  const std::size_t from = out.size();
+  exact();
+  if (code_points(std::string_view(out).substr(from)) <= long_text) return;
+  out.resize(from);
+  append_signed(out, number_chars::seven_decimals(value));
+}
+
+void append_plain_value(std::string& out, const fraction& v) {
+  append_shortened(
+      out, [&] { append_exact_plain(out, v); }, v.numerator / v.denomirator);
 }
 
 double real(const fraction& v) {
@@ -65,60 +86,86 @@ void append_term(std::string& out, const fraction& v, std::string_view power, bo
   if (first && negative) out += minus_sign;
   const fraction magnitude{std::fabs(v.numerator), v.denomirator};
   if (!is_one(magnitude) || power.empty()) {
-    out += exact_plain(magnitude);
+    append_exact_plain(out, magnitude);
     if (!power.empty() && magnitude.denomirator != 1) out += ' ';
   }
   out += power;
 }
 
-std::string title_of(const fraction& a, const fraction& b, const fraction& c) {
-  std::string title = "y = ";
-  append_term(title, a, "x\u00B2", true);
-  append_term(title, b, "x", is_zero(a));
-  append_term(title, c, "", is_zero(a) && is_zero(b));
-  if (is_zero(a) && is_zero(b) && is_zero(c)) title += "0";
-  return title;
+void set_title(graph_input& g, const fraction& a, const fraction& b, const fraction& c) {
+  g.texts.reserve(texts_capacity);
+  g.texts = "y = ";
+  append_term(g.texts, a, "x\u00B2", true);
+  append_term(g.texts, b, "x", is_zero(a));
+  append_term(g.texts, c, "", is_zero(a) && is_zero(b));
+  if (is_zero(a) && is_zero(b) && is_zero(c)) g.texts += "0";
+  g.title_size = g.texts.size();
 }
 
-std::string point_text(const fraction& x, const fraction& y) {
-  return "(" + plain_value(x) + ", " + plain_value(y) + ")";
+// Marks (x, y) with the label that `label` appends to the graph's texts.
+template <class Label>
+void mark(graph_input& g, double x, double y, Label label) {
+  graph_point& p = g.points[g.point_count++];
+  p.x = x;
+  p.y = y;
+  p.label_begin = g.texts.size();
+  label(g.texts);
+  p.label_size = g.texts.size() - p.label_begin;
+}
+
+void append_point_text(std::string& out, const fraction& x, const fraction& y) {
+  out += '(';
+  append_plain_value(out, x);
+  out += ", ";
+  append_plain_value(out, y);
+  out += ')';
+}
+
+// "x = v", "x₁ = v": the label of a root.
+void append_root_label(std::string& out, std::string_view name, const fraction& x) {
+  out += name;
+  append_plain_value(out, x);
 }
 
 }  // namespace
-
-std::string plain_value(const fraction& v) {
-  return shortened(exact_plain(v), real(v));
-}
 
 graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_word) {
   graph_input g;
   g.a = real(f.a);
   g.b = real(f.b);
   g.c = real(f.c);
-  g.title = title_of(f.a, f.b, f.c);
+  set_title(g, f.a, f.b, f.c);
   g.symmetry_x = real(f.h);
-  g.points.push_back({real(f.h), real(f.k), std::string(vertex_word) + " " + point_text(f.h, f.k)});
+  mark(g, real(f.h), real(f.k), [&](std::string& out) {
+    out += vertex_word;
+    out += ' ';
+    append_point_text(out, f.h, f.k);
+  });
   bool intercept_is_root = false;
   if (f.kind == root_kind::one_real) {
-    g.points.push_back({real(f.p), 0, "x = " + plain_value(f.p)});
+    mark(g, real(f.p), 0, [&](std::string& out) { append_root_label(out, "x = ", f.p); });
     intercept_is_root = is_zero(f.p);
   } else if (f.kind == root_kind::two_real) {
     for (int i = 1; i <= 2; ++i) {
-      const std::string name = i == 1 ? "x\u2081 = " : "x\u2082 = ";
+      const std::string_view name = i == 1 ? "x\u2081 = " : "x\u2082 = ";
       if (f.rational_roots()) {
         const fraction& x = i == 1 ? f.x1 : f.x2;
-        g.points.push_back({real(x), 0, name + plain_value(x)});
+        mark(g, real(x), 0, [&](std::string& out) { append_root_label(out, name, x); });
         intercept_is_root = intercept_is_root || is_zero(x);
       } else {
         const int sign = i == 1 ? -1 : 1;
         const double x = real(f.p) + sign * real(f.q) * std::sqrt(f.u);
-        g.points.push_back({x, 0, name + shortened(surd_plain(f, sign), x)});
+        mark(g, x, 0, [&](std::string& out) {
+          out += name;
+          append_shortened(
+              out, [&] { append_surd_plain(out, f, sign); }, x);
+        });
       }
     }
   }
   // The y-intercept, unless the vertex or a root already marks (0, c).
   if (!is_zero(f.h) && !intercept_is_root) {
-    g.points.push_back({0, real(f.c), point_text(fraction{0, 1}, f.c)});
+    mark(g, 0, real(f.c), [&](std::string& out) { append_point_text(out, fraction{0, 1}, f.c); });
   }
   return g;
 }
@@ -127,9 +174,11 @@ graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0)
   graph_input g;
   g.b = real(b);
   g.c = real(c);
-  g.title = title_of(fraction{0, 1}, b, c);
-  g.points.push_back({real(x0), 0, "x = " + plain_value(x0)});
-  if (!is_zero(c)) g.points.push_back({0, real(c), point_text(fraction{0, 1}, c)});
+  set_title(g, fraction{0, 1}, b, c);
+  mark(g, real(x0), 0, [&](std::string& out) { append_root_label(out, "x = ", x0); });
+  if (!is_zero(c)) {
+    mark(g, 0, real(c), [&](std::string& out) { append_point_text(out, fraction{0, 1}, c); });
+  }
   return g;
 }
 

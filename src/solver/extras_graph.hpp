@@ -20,8 +20,4 @@ graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0)
 /// The colours of the graph in theme `theme_index` (a stray index shows theme 1).
 graph_colours theme_graph_colours(int theme_index);
 
-/// The plain text of an exact value for a label: "−3/2", "7"; its 7-decimal value when the text
-/// is longer than `long_text` characters.
-std::string plain_value(const fraction& v);
-
 }  // namespace zetra
