@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numeric>
 
 #include "arith/sqroot.hpp"
 #include "solver/step_text.hpp"
@@ -22,10 +23,89 @@ fraction whole(double n) {
   return fraction{n, 1};
 }
 
+// Whole coefficients up to this magnitude M keep every value of the facts, and every step of
+// the page's arithmetic towards them, below 6 M^2 < mg_nMax: there the page's arithmetic is
+// exact and never overflows, so exact integer arithmetic gives the same reduced fractions.
+constexpr double small_whole = 8388608;  // 2^23
+
+bool small_whole_number(const fraction& v) {
+  return v.denomirator == 1 && std::fabs(v.numerator) <= small_whole &&
+         v.numerator == std::trunc(v.numerator);
+}
+
+// n/d reduced, with the sign in the numerator and 0 as 0/1, as the page's reduce leaves it.
+fraction ratio(std::int64_t n, std::int64_t d) {
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  const std::int64_t g = std::gcd(n, d);  // d for n = 0
+  return fraction{static_cast<double>(n / g), static_cast<double>(d / g)};
+}
+
+// The facts of small whole coefficients in 64-bit integers: a few integer divisions instead of
+// some fifty greatest common divisors of the fraction steps.
+quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const fraction& fc) {
+  const auto a = static_cast<std::int64_t>(fa.numerator);
+  const auto b = static_cast<std::int64_t>(fb.numerator);
+  const auto c = static_cast<std::int64_t>(fc.numerator);
+  const std::int64_t abs_a2 = 2 * (a < 0 ? -a : a);
+  const std::int64_t a2_squared = 4 * a * a;
+  const std::int64_t d = b * b - 4 * a * c;
+  const std::int64_t abs_d = d < 0 ? -d : d;
+
+  quadratic_facts f;
+  f.a = fa;
+  f.b = fb;
+  f.c = fc;
+  f.half_b = ratio(b, 2 * a);
+  f.h = ratio(-b, 2 * a);
+  f.square = ratio(b * b, a2_squared);
+  f.b2_4a = ratio(b * b, 4 * a);
+  f.k = ratio(4 * a * c - b * b, 4 * a);
+  f.D = whole(static_cast<double>(d));
+  f.p = f.h;
+  std::int64_t root = 0;  // sqrt(|D|) = root sqrt(u)
+  if (d == 0) {
+    f.kind = root_kind::one_real;
+  } else {
+    f.kind = d > 0 ? root_kind::two_real : root_kind::complex_pair;
+    const wide_sqroot s = sqrt_root_product(static_cast<std::uint64_t>(abs_d), 1);
+    root = static_cast<std::int64_t>(s.before_root);
+    f.u = static_cast<double>(s.under_root);
+    f.q = ratio(root, abs_a2);
+    f.first_larger = f.kind == root_kind::two_real && f.u == 1 && b != 0 && c != 0 && a < 0;
+  }
+  if (f.rational_roots()) {
+    // p -+ q over the common denominator 2|a|: p = -b sign(a) / 2|a|.
+    const std::int64_t p_over = a < 0 ? b : -b;
+    const fraction smaller = ratio(p_over - root, abs_a2);
+    const fraction larger = ratio(p_over + root, abs_a2);
+    f.x1 = f.first_larger ? larger : smaller;
+    f.x2 = f.first_larger ? smaller : larger;
+  }
+  f.p_square = ratio(b * b, a2_squared);
+  f.q2u = ratio(abs_d, a2_squared);
+  f.sum = ratio(-b, a);
+  f.product = ratio(f.kind == root_kind::complex_pair ? b * b + abs_d : b * b - abs_d, a2_squared);
+  f.minus_b_over_a = ratio(-b, a);
+  f.c_over_a = ratio(c, a);
+  return f;
+}
+
 }  // namespace
 
 std::optional<quadratic_facts> quadratic_facts_of(const fraction& a, const fraction& b,
                                                   const fraction& c) {
+  if (small_whole_number(a) && small_whole_number(b) && small_whole_number(c) && !is_zero(a)) {
+    return small_whole_facts(a, b, c);
+  }
+  return quadratic_facts_by_fraction_steps(a, b, c);
+}
+
+std::optional<quadratic_facts> quadratic_facts_by_fraction_steps(const fraction& a,
+                                                                 const fraction& b,
+                                                                 const fraction& c) {
   quadratic_facts f;
   f.a = a;
   f.b = b;

@@ -42,6 +42,12 @@ struct quadratic_facts {
 std::optional<quadratic_facts> quadratic_facts_of(const fraction& a, const fraction& b,
                                                   const fraction& c);
 
+/// The same facts built by the page's fraction steps alone; quadratic_facts_of takes integer
+/// arithmetic where the coefficients are small whole numbers and agrees with this everywhere.
+std::optional<quadratic_facts> quadratic_facts_by_fraction_steps(const fraction& a,
+                                                                 const fraction& b,
+                                                                 const fraction& c);
+
 /// The exact root of the linear equation b x + c = 0 (b nonzero): -c/b; nothing on overflow.
 std::optional<fraction> linear_root(const fraction& b, const fraction& c);
 

@@ -4,11 +4,15 @@
 // page's own.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "solve_records.hpp"
 #include "solver/extras_forms.hpp"
@@ -173,6 +177,73 @@ void check_solve(const entry_input& entry, int language, tally& t) {
   if (!check_facts(*f)) return;
   check_same_roots(*f, session.texts.m_solution);
   ++t.checked;
+}
+
+// quadratic_facts_of works small whole coefficients in integers; it must give exactly what the
+// page's fraction steps give (a zero's sign aside, which no text shows).
+void expect_same_facts(const quadratic_facts& x, const quadratic_facts& y) {
+  const auto same = [](const fraction& f, const fraction& g) {
+    return f.numerator == g.numerator && f.denomirator == g.denomirator;
+  };
+  const std::pair<const fraction*, const fraction*> fields[] = {
+      {&x.a, &y.a},
+      {&x.b, &y.b},
+      {&x.c, &y.c},
+      {&x.half_b, &y.half_b},
+      {&x.square, &y.square},
+      {&x.b2_4a, &y.b2_4a},
+      {&x.h, &y.h},
+      {&x.k, &y.k},
+      {&x.D, &y.D},
+      {&x.p, &y.p},
+      {&x.q, &y.q},
+      {&x.x1, &y.x1},
+      {&x.x2, &y.x2},
+      {&x.p_square, &y.p_square},
+      {&x.q2u, &y.q2u},
+      {&x.sum, &y.sum},
+      {&x.product, &y.product},
+      {&x.minus_b_over_a, &y.minus_b_over_a},
+      {&x.c_over_a, &y.c_over_a},
+  };
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    EXPECT_TRUE(same(*fields[i].first, *fields[i].second))
+        << "field " << i << ": " << fields[i].first->numerator << "/"
+        << fields[i].first->denomirator << " vs " << fields[i].second->numerator << "/"
+        << fields[i].second->denomirator;
+  }
+  EXPECT_EQ(x.kind, y.kind);
+  EXPECT_EQ(x.u, y.u);
+  EXPECT_EQ(x.first_larger, y.first_larger);
+}
+
+TEST(ExtrasExact, WholeCoefficientsGiveThePagesFractionSteps) {
+  constexpr double top = 8388608;  // the largest magnitude worked in integers
+  std::vector<std::array<double, 3>> rows = {
+      {1, -3, 2},     {-1, 3, -2}, {4, 12, 9},      {1, 2, 5},        {3, 0, -2},
+      {2, -3, 0},     {1, 0, 0},   {-7, 0, 0},      {-25, -100, 52},  {7, 13, -11},
+      {-4, 4, -1},    {6, 1, -1},  {top, top, top}, {-top, top, top}, {top, -top, -top},
+      {top, 1, -top}, {1, top, 1}, {top + 1, 1, 1},  // past the integer range: both are the
+                                                     // fraction steps
+  };
+  std::mt19937 random(23);
+  for (int n = 0; n < 3000; ++n) {
+    const int magnitude = std::uniform_int_distribution<int>(1, 23)(random);
+    std::uniform_int_distribution<std::int64_t> pick(-(std::int64_t{1} << magnitude),
+                                                     std::int64_t{1} << magnitude);
+    rows.push_back({static_cast<double>(pick(random)), static_cast<double>(pick(random)),
+                    static_cast<double>(pick(random))});
+    if (rows.back()[0] == 0) rows.back()[0] = 1;
+  }
+  for (const auto& [a, b, c] : rows) {
+    SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+    const std::optional<quadratic_facts> shortcut =
+        quadratic_facts_of(fraction{a, 1}, fraction{b, 1}, fraction{c, 1});
+    const std::optional<quadratic_facts> steps =
+        quadratic_facts_by_fraction_steps(fraction{a, 1}, fraction{b, 1}, fraction{c, 1});
+    ASSERT_EQ(shortcut.has_value(), steps.has_value());
+    if (shortcut) expect_same_facts(*shortcut, *steps);
+  }
 }
 
 TEST(ExtrasExact, HoldOverTheGoldenSolves) {
