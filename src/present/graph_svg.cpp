@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace zetra {
@@ -87,12 +88,47 @@ double tick_step(double span, double target) {
   return 10 * power;
 }
 
+// The image is gathered in a buffer on the stack and handed to the page in a few large
+// appends: it is built from some three hundred pieces, and a string append with its own
+// bookkeeping for each cost more than all the rest.
+class svg_out {
+ public:
+  explicit svg_out(std::string& page) : page_(page) {}
+  svg_out(const svg_out&) = delete;
+  svg_out& operator=(const svg_out&) = delete;
+  ~svg_out() { flush(); }
+
+  svg_out& operator<<(std::string_view s) {
+    if (s.size() > buffer_.size() - used_) {
+      flush();
+      if (s.size() > buffer_.size()) {
+        page_ += s;
+        return *this;
+      }
+    }
+    std::memcpy(buffer_.data() + used_, s.data(), s.size());
+    used_ += s.size();
+    return *this;
+  }
+  svg_out& operator<<(char c) { return *this << std::string_view(&c, 1); }
+
+ private:
+  void flush() {
+    page_.append(buffer_.data(), used_);
+    used_ = 0;
+  }
+
+  std::string& page_;
+  std::array<char, 1024> buffer_;
+  std::size_t used_ = 0;
+};
+
 // v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Written
 // into a buffer and appended once: about fifty numbers make up a graph.
-void append_number(std::string& out, double v) {
+void append_number(svg_out& out, double v) {
   const double scaled = v * 100;
   if (!(std::fabs(scaled) < 9e15)) {
-    out += '0';  // never inside the image; keeps the element well formed
+    out << '0';  // never inside the image; keeps the element well formed
     return;
   }
   // std::round (halves away from zero) without the library call: below 2^53 the difference
@@ -112,7 +148,7 @@ void append_number(std::string& out, double v) {
     *end++ = static_cast<char>('0' + fraction / 10);
     if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
   }
-  out.append(buffer, static_cast<std::size_t>(end - buffer));
+  out << std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 // "#rrggbb" of a 24-bit colour, written once per graph for each role.
@@ -142,7 +178,7 @@ struct colour_texts {
 };
 
 // The text with the characters of markup as entities; runs without one are copied whole.
-void append_escaped(std::string& out, std::string_view text) {
+void append_escaped(svg_out& out, std::string_view text) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     std::string_view entity;
@@ -165,11 +201,11 @@ void append_escaped(std::string& out, std::string_view text) {
       default:
         continue;
     }
-    out.append(text.data() + run, i - run);
-    out += entity;
+    out << text.substr(run, i - run);
+    out << entity;
     run = i + 1;
   }
-  out.append(text.data() + run, text.size() - run);
+  out << text.substr(run);
 }
 
 // The tick label of i * step: as many decimals as the step has, a true minus sign.
@@ -186,31 +222,31 @@ class tick_labels {
                       : static_cast<int>(std::ceil(-std::log10(step) - 1e-9))),
         scale_(std::pow(10.0, decimals_)) {}
 
-  void append(std::string& out, double i) const {
+  void append(svg_out& out, double i) const {
     const double v = i * step_;
-    if (v < 0 && i != 0) out += "\u2212";
+    if (v < 0 && i != 0) out << "\u2212";
     char buffer[32];
     if (exponent_form_) {
       const int n = std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
-      out.append(buffer, static_cast<std::size_t>(n));
+      out << std::string_view(buffer, static_cast<std::size_t>(n));
       return;
     }
     const auto units = static_cast<long long>(std::llround(std::fabs(v) * scale_));
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, units).ptr;
     std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     if (decimals_ == 0) {
-      out += digits;
+      out << digits;
       return;
     }
     const auto decimals = static_cast<std::size_t>(decimals_);
     if (digits.size() <= decimals) {
-      out += "0.";
-      out.append(decimals - digits.size(), '0');
-      out += digits;
+      out << "0.";
+      out << std::string_view("0000000000").substr(0, decimals - digits.size());
+      out << digits;
     } else {
-      out += digits.substr(0, digits.size() - decimals);
-      out += '.';
-      out += digits.substr(digits.size() - decimals);
+      out << digits.substr(0, digits.size() - decimals);
+      out << '.';
+      out << digits.substr(digits.size() - decimals);
     }
   }
 
@@ -285,28 +321,28 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
 }
 
 // A line with its class and stroke colour; `extra` holds the other attributes.
-void append_line(std::string& out, double x0, double y0, double x1, double y1,
-                 std::string_view kind, std::string_view colour, std::string_view extra) {
-  out += "<line x1=\"";
+void append_line(svg_out& out, double x0, double y0, double x1, double y1, std::string_view kind,
+                 std::string_view colour, std::string_view extra) {
+  out << "<line x1=\"";
   append_number(out, x0);
-  out += "\" y1=\"";
+  out << "\" y1=\"";
   append_number(out, y0);
-  out += "\" x2=\"";
+  out << "\" x2=\"";
   append_number(out, x1);
-  out += "\" y2=\"";
+  out << "\" y2=\"";
   append_number(out, y1);
-  out += "\" class=\"";
-  out += kind;
-  out += "\" stroke=\"";
-  out += colour;
-  out += "\" ";
-  out += extra;
-  out += "/>";
+  out << "\" class=\"";
+  out << kind;
+  out << "\" stroke=\"";
+  out << colour;
+  out << "\" ";
+  out << extra;
+  out << "/>";
 }
 
 // The grid as one path of whole-pixel lines (half-pixel offsets keep them sharp), the tick
 // labels on whole pixels beside the plot area.
-void append_grid_and_ticks(std::string& out, const window& w, const colour_texts& colours) {
+void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& colours) {
   // At most a few more ticks than asked for; the count also bounds the loops where i * step
   // stops changing (a window far from 0 and narrow for its magnitude).
   constexpr int max_ticks = 16;
@@ -335,58 +371,58 @@ void append_grid_and_ticks(std::string& out, const window& w, const colour_texts
   const auto px = [&w](double x) { return w.px(x); };
   const auto py = [&w](double y) { return w.py(y); };
 
-  out += "<path class=\"grid\" d=\"";
+  out << "<path class=\"grid\" d=\"";
   each_tick(x_first, xs, w.x1, px, [&](double, double p) {
-    out += 'M';
+    out << 'M';
     append_number(out, p);
-    out += vertical_line_end;
+    out << vertical_line_end;
   });
   each_tick(y_first, ys, w.y1, py, [&](double, double p) {
-    out += horizontal_line_start;
+    out << horizontal_line_start;
     append_number(out, p);
-    out += horizontal_line_end;
+    out << horizontal_line_end;
   });
-  out += "\" fill=\"none\" stroke=\"";
-  out += colours.grid;
-  out += "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
-  out += colours.text;
-  out += "\">";
+  out << "\" fill=\"none\" stroke=\"";
+  out << colours.grid;
+  out << "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
+  out << colours.text;
+  out << "\">";
   const tick_labels x_labels(xs);
   each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
-    out += "<text x=\"";
+    out << "<text x=\"";
     append_number(out, p);
-    out += x_label_end;
+    out << x_label_end;
     x_labels.append(out, i);
-    out += "</text>";
+    out << "</text>";
   });
   const tick_labels y_labels(ys);
   each_tick(y_first, ys, w.y1, py, [&](double i, double p) {
-    out += y_label_start;
+    out << y_label_start;
     append_number(out, p + 4);
-    out += y_label_end;
+    out << y_label_end;
     y_labels.append(out, i);
-    out += "</text>";
+    out << "</text>";
   });
-  out += "</g>";
+  out << "</g>";
 }
 
 }  // namespace
 
-void append_graph_svg(std::string& out, const graph_input& g, const graph_colours& colour_values) {
+void append_graph_svg(std::string& page, const graph_input& g, const graph_colours& colour_values) {
   const window w = choose_window(g);
   const colour_texts colours(colour_values);
+  svg_out out(page);
 
-  out +=
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"graph\" width=\"480\" height=\"320\" "
-      "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"graph\" width=\"480\" height=\"320\" "
+         "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
   append_escaped(out, g.title());
-  out += "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
+  out << "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
   append_escaped(out, g.title());
-  out += "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
-  out += colours.background;
-  out += "\" stroke=\"";
-  out += colours.frame;
-  out += "\"/>";
+  out << "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
+  out << colours.background;
+  out << "\" stroke=\"";
+  out << colours.frame;
+  out << "\"/>";
 
   append_grid_and_ticks(out, w, colours);
 
@@ -408,21 +444,21 @@ void append_graph_svg(std::string& out, const graph_input& g, const graph_colour
   // where the tangents at the ends meet, at the middle x. The window holds the whole curve.
   const double mid = (w.x0 + w.x1) / 2;
   const double control_y = value_at(g, w.x0) + (2 * g.a * w.x0 + g.b) * (mid - w.x0);
-  out += "<path class=\"curve\" d=\"M";
+  out << "<path class=\"curve\" d=\"M";
   append_number(out, w.px(w.x0));
-  out += ' ';
+  out << ' ';
   append_number(out, w.py(value_at(g, w.x0)));
-  out += " Q";
+  out << " Q";
   append_number(out, w.px(mid));
-  out += ' ';
+  out << ' ';
   append_number(out, w.py(control_y));
-  out += ' ';
+  out << ' ';
   append_number(out, w.px(w.x1));
-  out += ' ';
+  out << ' ';
   append_number(out, w.py(value_at(g, w.x1)));
-  out += "\" fill=\"none\" stroke=\"";
-  out += colours.curve;
-  out += "\" stroke-width=\"2.5\"/>";
+  out << "\" fill=\"none\" stroke=\"";
+  out << colours.curve;
+  out << "\" stroke-width=\"2.5\"/>";
 
   taken_boxes taken;
   for (const graph_point& p : g.marked()) {
@@ -433,27 +469,27 @@ void append_graph_svg(std::string& out, const graph_input& g, const graph_colour
   for (const graph_point& p : g.marked()) {
     const double px = w.px(p.x);
     const double py = w.py(p.y);
-    out += "<circle class=\"point\" cx=\"";
+    out << "<circle class=\"point\" cx=\"";
     append_number(out, px);
-    out += "\" cy=\"";
+    out << "\" cy=\"";
     append_number(out, py);
-    out += "\" r=\"4\" fill=\"";
-    out += colours.points;
-    out += "\"/>";
+    out << "\" r=\"4\" fill=\"";
+    out << colours.points;
+    out << "\"/>";
     const std::string_view label = g.label(p);
     const placed_label l = place_label(px, py, text_width(label), g.a < 0, taken);
     taken.add(l.bounds);
-    out += "<text class=\"label\" x=\"";
+    out << "<text class=\"label\" x=\"";
     append_number(out, l.x);
-    out += "\" y=\"";
+    out << "\" y=\"";
     append_number(out, l.y);
-    out += "\" fill=\"";
-    out += colours.text;
-    out += "\">";
+    out << "\" fill=\"";
+    out << colours.text;
+    out << "\">";
     append_escaped(out, label);
-    out += "</text>";
+    out << "</text>";
   }
-  out += "</svg>";
+  out << "</svg>";
 }
 
 }  // namespace zetra

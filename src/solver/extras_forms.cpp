@@ -172,7 +172,7 @@ void append_vertex_form(std::string& out, const quadratic_facts& f) {
     if (!is_one(f.a)) {
       // y = a(x^2 + b/a x) + c
       (w << "y = ").coefficient(f.a) << "(x" << squared;
-      w.follow(division(f.b, f.a, true), 1) << ")";
+      w.follow(negated(f.minus_b_over_a), 1) << ")";  // b/a
       w.follow(f.c).line_end();
     }
     if (is_one(f.a)) {
