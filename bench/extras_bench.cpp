@@ -1,11 +1,15 @@
 // The section after the worked solution against the solve itself: the section (graph, vertex
 // form, factored form, Vieta's check) must cost at most as much as the solve it follows.
-// Compare extras_section/<case> with solve/<case> (to the finished body) and solve_page/<case>
-// (the screens' press of Solve, to the page built); solve_with_extras/<case> is the solve with
-// the section, to the finished body.
+// extras_section/<case> is the section alone, solve/<case> the solve to the finished body,
+// solve_page/<case> the screens' press of Solve (to the page built) and solve_with_extras/<case>
+// the solve with the section. After the runs a table sets the section beside the solve for
+// each case (medians with --benchmark_repetitions=N, else the single run).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "solver/entry.hpp"
 #include "solver/extras_section.hpp"
@@ -79,4 +83,60 @@ BENCHMARK_CAPTURE(solve_page, complex, complex_entry);
 BENCHMARK_CAPTURE(extras_section, complex, complex_entry);
 BENCHMARK_CAPTURE(solve_with_extras, complex, complex_entry);
 
+// The console output as usual, and each case's solve and section times kept for the table.
+class side_by_side : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      const std::string name = run.run_name.str();
+      const std::size_t slash = name.find('/');
+      if (slash == std::string::npos) continue;
+      times& t = cases_[name.substr(slash + 1)];
+      const std::string family = name.substr(0, slash);
+      double* slot = family == "solve"            ? &t.solve
+                     : family == "extras_section" ? &t.section
+                                                  : nullptr;
+      if (slot == nullptr) continue;
+      // A median replaces the single runs it sums up; single runs keep the fastest.
+      if (median || *slot == 0 || run.GetAdjustedRealTime() < *slot) {
+        *slot = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void print_table() const {
+    std::printf("\nThe section costs at most as much as the solve (real time, %s):\n",
+                benchmark::GetTimeUnitString(benchmark::kNanosecond));
+    std::printf("%-18s %10s %10s %15s  %s\n", "case", "solve", "section", "section/solve",
+                "target");
+    for (const auto& [name, t] : cases_) {
+      if (t.solve == 0 || t.section == 0) continue;
+      const double ratio = t.section / t.solve;
+      std::printf("%-18s %10.0f %10.0f %15.2f  %s\n", name.c_str(), t.solve, t.section, ratio,
+                  ratio <= 1 ? "met" : "missed");
+    }
+  }
+
+ private:
+  struct times {
+    double solve = 0;
+    double section = 0;
+  };
+  std::map<std::string, times> cases_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  side_by_side reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  reporter.print_table();
+  return 0;
+}
