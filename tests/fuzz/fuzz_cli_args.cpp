@@ -4,7 +4,8 @@
 //
 // Input: a control byte, a language byte (the locale's language, modulo 18), then the bytes.
 // Control: bits 0-1 the batch's --output (body, solution, page, text), bit 2 colour, bit 3
-// --fractions for the batch, bits 4-5 how many bytes each read of standard input returns.
+// --fractions for the batch, bits 4-5 how many bytes each read of standard input returns, bit 6
+// --extras for the batch (the section after the page body).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -96,7 +97,7 @@ std::string_view first_lines(std::string_view data, std::size_t count) {
 bool same_call(const solve_call& a, const solve_call& b) {
   return a.entry.form == b.entry.form && a.entry.mode == b.entry.mode &&
          a.entry.cells == b.entry.cells && a.entry.operators == b.entry.operators &&
-         a.language == b.language && a.output == b.output;
+         a.language == b.language && a.output == b.output && a.extras == b.extras;
 }
 
 // The blank-separated arguments of a batch line, `""` an empty one.
@@ -196,6 +197,7 @@ std::vector<std::string> option_arguments(const call_options& options) {
     args.emplace_back("--signs");
     args.push_back(*options.signs);
   }
+  if (options.extras) args.emplace_back("--extras");
   return args;
 }
 
@@ -364,6 +366,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first lines as a batch.
   std::vector<std::string_view> batch{"--batch", "--output", outputs[control & 3u].first};
   if ((control & 8u) != 0) batch.emplace_back("--fractions");
+  if ((control & 64u) != 0) batch.emplace_back("--extras");
   check_call(batch, input, env);
   return 0;
 }

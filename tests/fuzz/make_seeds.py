@@ -150,6 +150,11 @@ def cli_seeds():
         "batch_blank_lines": cli_input(lines=["", " \t ", "1 5 6", ""], control=solution | (2 << 4)),
         "batch_colour_text": cli_input(lines=["1 2 5", "--form 3 1 4"], control=text | 4, language=3),
         "batch_crlf": cli_input(lines=["1 5 6\r", "--fractions -:1:2\r"], control=body),
+        "extras_text": cli_input(["--extras", "--output", "text", "1", "-3", "2"]),
+        "extras_json_complex": cli_input(["--extras", "--output", "json", "1", "1", "1"]),
+        "extras_line": cli_input(["--extras", "--form", "2", "0", "3"]),
+        "batch_extras": cli_input(lines=["1 -3 2", "-25 -100 52", "1 1 1", "0 3 2", "0 0 5",
+                                         "--output latex 4 12 9"], control=body | 64),
     }
     return seeds
 
