@@ -82,7 +82,7 @@ std::size_t spaces_back(std::string_view s, std::size_t end, std::size_t floor) 
 // markup hold many other ones.
 std::size_t next_fraction_slash(std::string_view s, std::size_t i) {
   using namespace byte_scan;
-  return next_mark(s, i, [](const window& w) { return eq(w.at(0), '/') & digit(w.at(1)); });
+  return next_mark(s, i, [](const auto& w) { return eq(w.at(0), '/') & digit(w.at(1)); });
 }
 
 // Each rule below is one left-to-right pass that replaces every match and copies the text in

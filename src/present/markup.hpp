@@ -43,9 +43,9 @@ struct markup_markers {
   bool underscore = false;
 
   /// A byte_scan mask of the marker characters.
-  static constexpr auto mask = [](const byte_scan::window& w) {
+  static constexpr auto mask = [](const auto& w) {
     using namespace byte_scan;
-    const bytes16 cur = w.at(0);
+    const auto cur = w.at(0);
     return eq(cur, '^') | eq(cur, '_') | (eq(cur, '/') & digit(w.at(1)));
   };
   /// Notes s[i] if it is a marker character.

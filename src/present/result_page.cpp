@@ -70,11 +70,11 @@ void append_clean_page_text(std::string& out, std::string_view s) {
   // "<" after it), may open a line break in another letter case ("<B", "<bR") or a "<br>" with
   // white space after it; and a ">" that may be bare (white space or the ">" of a line break
   // before it). A "<br>" followed by anything else stays as it is.
-  const auto marks = [](const window& w) {
-    const bytes16 cur = w.at(0);
-    const bytes16 next = w.at(1);
-    const bytes16 prev = w.at(-1);
-    const bytes16 may_open_break =
+  const auto marks = [](const auto& w) {
+    const auto cur = w.at(0);
+    const auto next = w.at(1);
+    const auto prev = w.at(-1);
+    const auto may_open_break =
         eq(next, 'B') | (eq(next, 'b') & (eq(w.at(2), 'R') | below(w.at(4), 0x21)));
     return eq(cur, '\n') | (eq(cur, '<') & (below(next, 0x21) | eq(next, '<') | may_open_break)) |
            (eq(cur, '>') & (below(prev, 0x21) | eq(prev, '>')));

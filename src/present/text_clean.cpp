@@ -5,7 +5,7 @@ namespace zetra {
 namespace {
 
 // The masks and callbacks of a collapse that looks for nothing else.
-constexpr auto no_other_marks = [](const byte_scan::window&) { return byte_scan::bytes16{}; };
+constexpr auto no_other_marks = [](const auto& w) { return decltype(w.at(0)){}; };
 constexpr auto ignore = [](std::size_t) {};
 
 }  // namespace
@@ -36,7 +36,7 @@ void collapse_space_in_place(std::string& text) {
 void append_without_space_after_br(std::string& out, std::string_view text) {
   using namespace byte_scan;
   // Marks the ">" of a "...r>" followed by white space or a control character.
-  const auto marks = [](const window& w) {
+  const auto marks = [](const auto& w) {
     return eq(w.at(0), '>') & eq(w.at(-1), 'r') & below(w.at(1), 0x21);
   };
   out.reserve(out.size() + text.size());

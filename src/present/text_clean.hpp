@@ -52,9 +52,9 @@ void collapse_space_in_place(std::string& text);
 void append_without_space_after_br(std::string& out, std::string_view text);
 
 /// Marks every white space except a single blank, the only kind that stays as it is.
-inline constexpr auto space_to_collapse = [](const byte_scan::window& w) {
+inline constexpr auto space_to_collapse = [](const auto& w) {
   using namespace byte_scan;
-  const bytes16 cur = w.at(0);
+  const auto cur = w.at(0);
   return below(cur, 0x21) & (~eq(cur, ' ') | below(w.at(1), 0x21));
 };
 
@@ -63,7 +63,7 @@ inline constexpr auto space_to_collapse = [](const byte_scan::window& w) {
 /// before it that `also` marks, as append_collapsed_space does.
 template <class Mask, class Found>
 std::size_t next_space_run(std::string_view text, std::size_t i, Mask also, Found found) {
-  const auto marks = [&also](const byte_scan::window& w) { return space_to_collapse(w) | also(w); };
+  const auto marks = [&also](const auto& w) { return space_to_collapse(w) | also(w); };
   while ((i = byte_scan::next_mark(text, i, marks)) < text.size()) {
     if (!is_space(text[i])) {
       found(i);

@@ -69,7 +69,7 @@ TEST(AppendCollapsedSpace, AppendsAndReportsTheMarkedBytes) {
   const std::string text = "a  ^ b\t^^  c^";
   std::vector<std::size_t> carets;
   append_collapsed_space(
-      out, text, [](const byte_scan::window& w) { return byte_scan::eq(w.at(0), '^'); },
+      out, text, [](const auto& w) { return byte_scan::eq(w.at(0), '^'); },
       [&](std::size_t i) {
         if (text[i] == '^') carets.push_back(i);
       });
