@@ -2,7 +2,8 @@
 
 namespace zetra {
 
-std::string_view message(int language, int number) {
+std::string_view message(int language, msg id) {
+  const int number = static_cast<int>(id);
   // A bad index from a hand-edited settings file must not read past the table.
   if (language < 0 || language >= mg_language_number || number < 0 || number >= message_count) {
     return {};

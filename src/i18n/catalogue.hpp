@@ -5,19 +5,20 @@
 #include <array>
 #include <string_view>
 
+#include "i18n/message_ids.hpp"
+
 namespace zetra {
 
 inline constexpr int mg_language_number = 18;
-inline constexpr int message_count = 28;
 
 /// ma_mg_message[language][message]: every text exactly as shown or written, trailing blanks
 /// and colour wrappers included.
 extern const std::array<std::array<std::string_view, message_count>, mg_language_number>
     ma_mg_message;
 
-/// Message `number` in `language`; both must be in range (callers keep them so). Outside the
+/// Message `id` in `language`; both must be in range (callers keep them so). Outside the
 /// range it gives an empty text.
-std::string_view message(int language, int number);
+std::string_view message(int language, msg id);
 
 /// One entry of the language drop-down: the language's own name and its index as text.
 struct language_item {

@@ -60,7 +60,7 @@ std::string_view result_save_failed(int language) {
 
 std::string_view result_command_label(int language, result_command command) {
   if (language < 0 || language >= mg_language_number) language = 1;
-  if (command == result_command::copy) return message(language, 14);
+  if (command == result_command::copy) return message(language, msg::copy);
   return labels[static_cast<std::size_t>(language)][static_cast<std::size_t>(command) - 1];
 }
 

@@ -164,7 +164,7 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
   const std::string factor = cat({LEAD1(a), FOLLOW(b)});
   log.append({"x * (", factor, ")", " = 0"});
-  log.append({"x = 0", GAP3, log.MSG(26), GAP3, factor, " = 0"});
+  log.append({"x = 0", GAP3, log.MSG(msg::word_or), GAP3, factor, " = 0"});
   fraction n = negated(b);
   log.append({factor, " = 0", GAP5, "|", FOLLOW(n)});
   log.append({LEAD1(a), " = ", VAL(n)});

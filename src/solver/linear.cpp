@@ -36,7 +36,7 @@ void line_exact(step_log& log, fraction b, const fraction& c) {
   } else if (is_one(b)) {
     solution = cat({"x = ", VAL(n)});
   } else {
-    solution = std::string(log.MSG(is_zero(c) ? 5 : 4));
+    solution = std::string(log.MSG(is_zero(c) ? msg::infinite_solutions : msg::no_solutions));
     text += solution;
   }
   log.texts.mg_result += text;

@@ -88,8 +88,8 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       const int k = listed_ones[0] + listed_ones[1] + listed_ones[2];
       const std::string l_text = number_text(L);
       if (k >= 2) {
-        log.append({log.MSG(21), "(", listed(denominators, listed_ones), ") = ", l_text, BR, e0,
-                    GAP5, "| * ", l_text});
+        log.append({log.MSG(msg::lcm), "(", listed(denominators, listed_ones), ") = ", l_text, BR,
+                    e0, GAP5, "| * ", l_text});
       } else if (k == 1) {
         log.join_previous_line();
         log.append({GAP5, "| * ", l_text});
@@ -121,7 +121,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       log.append({GAP5, "| : ", g_text});
     } else {
       const std::array<bool, 3> nonzero{magnitudes[0] != 0, magnitudes[1] != 0, magnitudes[2] != 0};
-      log.append({log.MSG(20), "(", listed(magnitudes, nonzero), ") = ", g_text, BR,
+      log.append({log.MSG(msg::gcd), "(", listed(magnitudes, nonzero), ") = ", g_text, BR,
                   multiplied ? el : e0, GAP5, "| :", g_text});
     }
     const fraction divisor{G, 1};

@@ -74,8 +74,10 @@ solve_status solve_session::status(solve_outcome outcome) const {
   // The solution text tells the cases apart: the overflow report leaves it empty, the
   // degenerate linear equations set it to their message.
   if (texts.m_solution.empty()) return solve_status::overflow;
-  if (texts.m_solution == message(mg_language, 4)) return solve_status::no_solutions;
-  if (texts.m_solution == message(mg_language, 5)) return solve_status::infinitely_many;
+  if (texts.m_solution == message(mg_language, msg::no_solutions))
+    return solve_status::no_solutions;
+  if (texts.m_solution == message(mg_language, msg::infinite_solutions))
+    return solve_status::infinitely_many;
   return solve_status::solved;
 }
 

@@ -178,13 +178,13 @@ void taller_root_sign(std::string& line) {
   if (at != std::string::npos) line.insert(at + sign.size(), "2");
 }
 
-std::string_view step_log::MSG(int n) const {
-  return message(language, n);
+std::string_view step_log::MSG(msg id) const {
+  return message(language, id);
 }
 
 void step_log::finish(std::string solution) {
   texts.m_solution = std::move(solution);
-  texts.prepare_results(message(language, 22));
+  texts.prepare_results(message(language, msg::solution_heading));
 }
 
 std::string_view step_log::value(std::size_t slot, const fraction& v, bool in_parentheses) {
@@ -196,11 +196,11 @@ std::string_view step_log::value(std::size_t slot, const fraction& v, bool in_pa
 
 void step_log::append_and_finish_solution() {
   append(texts.m_solution);
-  texts.prepare_results(message(language, 22));
+  texts.prepare_results(message(language, msg::solution_heading));
 }
 
 void step_log::reject() {
-  texts.mg_result = std::string(message(language, 1));
+  texts.mg_result = std::string(message(language, msg::incorrect_coefficients));
 }
 
 }  // namespace zetra

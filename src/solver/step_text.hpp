@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "arith/fraction.hpp"
+#include "i18n/message_ids.hpp"
 #include "present/solve_texts.hpp"
 
 namespace zetra {
@@ -84,8 +85,8 @@ struct step_log {
   solve_texts& texts;
   int language;
 
-  /// Catalogue message n in the solve's language.
-  std::string_view MSG(int n) const;
+  /// Catalogue message `id` in the solve's language.
+  std::string_view MSG(msg id) const;
   /// Appends a chunk as a step: one text, or pieces joined in order.
   void append(std::string_view chunk) { texts.print_details2(chunk, false); }
   void append(std::initializer_list<std::string_view> pieces) {

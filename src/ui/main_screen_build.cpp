@@ -18,12 +18,6 @@ namespace zetra {
 
 namespace {
 
-constexpr int msg_solve = 11;
-constexpr int msg_clear = 13;
-constexpr int msg_fractions = 17;
-constexpr int msg_decimals = 18;
-constexpr int msg_settings = 19;
-
 constexpr rgb black = 0x000000;
 
 const theme& theme_of(int index) {
@@ -129,15 +123,15 @@ void main_screen::update_screen() {
   const button_look mode_look{colours.btncolor, 0, colours.btncolor, 100};
   const rect fractions_box = box_of(slots[main_slot::mode_buttons]);
   const rect decimals_box = decimals_button_box(slots, size);
-  const auto style_mode_button = [&](push_button& button, const rect& box, int msg) {
+  const auto style_mode_button = [&](push_button& button, const rect& box, msg id) {
     button.set_rect(box);
-    button.set_label(message(language, msg));
-    button.set_accessible_name(trim_space(message(language, msg)));
+    button.set_label(message(language, id));
+    button.set_accessible_name(trim_space(message(language, id)));
     button.set_looks(mode_look, mode_look);
     button.set_label_style(plain_label(slots[main_slot::mode_buttons].font, colours.textcolor3));
   };
-  style_mode_button(*btn_format2_1, fractions_box, msg_fractions);
-  style_mode_button(*btn_format2_2, decimals_box, msg_decimals);
+  style_mode_button(*btn_format2_1, fractions_box, msg::fractions);
+  style_mode_button(*btn_format2_2, decimals_box, msg::decimals);
   btn_format2_1->on_click([this] { btn_format2_1Click(); });
   btn_format2_2->on_click([this] { btn_format2_2Click(); });
 
@@ -145,10 +139,10 @@ void main_screen::update_screen() {
   btn_info->set_rect(box_of(slots[main_slot::settings]));
   btn_info->set_looks(settings_look, settings_look);
   btn_info->on_click([this] { btn_iClick(); });
-  btn_info->set_accessible_name(trim_space(message(language, msg_settings)));
+  btn_info->set_accessible_name(trim_space(message(language, msg::settings)));
   btn_info_label_ = &h.make_text_box(main_names::settings_label, main_roles::settings_label);
   btn_info_label_->set_rect(settings_label_box(box_of(slots[main_slot::settings]), size));
-  btn_info_label_->set_text(message(language, msg_settings), text_format::html);
+  btn_info_label_->set_text(message(language, msg::settings), text_format::html);
   btn_info_label_->set_font({std::string(face_helvetica), slots[main_slot::settings].font, false});
   btn_info_label_->set_text_colour(colours.textcolor);
   btn_info_label_->set_alignment(align::left);
@@ -171,17 +165,18 @@ void main_screen::update_screen() {
   // Solve and Clear: bgcolor faces with btnovercolor outlines, swapped while pressed; the
   // pressed look ends with the touch.
   const auto style_action_button = [&](push_button& button, std::size_t slot, const rect& box,
-                                       int msg, int outline_width) {
+                                       msg id, int outline_width) {
     button.set_rect(box);
-    button.set_label(message(language, msg));
-    button.set_accessible_name(trim_space(message(language, msg)));
+    button.set_label(message(language, id));
+    button.set_accessible_name(trim_space(message(language, id)));
     button.set_looks({colours.bgcolor, outline_width, colours.btnovercolor, 100},
                      {colours.btnovercolor, outline_width, colours.bgcolor, 100});
     button.set_label_style(plain_label(slots[slot].font, colours.btncolor));
     button.on_touch_end([this, &button] { btn_RollOut(button); });
   };
   ctx_.layout[main_slot::solve].y = row.solve_y;
-  style_action_button(*btn_solve2, main_slot::solve, box_of(slots[main_slot::solve]), msg_solve, 2);
+  style_action_button(*btn_solve2, main_slot::solve, box_of(slots[main_slot::solve]), msg::solve,
+                      2);
   btn_solve2->on_click([this] { btn_solve2Click(); });
 
   const result_boxes result = place_result(row.solve_y, slots, size);
@@ -196,7 +191,7 @@ void main_screen::update_screen() {
   // Clear stays on the bottom strip, below the height the fit rule gave the result view.
   rect clear_box = box_of(slots[main_slot::clear]);
   clear_box.y += size.extra_height;
-  style_action_button(*btn_clear, main_slot::clear, clear_box, msg_clear, 1);
+  style_action_button(*btn_clear, main_slot::clear, clear_box, msg::clear, 1);
   btn_clear->on_click([this] { btn_clearClick(); });
 
   // The cells' steps emptied the result, so unless the history is up this is the empty page.

@@ -13,6 +13,7 @@
 #include "host/controls.hpp"
 #include "host/scenes.hpp"
 #include "host/storage.hpp"
+#include "i18n/message_ids.hpp"
 #include "layout/layout.hpp"
 #include "layout/settings_screen_layout.hpp"
 
@@ -105,7 +106,7 @@ class settings_screen {
   /// One control of each kind, in the theme in force.
   push_button& make_button(std::string_view name, std::string_view role, const rect& box,
                            std::string_view label, const font& f);
-  push_button& make_tab(std::string_view name, const rect& box, int msg, bool current,
+  push_button& make_tab(std::string_view name, const rect& box, msg id, bool current,
                         int font_size);
   text_box& make_text(std::string_view name, std::string_view role, const rect& box,
                       std::string_view content, text_format format, int size, rgb colour,
@@ -116,7 +117,7 @@ class settings_screen {
   triangle& make_marker(std::string_view name, const corners& c);
   const theme& colours() const;
   /// A message in the language in force.
-  std::string_view text(int msg) const;
+  std::string_view text(msg id) const;
 
   void wire();
   /// Sets the mode, writes the file and rebuilds: the common part of both tabs.

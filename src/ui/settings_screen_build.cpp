@@ -14,17 +14,6 @@ namespace zetra {
 
 namespace {
 
-constexpr int msg_format = 6;
-constexpr int msg_title = 7;
-constexpr int msg_language = 8;
-constexpr int msg_terms = 9;
-constexpr int msg_rights = 10;
-constexpr int msg_settings = 19;
-constexpr int msg_help = 23;
-constexpr int msg_more_apps = 24;
-constexpr int msg_appearance = 25;
-constexpr int msg_about = 27;
-
 constexpr rgb white = 0xffffff;
 constexpr int frame_width = 2;
 constexpr int pressed_swatch_frame = 3;
@@ -61,8 +50,8 @@ const theme& settings_screen::colours() const {
   return mga_color[static_cast<std::size_t>(theme_in_force(ctx_.mg_bgcolor))];
 }
 
-std::string_view settings_screen::text(int msg) const {
-  return message(ctx_.mg_language, msg);
+std::string_view settings_screen::text(msg id) const {
+  return message(ctx_.mg_language, id);
 }
 
 push_button& settings_screen::make_button(std::string_view name, std::string_view role,
@@ -117,13 +106,13 @@ triangle& settings_screen::make_marker(std::string_view name, const corners& c) 
   return t;
 }
 
-push_button& settings_screen::make_tab(std::string_view name, const rect& box, int msg,
-                                       bool current, int font_size) {
+push_button& settings_screen::make_tab(std::string_view name, const rect& box, msg id, bool current,
+                                       int font_size) {
   // The tab of the mode shown is a bgcolor face; the other is a light face framed in bgcolor.
   const theme& c = colours();
   push_button& tab = ctx_.controls.make_push_button(name, settings_roles::tab);
   tab.set_rect(box);
-  tab.set_label(text(msg));
+  tab.set_label(text(id));
   const button_look look = current ? button_look{c.bgcolor, frame_width, c.bgcolor, 100}
                                    : button_look{c.btncolor, frame_width, c.bgcolor, 100};
   button_look pressed = look;
@@ -142,9 +131,9 @@ void settings_screen::init_app2() {
 
   // Controls in the order they lie on the display, each later one above the earlier ones.
   make_backgrounds(b);
-  btn_about = &make_tab(settings_names::about_tab, b.about_tab, msg_about, !settings, b.tab_font);
+  btn_about = &make_tab(settings_names::about_tab, b.about_tab, msg::about, !settings, b.tab_font);
   btn_settings =
-      &make_tab(settings_names::settings_tab, b.settings_tab, msg_settings, settings, b.tab_font);
+      &make_tab(settings_names::settings_tab, b.settings_tab, msg::settings, settings, b.tab_font);
   make_rights_notice(b);
   make_lists(b);
   make_heading_and_title(b);
@@ -184,7 +173,7 @@ void settings_screen::make_rights_notice(const settings_boxes& b) {
   fill(*r_orange, b.bottom_band, c.bgcolor);
   r_orange->set_visible(about);
   m_RightsTxt = &make_text(settings_names::rights_notice, settings_roles::rights_notice, b.rights,
-                           text(msg_rights), text_format::html,
+                           text(msg::rights_notice), text_format::html,
                            ctx_.layout[settings_slot::rights].font, c.btncolor, align::centre);
   m_RightsTxt->set_multiline(true);
   m_RightsTxt->set_visible(about);
@@ -197,11 +186,11 @@ void settings_screen::make_lists(const settings_boxes& b) {
   const int format_font = ctx_.layout[settings_slot::format].font;
   const rgb caption = colours().textcolor2;
   m_LanguageTxt =
-      &make_text(n::language_label, settings_roles::caption, b.language_label, text(msg_language),
+      &make_text(n::language_label, settings_roles::caption, b.language_label, text(msg::language),
                  text_format::plain, language_font, caption, align::right);
   m_LanguageTxt->set_visible(settings);
   m_FormatTxt =
-      &make_text(n::format_label, settings_roles::caption, b.format_label, text(msg_format),
+      &make_text(n::format_label, settings_roles::caption, b.format_label, text(msg::format),
                  text_format::plain, format_font, caption, align::right);
   m_FormatTxt->set_visible(settings);
 
@@ -213,7 +202,7 @@ void settings_screen::make_lists(const settings_boxes& b) {
   btn_language =
       &make_list(n::language_list, b.language_list, language_font, std::move(languages),
                  ctx_.mg_language, portrait ? language_rows_portrait : language_rows_landscape);
-  btn_language->set_accessible_name(trim_space(text(msg_language)));
+  btn_language->set_accessible_name(trim_space(text(msg::language)));
   m_Triangle21 = &make_marker(n::language_closed_marker, b.language_closed);
   set_active(*m_Triangle21, settings);
   m_Triangle22 = &make_marker(n::language_open_marker, b.language_open);
@@ -225,7 +214,7 @@ void settings_screen::make_lists(const settings_boxes& b) {
   }
   btn_format = &make_list(n::format_list, b.format_list, format_font, std::move(formats),
                           format_index(ctx_.mg_format), format_rows);
-  btn_format->set_accessible_name(trim_space(text(msg_format)));
+  btn_format->set_accessible_name(trim_space(text(msg::format)));
   m_Triangle31 = &make_marker(n::format_closed_marker, b.format_closed);
   set_active(*m_Triangle31, settings);
   m_Triangle32 = &make_marker(n::format_open_marker, b.format_open);
@@ -235,11 +224,11 @@ void settings_screen::make_lists(const settings_boxes& b) {
 void settings_screen::make_heading_and_title(const settings_boxes& b) {
   const rgb strong = colours().bgcolor;
   m_colors = &make_text(settings_names::heading, settings_roles::heading, b.heading,
-                        text(msg_appearance), text_format::plain,
+                        text(msg::appearance), text_format::plain,
                         ctx_.layout[settings_slot::language].font, strong, align::centre);
   set_active(*m_colors, ctx_.mg_settings);
 
-  std::string title(text(msg_title));
+  std::string title(text(msg::title));
   title += version_line;
   title += zetra_version;
   mb_app_version =
@@ -254,14 +243,14 @@ void settings_screen::make_buttons(const settings_boxes& b) {
   namespace r = settings_roles;
   const scene2_row& row = ctx_.layout;
   const bool about = !ctx_.mg_settings;
-  btn_terms = &make_button(n::terms, r::link_button, b.terms, text(msg_terms),
+  btn_terms = &make_button(n::terms, r::link_button, b.terms, text(msg::terms_of_use),
                            standard(row[settings_slot::terms].font));
   set_active(*btn_terms, about);
   btn_ok = &make_button(n::ok, r::ok_button, b.ok, ok_label, standard(row[settings_slot::ok].font));
-  m_HelpBtn = &make_button(n::help, r::link_button, b.help, text(msg_help),
+  m_HelpBtn = &make_button(n::help, r::link_button, b.help, text(msg::help),
                            helvetica(row[settings_slot::help].font));
   set_active(*m_HelpBtn, about);
-  m_OtherBtn = &make_button(n::more_apps, r::link_button, b.more_apps, text(msg_more_apps),
+  m_OtherBtn = &make_button(n::more_apps, r::link_button, b.more_apps, text(msg::more_apps),
                             helvetica(row[settings_slot::more_apps].font));
   set_active(*m_OtherBtn, about);
 }

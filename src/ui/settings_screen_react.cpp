@@ -8,14 +8,6 @@
 
 namespace zetra {
 
-namespace {
-
-constexpr int msg_home = 0;
-constexpr int msg_terms_address = 12;
-constexpr int msg_app_page = 16;
-
-}  // namespace
-
 void settings_screen::write_settings() {
   // A failed write keeps the values in force for this run; the screen goes on all the same.
   if (ctx_.write_settings) static_cast<void>(ctx_.write_settings());
@@ -73,19 +65,19 @@ void settings_screen::open_in_browser(std::string_view address) {
 }
 
 void settings_screen::btn_termsClick() {
-  open_in_browser(message(ctx_.mg_language, msg_terms_address));
+  open_in_browser(message(ctx_.mg_language, msg::terms_address));
 }
 
 void settings_screen::m_HelpBtnClick() {
-  open_in_browser(derived_address(message(ctx_.mg_language, msg_home), "support"));
+  open_in_browser(derived_address(message(ctx_.mg_language, msg::home_address), "support"));
 }
 
 void settings_screen::m_OtherBtnClick() {
-  open_in_browser(derived_address(message(ctx_.mg_language, msg_home), "mobileapps"));
+  open_in_browser(derived_address(message(ctx_.mg_language, msg::home_address), "mobileapps"));
 }
 
 void settings_screen::mb_app_versionClick() {
-  open_in_browser(message(ctx_.mg_language, msg_app_page));
+  open_in_browser(message(ctx_.mg_language, msg::app_page));
 }
 
 void settings_screen::btn_RollOut(push_button& button) {

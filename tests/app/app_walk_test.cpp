@@ -21,10 +21,11 @@ bool contains(const std::string& text, std::string_view part) {
 }
 
 void expect_main_screen(app_harness& a, int language, int theme, const strings& labels) {
-  EXPECT_EQ(a.button(main_names::fractions).label(), message(language, 17));
-  EXPECT_EQ(a.button(main_names::solve).label(), message(language, 11));
-  EXPECT_EQ(a.button(main_names::clear).label(), message(language, 13));
-  EXPECT_EQ(a.get<headless_text_box>(main_names::settings_label).text(), message(language, 19));
+  EXPECT_EQ(a.button(main_names::fractions).label(), message(language, msg::fractions));
+  EXPECT_EQ(a.button(main_names::solve).label(), message(language, msg::solve));
+  EXPECT_EQ(a.button(main_names::clear).label(), message(language, msg::clear));
+  EXPECT_EQ(a.get<headless_text_box>(main_names::settings_label).text(),
+            message(language, msg::settings));
   EXPECT_EQ(a.main_background(), mga_color[static_cast<std::size_t>(theme)].btncolor);
   EXPECT_EQ(a.term_labels(), labels);
 }
@@ -39,16 +40,16 @@ TEST(AppWalk, StartSolveSettingsSolveResize) {
   a.retype(1, "0");
   a.retype(2, "5");
   a.tap_solve();
-  EXPECT_TRUE(contains(a.shown_page(), message(english, 4)));
+  EXPECT_TRUE(contains(a.shown_page(), message(english, msg::no_solutions)));
   a.tap_history();
   EXPECT_EQ(a.shown_page(), a.history_page());
 
   a.open_settings();
-  EXPECT_EQ(a.button(settings_names::about_tab).label(), message(english, 27));
+  EXPECT_EQ(a.button(settings_names::about_tab).label(), message(english, msg::about));
   a.tap_settings_tab();
   a.choose_language(german);
   a.touch_swatch(3);  // rebuilt in theme 3, now in German
-  EXPECT_EQ(a.button(settings_names::settings_tab).label(), message(german, 19));
+  EXPECT_EQ(a.button(settings_names::settings_tab).label(), message(german, msg::settings));
   EXPECT_EQ(a.get<headless_rectangle>(settings_names::top_bar).fill(), mga_color[3].bgcolor);
   a.choose_form_item(1);  // "ax2 + bx = 0"
   a.tap_ok();
@@ -61,20 +62,21 @@ TEST(AppWalk, StartSolveSettingsSolveResize) {
 
   // 0 x² + 0 x = 0 holds for every x.
   a.tap_solve();
-  EXPECT_TRUE(contains(a.shown_page(), message(german, 5)));
+  EXPECT_TRUE(contains(a.shown_page(), message(german, msg::infinite_solutions)));
 
   a.turn_display(1136, 640);
   a.wait(100);
   expect_main_screen(a, german, 3, {"X&#178;", "X = 0"});
   EXPECT_EQ(a.solve_box().x, 390);
-  EXPECT_TRUE(contains(a.shown_page(), message(german, 5)));  // the solution stays
+  EXPECT_TRUE(
+      contains(a.shown_page(), message(german, msg::infinite_solutions)));  // the solution stays
   a.tap_history();
   EXPECT_EQ(a.shown_page(), a.history_page());
   // Each entry in the language it was written in, the newest first.
   const std::string& history = app.session.history.text();
   EXPECT_EQ(app.session.history.count(), 2);
-  const std::size_t newer = history.find(message(german, 5));
-  const std::size_t older = history.find(message(english, 4));
+  const std::size_t newer = history.find(message(german, msg::infinite_solutions));
+  const std::size_t older = history.find(message(english, msg::no_solutions));
   ASSERT_NE(newer, std::string::npos);
   ASSERT_NE(older, std::string::npos);
   EXPECT_LT(newer, older);

@@ -207,9 +207,9 @@ std::string check_result_view(app_harness& a) {
                    : "the view does not show the current result";
   }
   const std::string& result = s.texts.mg_result;
-  if (result.empty() || result == message(s.mg_language, 1)) return {};
+  if (result.empty() || result == message(s.mg_language, msg::incorrect_coefficients)) return {};
   if (!result.starts_with("<div class=\"font2\">") ||
-      result.find(message(s.mg_language, 22)) == std::string::npos) {
+      result.find(message(s.mg_language, msg::solution_heading)) == std::string::npos) {
     return "the result is not a finished page: " + result.substr(0, 160);
   }
   return {};
@@ -244,11 +244,12 @@ std::string check_layout(app_harness& a) {
     return "result view not in its place";
   }
   const int language = app.settings.mg_language;
-  if (a.button(main_names::solve).label() != message(language, 11) ||
-      a.button(main_names::clear).label() != message(language, 13) ||
-      a.button(main_names::fractions).label() != message(language, 17) ||
-      a.button(main_names::decimals).label() != message(language, 18) ||
-      a.get<headless_text_box>(main_names::settings_label).text() != message(language, 19)) {
+  if (a.button(main_names::solve).label() != message(language, msg::solve) ||
+      a.button(main_names::clear).label() != message(language, msg::clear) ||
+      a.button(main_names::fractions).label() != message(language, msg::fractions) ||
+      a.button(main_names::decimals).label() != message(language, msg::decimals) ||
+      a.get<headless_text_box>(main_names::settings_label).text() !=
+          message(language, msg::settings)) {
     return "main screen not in the language in force";
   }
   return {};

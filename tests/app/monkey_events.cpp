@@ -357,16 +357,17 @@ std::string monkey::after_tap(const std::string& name, int recorded) {
     if (opened.size() == links_opened_ + 1 && opened.back() == address) return {};
     return name + " did not open " + std::string(address);
   };
-  if (name == settings_names::terms) return opens(message(language, 12));
-  if (name == settings_names::title_block) return opens(message(language, 16));
-  if (name == settings_names::help) return opens(derived_address(message(language, 0), "support"));
+  if (name == settings_names::terms) return opens(message(language, msg::terms_address));
+  if (name == settings_names::title_block) return opens(message(language, msg::app_page));
+  if (name == settings_names::help)
+    return opens(derived_address(message(language, msg::home_address), "support"));
   if (name == settings_names::more_apps) {
-    return opens(derived_address(message(language, 0), "mobileapps"));
+    return opens(derived_address(message(language, msg::home_address), "mobileapps"));
   }
   if (name != main_names::solve) return {};
   const solve_session& s = app.session;
   if (s.mg_ishistory) return "Solve left the history flag set";
-  if (s.texts.mg_result == message(s.mg_language, 1)) {
+  if (s.texts.mg_result == message(s.mg_language, msg::incorrect_coefficients)) {
     // Rejected input records nothing; an overflow stop records the equation alone.
     const bool kept = s.history.count() == recorded;
     const bool added = s.history.count() == std::min(recorded + 1, solve_history::mg_history_max) &&

@@ -89,7 +89,7 @@ void note_state(const app_harness& a, std::map<std::string, long>& seen) {
       note("history page");
     } else if (result.empty()) {
       note("empty page");
-    } else if (result == message(app.session.mg_language, 1)) {
+    } else if (result == message(app.session.mg_language, msg::incorrect_coefficients)) {
       note("message 1");
     } else {
       note("finished page");

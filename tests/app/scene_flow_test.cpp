@@ -82,13 +82,14 @@ TEST(SceneFlow, GermanChosenShowsOnTheMainScreenAfterOk) {
   a.tap_settings_tab();
   a.choose_language(german);
   // The settings screen keeps its texts until it is built again.
-  EXPECT_EQ(a.button(settings_names::about_tab).label(), message(english, 27));
+  EXPECT_EQ(a.button(settings_names::about_tab).label(), message(english, msg::about));
   a.tap_ok();
-  EXPECT_EQ(a.button(main_names::fractions).label(), message(german, 17));
-  EXPECT_EQ(a.button(main_names::decimals).label(), message(german, 18));
-  EXPECT_EQ(a.button(main_names::solve).label(), message(german, 11));
-  EXPECT_EQ(a.button(main_names::clear).label(), message(german, 13));
-  EXPECT_EQ(a.get<headless_text_box>(main_names::settings_label).text(), message(german, 19));
+  EXPECT_EQ(a.button(main_names::fractions).label(), message(german, msg::fractions));
+  EXPECT_EQ(a.button(main_names::decimals).label(), message(german, msg::decimals));
+  EXPECT_EQ(a.button(main_names::solve).label(), message(german, msg::solve));
+  EXPECT_EQ(a.button(main_names::clear).label(), message(german, msg::clear));
+  EXPECT_EQ(a.get<headless_text_box>(main_names::settings_label).text(),
+            message(german, msg::settings));
 }
 
 TEST(SceneFlow, SwatchRebuildsTheSettingsScreenInItsThemeAtOnce) {

@@ -60,7 +60,7 @@ TEST(SettingsStorage, ConstructionTakesThemeLanguageAndFormFromTheFile) {
     EXPECT_EQ(app.settings.mg_format2, mode_decimals);  // never read back
     // The first screen is built with them.
     EXPECT_EQ(a.main_background(), mga_color[static_cast<std::size_t>(c.theme)].btncolor);
-    EXPECT_EQ(a.button(main_names::fractions).label(), message(c.language, 17));
+    EXPECT_EQ(a.button(main_names::fractions).label(), message(c.language, msg::fractions));
     EXPECT_EQ(a.term_labels().size(), c.form == 1 ? 3u : 2u);
     EXPECT_EQ(a.settings_file(), c.file);  // reading changes nothing
   }
@@ -119,7 +119,7 @@ TEST(SettingsStorage, FailedWriteKeepsTheOldFileAndTheScreenGoesOn) {
   // The new values are in force for this run.
   EXPECT_EQ(app.settings.mg_bgcolor, 5);
   EXPECT_EQ(a.main_background(), mga_color[5].btncolor);
-  EXPECT_EQ(a.button(main_names::fractions).label(), message(german, 17));
+  EXPECT_EQ(a.button(main_names::fractions).label(), message(german, msg::fractions));
   EXPECT_FALSE(app.write_settings());
 
   a.host.set_writes_fail(false);

@@ -104,7 +104,7 @@ TEST(StartUp, WithoutSettingsFileTheFirstScreenIsDecimalForm1InTheDeviceLanguage
   EXPECT_FALSE(a.settings_file().has_value());  // starting writes nothing
   EXPECT_EQ(a.cell_texts(), (std::vector<std::string>{"-2.5", "10", "5.2"}));
   EXPECT_EQ(a.term_labels(), (std::vector<std::string>{"X&#178;", "X", "= 0"}));
-  EXPECT_EQ(a.button(main_names::fractions).label(), message(french, 17));
+  EXPECT_EQ(a.button(main_names::fractions).label(), message(french, msg::fractions));
   EXPECT_EQ(a.main_background(), mga_color[1].btncolor);
   EXPECT_FALSE(a.button(main_names::history).enabled());
   EXPECT_EQ(a.shown_page(), a.empty_page());

@@ -223,14 +223,14 @@ void solve_and_check(solve_session& session, const solve_record& record, const e
 
   const solve_outcome outcome = session.btn_solve2Click(entry);
   const std::string& body = session.texts.mg_result;
-  const std::string_view message1 = message(record.language, 1);
+  const std::string_view message1 = message(record.language, msg::incorrect_coefficients);
 
   require((outcome != solve_outcome::solved) == (body == message1),
           "rejected or failed must show message 1 alone, and only they", body);
   if (outcome == solve_outcome::solved) {
     require(body.starts_with(entered_block),
             "a solved body does not open with the entered equation", body);
-    require(body.find(message(record.language, 22)) != std::string::npos,
+    require(body.find(message(record.language, msg::solution_heading)) != std::string::npos,
             "a solved body lacks the steps heading", body);
     if (fits_the_screen(entry)) require_finite_numbers(session);
   }

@@ -16,6 +16,11 @@ constexpr std::string_view error_open = "<font color='#E51B16'>";
 constexpr std::string_view result_open = "<font color='#00688B'>";
 constexpr std::string_view font_close = "</font>";
 
+// A message by its number in the catalogue, as the golden file and the loops name them.
+std::string_view text_of(int language, int number) {
+  return message(language, static_cast<msg>(number));
+}
+
 // The colour wrapper a message is stored with, empty for plain messages.
 std::pair<std::string, std::string> wrapper_of(int number) {
   switch (number) {
@@ -34,7 +39,7 @@ std::pair<std::string, std::string> wrapper_of(int number) {
 // The text inside a message's wrapper.
 std::string_view inner(int language, int number) {
   const auto [open, close] = wrapper_of(number);
-  std::string_view text = message(language, number);
+  std::string_view text = text_of(language, number);
   if (text.size() < open.size() + close.size()) return text;
   return text.substr(open.size(), text.size() - open.size() - close.size());
 }
@@ -124,8 +129,8 @@ TEST(Catalogue, LookAlikeCharactersAreKept) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(inner(r.language, r.number), r.text);
   }
-  EXPECT_EQ(message(14, 4), message(1, 4));
-  EXPECT_EQ(message(14, 5), message(1, 5));
+  EXPECT_EQ(message(14, msg::no_solutions), message(1, msg::no_solutions));
+  EXPECT_EQ(message(14, msg::infinite_solutions), message(1, msg::infinite_solutions));
 }
 
 TEST(Catalogue, TrailingBlanks) {
@@ -143,7 +148,7 @@ TEST(Catalogue, TrailingBlanks) {
     for (int language = 0; language < mg_language_number; ++language) {
       SCOPED_TRACE("message " + std::to_string(r.number) + ", language " +
                    std::to_string(language));
-      EXPECT_EQ(trailing_blanks(message(language, r.number)),
+      EXPECT_EQ(trailing_blanks(text_of(language, r.number)),
                 language == r.exception ? 0 : r.blanks);
     }
   }
@@ -153,7 +158,7 @@ TEST(Catalogue, ColourWrappers) {
   for (int language = 0; language < mg_language_number; ++language) {
     for (int number = 0; number < message_count; ++number) {
       SCOPED_TRACE("message " + std::to_string(number) + ", language " + std::to_string(language));
-      const std::string_view text = message(language, number);
+      const std::string_view text = text_of(language, number);
       const auto [open, close] = wrapper_of(number);
       if (open.empty()) {
         EXPECT_EQ(text.find("<font"), std::string_view::npos);
@@ -166,8 +171,9 @@ TEST(Catalogue, ColourWrappers) {
                 language == 13 && number == 4 ? 0 : std::string_view::npos);
     }
   }
-  EXPECT_EQ(message(1, 1), "<p><font color='#E51B16'>Incorrect coefficients!</font></p>");
-  EXPECT_EQ(message(1, 22), "<font color='#00688B'>Solution:</font>");
+  EXPECT_EQ(message(1, msg::incorrect_coefficients),
+            "<p><font color='#E51B16'>Incorrect coefficients!</font></p>");
+  EXPECT_EQ(message(1, msg::solution_heading), "<font color='#00688B'>Solution:</font>");
 }
 
 TEST(Catalogue, Addresses) {
@@ -177,11 +183,12 @@ TEST(Catalogue, Addresses) {
   std::set<std::string_view> pages;
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE("language " + std::to_string(language));
-    EXPECT_EQ(message(language, 0), "https://www.zetra.example/");
-    EXPECT_EQ(message(language, 12).substr(0, 26), "https://www.zetra.example/");
-    EXPECT_EQ(message(language, 12), message(language == 0 ? 0 : 1, 12));
-    terms.insert(message(language, 12));
-    const std::string_view page = message(language, 16);
+    EXPECT_EQ(message(language, msg::home_address), "https://www.zetra.example/");
+    EXPECT_EQ(message(language, msg::terms_address).substr(0, 26), "https://www.zetra.example/");
+    EXPECT_EQ(message(language, msg::terms_address),
+              message(language == 0 ? 0 : 1, msg::terms_address));
+    terms.insert(message(language, msg::terms_address));
+    const std::string_view page = message(language, msg::app_page);
     EXPECT_EQ(page.substr(0, 26), "https://www.zetra.example/");
     EXPECT_EQ(page.substr(26, 3), std::string(codes[language]) + "/");
     pages.insert(page);
@@ -194,13 +201,13 @@ TEST(Catalogue, ProductTitlesAndRightsNotice) {
   std::set<std::string_view> titles;
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE("language " + std::to_string(language));
-    const std::string_view title = message(language, 7);
-    const std::string_view long_title = message(language, 15);
+    const std::string_view title = message(language, msg::title);
+    const std::string_view long_title = message(language, msg::title_with_fractions);
     EXPECT_EQ(title.substr(0, 6), "Zetra ");
     EXPECT_EQ(long_title.substr(0, 6), "Zetra ");
     EXPECT_GT(long_title.size(), title.size());
     titles.insert(title);
-    const std::string_view rights = message(language, 10);
+    const std::string_view rights = message(language, msg::rights_notice);
     constexpr std::string_view first_line = "&copy; 2026 Zetra<br>";
     EXPECT_EQ(rights.substr(0, first_line.size()), first_line);
     const std::string_view second_line = rights.substr(first_line.size());
@@ -208,9 +215,9 @@ TEST(Catalogue, ProductTitlesAndRightsNotice) {
     EXPECT_EQ(second_line.find_first_of("<>&"), std::string_view::npos);
   }
   EXPECT_EQ(titles.size(), 18u);  // translated, not copied
-  EXPECT_EQ(message(1, 7), "Zetra Quadratic Equations ");
-  EXPECT_EQ(message(1, 10), "&copy; 2026 Zetra<br>All rights reserved.");
-  EXPECT_EQ(message(3, 10), "&copy; 2026 Zetra<br>Alle Rechte vorbehalten.");
+  EXPECT_EQ(message(1, msg::title), "Zetra Quadratic Equations ");
+  EXPECT_EQ(message(1, msg::rights_notice), "&copy; 2026 Zetra<br>All rights reserved.");
+  EXPECT_EQ(message(3, msg::rights_notice), "&copy; 2026 Zetra<br>Alle Rechte vorbehalten.");
 }
 
 // Every text is well-formed UTF-8 on one line.
@@ -218,7 +225,7 @@ TEST(Catalogue, TextsAreWellFormedUtf8) {
   for (int language = 0; language < mg_language_number; ++language) {
     for (int number = 0; number < message_count; ++number) {
       SCOPED_TRACE("message " + std::to_string(number) + ", language " + std::to_string(language));
-      const std::string_view text = message(language, number);
+      const std::string_view text = text_of(language, number);
       EXPECT_FALSE(text.empty());
       EXPECT_EQ(text.find_first_of("\n\r\t\""), std::string_view::npos);
       for (std::size_t i = 0; i < text.size();) {
@@ -240,11 +247,11 @@ TEST(Catalogue, TextsAreWellFormedUtf8) {
 }
 
 TEST(Catalogue, MessageOutsideTheTableIsEmpty) {
-  EXPECT_EQ(message(17, 27), ma_mg_message[17][27]);
-  EXPECT_EQ(message(0, 0), ma_mg_message[0][0]);
+  EXPECT_EQ(message(17, msg::about), ma_mg_message[17][27]);
+  EXPECT_EQ(message(0, msg::home_address), ma_mg_message[0][0]);
   const std::pair<int, int> outside[] = {{-1, 0}, {18, 0}, {0, -1}, {0, 28}, {1 << 30, 1 << 30}};
   for (const auto& [language, number] : outside) {
-    EXPECT_TRUE(message(language, number).empty()) << language << ", " << number;
+    EXPECT_TRUE(text_of(language, number).empty()) << language << ", " << number;
   }
 }
 

@@ -40,8 +40,8 @@ TEST(SolveRobustness, RandomCellsEndInMessage1OrAFinishedPage) {
   random_cells random(20260101);
   for (int language = 0; language < mg_language_number; ++language) {
     solve_session session(language);
-    const std::string message1(message(language, 1));
-    const std::string heading(message(language, 22));
+    const std::string message1(message(language, msg::incorrect_coefficients));
+    const std::string heading(message(language, msg::solution_heading));
     for (const int form : {1, 2, 3}) {
       for (const int mode : {mode_fractions, mode_decimals}) {
         for (int round = 0; round < 40; ++round) {

@@ -55,14 +55,14 @@ TEST(MainScreenBuild, FirstBuildIsDecimalForm1WithTheDefaultEntry) {
   EXPECT_EQ(history.box(), (rect{595, 0, 45, 35}));
   EXPECT_EQ(history.style().font.size, 20);
 
-  EXPECT_EQ(s.button(main_names::fractions).label(), message(1, 17));
-  EXPECT_EQ(s.button(main_names::decimals).label(), message(1, 18));
+  EXPECT_EQ(s.button(main_names::fractions).label(), message(1, msg::fractions));
+  EXPECT_EQ(s.button(main_names::decimals).label(), message(1, msg::decimals));
   EXPECT_EQ(s.button(main_names::decimals).box(), (rect{400, 0, 180, 35}));  // 20 after Fractions
-  EXPECT_EQ(s.button(main_names::solve).label(), message(1, 11));
-  EXPECT_EQ(s.button(main_names::clear).label(), message(1, 13));
+  EXPECT_EQ(s.button(main_names::solve).label(), message(1, msg::solve));
+  EXPECT_EQ(s.button(main_names::clear).label(), message(1, msg::clear));
   EXPECT_EQ(s.button(main_names::clear).box(), (rect{245, 376, 150, 33}));
   const auto& settings_label = s.get<headless_text_box>(main_names::settings_label);
-  EXPECT_EQ(settings_label.text(), message(1, 19));
+  EXPECT_EQ(settings_label.text(), message(1, msg::settings));
   EXPECT_EQ(settings_label.text_colour(), t.textcolor);
   EXPECT_EQ(s.get<headless_rectangle>(main_names::background).box(), (rect{0, 0, 640, 410}));
 

@@ -19,7 +19,8 @@ TEST(ResultMenuLabels, FollowTheScreensLanguage) {
   s.mg_language = 3;
   s.resize(1136, 640);
   ASSERT_EQ(s.result_view().menu_labels().size(), 6u);
-  EXPECT_EQ(s.result_view().menu_labels()[0], message(3, 14));  // the catalogue's "Kopieren "
+  EXPECT_EQ(s.result_view().menu_labels()[0],
+            message(3, msg::copy));  // the catalogue's "Kopieren "
   EXPECT_EQ(s.result_view().menu_labels()[2], "Als PDF speichern…");
   EXPECT_EQ(s.result_view().menu_labels()[5], "Die Datei konnte nicht gespeichert werden.");
 }
