@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "present/text_clean.hpp"
+#include "present/characters.hpp"
 
 namespace zetra {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cli/quote.hpp"
-#include "present/text_clean.hpp"
+#include "present/characters.hpp"
 
 namespace zetra {
 

@@ -4,7 +4,7 @@
 
 #include "i18n/catalogue.hpp"
 #include "i18n/languages.hpp"
-#include "present/text_clean.hpp"
+#include "present/characters.hpp"
 
 namespace zetra {
 

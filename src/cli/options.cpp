@@ -9,7 +9,7 @@
 #include "cli/language_choice.hpp"
 #include "cli/output_formats.hpp"
 #include "cli/quote.hpp"
-#include "present/text_clean.hpp"
+#include "present/characters.hpp"
 
 namespace zetra {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "present/byte_scan.hpp"
+#include "present/markup_markers.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {

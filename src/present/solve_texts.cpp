@@ -4,6 +4,8 @@
 #include <string>
 
 #include "present/markup.hpp"
+#include "present/markup_markers.hpp"
+#include "present/space_scan.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {

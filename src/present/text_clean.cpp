@@ -1,5 +1,7 @@
 #include "present/text_clean.hpp"
 
+#include "present/space_scan.hpp"
+
 namespace zetra {
 
 namespace {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "present/space_scan.hpp"
+
 namespace zetra {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "present/characters.hpp"
+
 namespace zetra {
 
 namespace {
@@ -24,10 +26,6 @@ std::vector<std::string_view> code_points(std::string_view text) {
 // A code point beyond the Basic Multilingual Plane (four UTF-8 bytes) is two UTF-16 units.
 int utf16_units(std::string_view point) {
   return point.size() >= 4 ? 2 : 1;
-}
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace

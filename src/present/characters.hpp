@@ -1,0 +1,34 @@
+// Tests of single ASCII characters and of short ASCII texts, for everything that reads typed
+// or stored text.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace zetra {
+
+/// True for the ASCII white space: space, tab, line feed, carriage return, form feed,
+/// vertical tab.
+constexpr bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+constexpr bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+constexpr bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+/// True when a and b differ at most in the letter case of ASCII letters ("#E51B16", "#e51b16").
+constexpr bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace zetra
