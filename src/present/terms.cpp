@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arith/numbers.hpp"
+#include "present/forms.hpp"
 #include "present/markup.hpp"
 #include "present/text_clean.hpp"
 
@@ -245,7 +246,8 @@ void append_sign(std::string& t, const fraction& v) {
 
 void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
                    int form, const fraction_cells& cells) {
-  const bool form3 = form != 1 && form != 2;
+  const int shape = effective_form(form);
+  const bool form3 = shape == 3;
   std::string t;
 
   if (a.numerator == -1 && a.denomirator == 1) {
@@ -265,7 +267,7 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
 
   if (c.numerator != 0) {
     append_sign(t, c);
-    append_typed_part(t, c, cells[form == 1 ? 2 : 1]);
+    append_typed_part(t, c, cells[shape == 1 ? 2 : 1]);
     if (t.empty()) t.push_back('0');
   }
   if (t.empty()) t.push_back('0');

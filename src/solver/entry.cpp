@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arith/numbers.hpp"
+#include "present/forms.hpp"
 
 namespace zetra {
 
@@ -53,7 +54,7 @@ fraction exponent_form_fraction(const std::string& text, bool reduce_flag) {
 }  // namespace
 
 int rows_of_form(int form) {
-  return form == 1 ? 3 : 2;
+  return effective_form(form) == 1 ? 3 : 2;
 }
 
 entry_input stored_entry::input(int form, int mode) const {

@@ -7,6 +7,7 @@
 
 #include "arith/fraction.hpp"
 #include "i18n/catalogue.hpp"
+#include "present/forms.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/extras_section.hpp"
@@ -87,7 +88,7 @@ void solve_session::btn_hClick() {
 }
 
 solve_outcome solve_session::solve_equation(const entry_input& entry) {
-  const int form = entry.form == 1 || entry.form == 2 ? entry.form : 3;
+  const int form = effective_form(entry.form);
   const coefficient_rows rows = rows_of(form);
   const auto reject = [this] {
     step_log{texts, mg_language}.reject();

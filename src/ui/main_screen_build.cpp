@@ -10,6 +10,7 @@
 #include "i18n/result_commands.hpp"
 #include "i18n/themes.hpp"
 #include "layout/main_screen_layout.hpp"
+#include "present/forms.hpp"
 #include "present/result_page.hpp"
 #include "present/text_clean.hpp"
 #include "ui/main_screen_names.hpp"
@@ -29,7 +30,7 @@ const theme& theme_of(int index) {
 std::string_view term_text(int form, int rows, int row) {
   if (row == 0) return "X&#178;";
   if (rows == 3) return row == 1 ? "X" : "= 0";
-  return form == 2 ? "X = 0" : "= 0";
+  return effective_form(form) == 2 ? "X = 0" : "= 0";
 }
 
 label_style plain_label(int size, rgb colour) {
@@ -255,7 +256,7 @@ entry_row_boxes main_screen::make_entry_row() {
 
 std::string main_screen::cell_accessible_name(int row, int cell, bool decimal) const {
   // Row 1 holds b in forms 1 and 2 and c in form 3 (and any stray form); row 2 holds c.
-  const bool b_row = row == 1 && (ctx_.mg_format == 1 || ctx_.mg_format == 2);
+  const bool b_row = row == 1 && effective_form(ctx_.mg_format) != 3;
   std::string name(1, row == 0 ? 'a' : b_row ? 'b' : 'c');
   if (decimal) return name;
   static constexpr accessible_text parts[] = {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "i18n/themes.hpp"
+#include "present/forms.hpp"
 
 namespace zetra::settings_names {
 
@@ -18,7 +19,7 @@ std::string swatch(int theme) {
 namespace zetra {
 
 int format_index(int form) {
-  return form == 1 || form == 2 ? form - 1 : 2;
+  return effective_form(form) - 1;
 }
 
 std::optional<int> item_number(std::string_view text, int low, int high) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "arith/fraction.hpp"
 #include "expected_markup.hpp"
+#include "present/forms.hpp"
 
 namespace zetra {
 namespace {
@@ -142,6 +144,16 @@ TEST(EquationText, Decimals) {
   EXPECT_EQ(equation_text(0, 0, 5), "5 = 0");
   EXPECT_EQ(equation_text(0, 0, 0), "0 = 0");
   EXPECT_EQ(equation_text(0, -1, 0), "-x = 0");
+}
+
+// A form number read from a settings file can be anything; only 1 and 2 are themselves.
+TEST(EffectiveForm, EveryOtherNumberIsFormThree) {
+  const int rows[][2] = {
+      {1, 1}, {2, 2}, {3, 3}, {0, 3}, {4, 3}, {-1, 3}, {-2, 3}, {INT_MIN, 3}, {INT_MAX, 3},
+  };
+  for (const auto& [form, expected] : rows) {
+    EXPECT_EQ(effective_form(form), expected) << "form " << form;
+  }
 }
 
 TEST(ShowOriginal, WritesTheEquationAsTyped) {
