@@ -5,8 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
+
+#include "present/buffered_out.hpp"
 
 namespace zetra {
 
@@ -88,40 +89,8 @@ double tick_step(double span, double target) {
   return 10 * power;
 }
 
-// The image is gathered in a buffer on the stack and handed to the page in a few large
-// appends: it is built from some three hundred pieces, and a string append with its own
-// bookkeeping for each cost more than all the rest.
-class svg_out {
- public:
-  explicit svg_out(std::string& page) : page_(page) {}
-  svg_out(const svg_out&) = delete;
-  svg_out& operator=(const svg_out&) = delete;
-  ~svg_out() { flush(); }
-
-  svg_out& operator<<(std::string_view s) {
-    if (s.size() > buffer_.size() - used_) {
-      flush();
-      if (s.size() > buffer_.size()) {
-        page_ += s;
-        return *this;
-      }
-    }
-    std::memcpy(buffer_.data() + used_, s.data(), s.size());
-    used_ += s.size();
-    return *this;
-  }
-  svg_out& operator<<(char c) { return *this << std::string_view(&c, 1); }
-
- private:
-  void flush() {
-    page_.append(buffer_.data(), used_);
-    used_ = 0;
-  }
-
-  std::string& page_;
-  std::array<char, 1024> buffer_;
-  std::size_t used_ = 0;
-};
+// The image is built from some three hundred pieces: they gather on the stack.
+using svg_out = buffered_out;
 
 // v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Written
 // into a buffer and appended once: about fifty numbers make up a graph.
@@ -149,6 +118,26 @@ void append_number(svg_out& out, double v) {
     if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
   }
   out << std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+// A half-pixel position n + 0.5 as append_number writes it ("12.5"), for the grid and the tick
+// labels, which are most of a graph's numbers: the digits of n and ".5", without the rounding.
+void append_half_pixel(svg_out& out, double p) {
+  if (!(p >= 0 && p < 1e6)) {
+    append_half_pixel(out, p);
+    return;
+  }
+  char buffer[8];
+  char* const end = buffer + sizeof buffer;
+  char* first = end - 2;
+  first[0] = '.';
+  first[1] = '5';
+  auto whole = static_cast<unsigned>(p);
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  out << std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
 // "#rrggbb" of a 24-bit colour, written once per graph for each role.
@@ -374,12 +363,12 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   out << "<path class=\"grid\" d=\"";
   each_tick(x_first, xs, w.x1, px, [&](double, double p) {
     out << 'M';
-    append_number(out, p);
+    append_half_pixel(out, p);
     out << vertical_line_end;
   });
   each_tick(y_first, ys, w.y1, py, [&](double, double p) {
     out << horizontal_line_start;
-    append_number(out, p);
+    append_half_pixel(out, p);
     out << horizontal_line_end;
   });
   out << "\" fill=\"none\" stroke=\"";
@@ -390,7 +379,7 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   const tick_labels x_labels(xs);
   each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
     out << "<text x=\"";
-    append_number(out, p);
+    append_half_pixel(out, p);
     out << x_label_end;
     x_labels.append(out, i);
     out << "</text>";
@@ -398,7 +387,7 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   const tick_labels y_labels(ys);
   each_tick(y_first, ys, w.y1, py, [&](double i, double p) {
     out << y_label_start;
-    append_number(out, p + 4);
+    append_half_pixel(out, p + 4);
     out << y_label_end;
     y_labels.append(out, i);
     out << "</text>";

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "arith/numbers.hpp"
+#include "present/buffered_out.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/step_text.hpp"
@@ -32,35 +33,35 @@ class writer {
   explicit writer(std::string& out) : out_(out) {}
 
   writer& operator<<(std::string_view s) {
-    out_ += s;
+    out_ << s;
     return *this;
   }
   writer& number(double x) { return *this << number_chars(x); }
   /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
   writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
-    append_value1(out_, v, 0, true, true, paren, mixed);
+    append_value1(out_.flush(), v, 0, true, true, paren, mixed);
     return *this;
   }
   /// LEAD(v) with the power of x.
   writer& lead(const fraction& v, int power = 0) {
-    append_value1(out_, v, power, true, false, paren_none, false);
+    append_value1(out_.flush(), v, power, true, false, paren_none, false);
     return *this;
   }
   /// FOLLOW(v) with the power of x.
   writer& follow(const fraction& v, int power = 0) {
-    append_value1(out_, v, power, false, false, paren_none, false);
+    append_value1(out_.flush(), v, power, false, false, paren_none, false);
     return *this;
   }
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
   writer& frac(N numerator, D denominator) {
-    out_ += ma_mg_resFormat(4);
+    out_ << ma_mg_resFormat(4);
     numerator();
-    out_ += ma_mg_resFormat(5);
-    out_ += ma_mg_resFormat(6);
-    out_ += ma_mg_resFormat(7);
+    out_ << ma_mg_resFormat(5);
+    out_ << ma_mg_resFormat(6);
+    out_ << ma_mg_resFormat(7);
     denominator();
-    out_ += ma_mg_resFormat(8);
+    out_ << ma_mg_resFormat(8);
     return *this;
   }
   writer& frac_text(std::string_view numerator, std::string_view denominator) {
@@ -147,11 +148,19 @@ class writer {
     (*this << "(x").follow(negated(f.p)) << (i == 1 ? " + " : " - ");
     return irrational_part(f) << ")";
   }
+  /// Where the next piece starts, for repeat().
+  std::size_t at() { return out_.flush().size(); }
+  /// The text written from `from` up to `to` once more, without building it again.
+  writer& repeat(std::size_t from, std::size_t to) {
+    std::string& text = out_.flush();
+    text.append(text, from, to - from);
+    return *this;
+  }
   writer& solution_block_open() { return *this << solution_open; }
   writer& solution_block_close() { return *this << solution_close; }
 
  private:
-  std::string& out_;
+  buffered_out out_;
 };
 
 }  // namespace
@@ -242,8 +251,15 @@ void append_vieta_check(std::string& out, const quadratic_facts& f) {
 
   // x1 + x2 = (x1) + (x2) = sum, and -b/a = -b/(a) = value
   sum_lhs();
-  (w << " = ").bracketed_root(f, 1) << " + ";
-  (w.bracketed_root(f, 2) << " = ").val(f.sum).line_end();
+  w << " = ";
+  const std::size_t root1 = w.at();
+  w.bracketed_root(f, 1);
+  const std::size_t root1_end = w.at();
+  w << " + ";
+  const std::size_t root2 = w.at();
+  w.bracketed_root(f, 2);
+  const std::size_t root2_end = w.at();
+  (w << " = ").val(f.sum).line_end();
   minus_b_a();
   w << " = ";
   w.frac([&] { w.val(negated(f.b)); }, [&] { w.val(f.a, paren_negative); }) << " = ";
@@ -251,8 +267,8 @@ void append_vieta_check(std::string& out, const quadratic_facts& f) {
 
   // x1 * x2 = (x1) * (x2) [= p^2 -+ (r)^2 = p^2 -+ q^2 u] = product, and c/a = value
   product_lhs();
-  (w << " = ").bracketed_root(f, 1) << " * ";
-  w.bracketed_root(f, 2) << " = ";
+  (w << " = ").repeat(root1, root1_end) << " * ";
+  w.repeat(root2, root2_end) << " = ";
   if (!f.rational_roots()) {
     // (p - r)(p + r) = p^2 - r^2, and r^2 = -q^2 u for r = q i sqrt(u).
     const bool complex = f.kind == root_kind::complex_pair;
