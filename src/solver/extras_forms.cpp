@@ -21,6 +21,19 @@ constexpr std::string_view solution_open = "<div class=\"font1\">";
 constexpr std::string_view solution_close = "</div>";
 constexpr std::string_view spaced_minus = " &#8209; ";
 
+// The fractions of the formulas, the same in every section: built once, each then one copy.
+struct formula_texts {
+  std::string minus_b_over_2a = frac_markup("&#8209;b", "2 * a");
+  std::string b_squared_over_4a = frac_markup("b&#178;", "4 * a");
+  std::string minus_b_over_a = frac_markup("&#8209;b", "a");
+  std::string c_over_a = frac_markup("c", "a");
+};
+
+const formula_texts& formulas() {
+  static const formula_texts texts;
+  return texts;
+}
+
 bool same(const fraction& x, const fraction& y) {
   return x.numerator == y.numerator && x.denomirator == y.denomirator;
 }
@@ -63,9 +76,6 @@ class writer {
     denominator();
     out_ << ma_mg_resFormat(8);
     return *this;
-  }
-  writer& frac_text(std::string_view numerator, std::string_view denominator) {
-    return frac([&] { *this << numerator; }, [&] { *this << denominator; });
   }
   writer& root(double radicand) {
     return *this << ma_mg_resFormat(18) << number_chars(radicand) << ma_mg_resFormat(19);
@@ -201,10 +211,10 @@ void append_vertex_form(std::string& out, const quadratic_facts& f) {
     }
   }
   // h = -b/(2a) = ... and k = c - b^2/(4a) = ...
-  (w << "h = ").frac_text("&#8209;b", "2 * a") << " = ";
+  w << "h = " << formulas().minus_b_over_2a << " = ";
   w.frac([&] { w.val(negated(f.b)); }, [&] { (w << "2 * ").val(f.a, paren_negative); }) << " = ";
   w.value_and_mixed(f.h).line_end();
-  (w << "k = c " << m_minus << " ").frac_text("b&#178;", "4 * a") << " = ";
+  w << "k = c " << m_minus << " " << formulas().b_squared_over_4a << " = ";
   w.val(f.c) << " " << m_minus << " ";
   w.frac([&] { w.val(f.b, paren_always) << "&#178;"; },
          [&] { (w << "4 * ").val(f.a, paren_negative); })
@@ -246,8 +256,8 @@ void append_vieta_check(std::string& out, const quadratic_facts& f) {
   writer w(out);
   const auto sum_lhs = [&] { (w.x_sub("1") << " + ").x_sub("2"); };
   const auto product_lhs = [&] { (w.x_sub("1") << " * ").x_sub("2"); };
-  const auto minus_b_a = [&] { w.frac_text("&#8209;b", "a"); };
-  const auto c_a = [&] { w.frac_text("c", "a"); };
+  const auto minus_b_a = [&] { w << formulas().minus_b_over_a; };
+  const auto c_a = [&] { w << formulas().c_over_a; };
 
   // x1 + x2 = (x1) + (x2) = sum, and -b/a = -b/(a) = value
   sum_lhs();
