@@ -17,8 +17,8 @@ void append_body(const solved_call& solve, std::string& out) {
 }
 
 // The finished body read into pieces, in scratch.pieces. The reader reads the log as the solve
-// left it: the clean-up of the page (white space after line breaks, spaced "<" and ">") changes
-// nothing the pieces tell.
+// left it, white space after its line breaks included: the clean-up of the page (that white
+// space, spaced "<" and ">") changes nothing the pieces tell.
 void read_body(const solved_call& solve, output_scratch& scratch) {
   read_solution(solve.session.texts.mg_result, scratch.pieces);
 }
@@ -69,7 +69,7 @@ void print_json(const solved_call& solve, output_scratch& scratch, std::string& 
 }
 
 constexpr std::array<output_row, 6> rows{{
-    {output_format::text, "text", "the worked solution for reading (default)", false, false, false,
+    {output_format::text, "text", "the worked solution for reading (default)", false, false, true,
      print_text},
     {output_format::body, "body", "the HTML body of the result page", true, false, true,
      print_body},
@@ -78,9 +78,9 @@ constexpr std::array<output_row, 6> rows{{
      "the solution text (message 1 when the cells are rejected)", true, false, true,
      print_solution},
     {output_format::latex, "latex", "the worked solution as LaTeX math (align*, amsmath)", false,
-     false, false, print_latex},
+     false, true, print_latex},
     {output_format::json, "json", "one JSON object per solve on one line (see the README)", true,
-     false, false, print_json},
+     false, true, print_json},
 }};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "present/json_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -15,6 +16,25 @@
 namespace zetra {
 
 namespace {
+
+// The bytes a JSON string escapes: the quote, the backslash and the control characters.
+constexpr std::array<bool, 256> escaped = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t b = 0; b < 0x20; ++b) table[b] = true;
+  table[0x7F] = table['"'] = table['\\'] = true;
+  return table;
+}();
+
+// The index of the first byte at or after i that must be escaped, or the size of `text`. The
+// lines are mostly plain: four bytes are looked up per step.
+std::size_t next_to_escape(std::string_view text, std::size_t i) {
+  const auto at = [&text](std::size_t k) { return escaped[static_cast<unsigned char>(text[k])]; };
+  for (; i + 4 <= text.size(); i += 4) {
+    if ((at(i) | at(i + 1) | at(i + 2) | at(i + 3)) != 0) break;
+  }
+  while (i < text.size() && !at(i)) ++i;
+  return i;
+}
 
 constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "overflow",
                                                        "no_solutions", "infinitely_many"};
@@ -52,16 +72,18 @@ std::string plain(std::span<const piece> pieces) {
 
 // The non-empty plain-text lines of the solution block and of the steps as two JSON arrays, in
 // one pass: `solution` goes to out, the steps to `steps`. A page without parts (a message alone)
-// is all solution.
-void append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps) {
-  bool any_section = false;
-  for (const piece& p : page) any_section = any_section || p.kind == piece_kind::section;
+// is all solution. Returns whether the page has the section after the steps.
+bool append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps) {
+  const bool any_section = std::any_of(
+      page.begin(), page.end(), [](const piece& p) { return p.kind == piece_kind::section; });
+  bool has_extras = false;
   out += '[';
   steps += '[';
   const std::size_t solution_start = out.size();
   const std::size_t steps_start = steps.size();
   std::string text;
   for_each_line(page, [&](const piece_line& line) {
+    has_extras = has_extras || line.section == page_section::extras;
     const bool solution = any_section ? line.section == page_section::roots : true;
     if (!solution && line.section != page_section::steps) return;
     text.clear();
@@ -74,17 +96,12 @@ void append_line_arrays(std::span<const piece> page, std::string& out, std::stri
   });
   out += ']';
   steps += ']';
+  return has_extras;
 }
 
 // The section after the steps, where the page has one: "extras" with the lines of each part,
-// its heading left out; the graph has no lines. Without the section the key is left out.
+// its heading left out; the graph has no lines.
 void append_extras(std::span<const piece> page, std::string& out) {
-  bool has_extras = false;
-  for (const piece& p : page) {
-    has_extras = has_extras || (p.kind == piece_kind::section &&
-                                p.count == static_cast<std::uint16_t>(page_section::extras));
-  }
-  if (!has_extras) return;
   constexpr std::array<std::pair<std::string_view, page_section>, 3> parts{{
       {"vertex_form", page_section::vertex_form},
       {"factored_form", page_section::factored_form},
@@ -118,10 +135,9 @@ void append_extras(std::span<const piece> page, std::string& out) {
 void append_json_string(std::string_view text, std::string& out) {
   out += '"';
   std::size_t done = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b >= 0x20 && b != 0x7F && b != '"' && b != '\\') continue;
+  for (std::size_t i = next_to_escape(text, 0); i < text.size(); i = next_to_escape(text, i + 1)) {
     // Runs of plain characters go in whole; only these few are escaped.
+    const auto b = static_cast<unsigned char>(text[i]);
     out.append(text.substr(done, i - done));
     done = i + 1;
     if (b == '"' || b == '\\') {
@@ -199,9 +215,10 @@ void append_json(const json_solve& solve, std::string& out) {
   }
   out += "],\"solution\":";
   std::string steps = ",\"steps\":";
-  append_line_arrays(solve.page, out, steps);
+  const bool has_extras = append_line_arrays(solve.page, out, steps);
   out += steps;
-  append_extras(solve.page, out);
+  // Without the section after the steps the key is left out.
+  if (has_extras) append_extras(solve.page, out);
   out += '}';
 }
 
