@@ -15,6 +15,8 @@
 
 namespace zetra {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The bytes a JSON string escapes: the quote, the backslash and the control characters.
@@ -43,7 +45,7 @@ void append_number(double x, std::string& out) {
   if (std::isfinite(x)) {
     out += number_chars(x).view();
   } else {
-    out += "null";
+    out += "null"sv;
   }
 }
 
@@ -51,14 +53,14 @@ void append_optional(const std::optional<double>& x, std::string& out) {
   if (x) {
     append_number(*x, out);
   } else {
-    out += "null";
+    out += "null"sv;
   }
 }
 
 void append_fraction(const fraction& f, std::string& out) {
-  out += "{\"numerator\":";
+  out += "{\"numerator\":"sv;
   append_number(f.numerator, out);
-  out += ",\"denominator\":";
+  out += ",\"denominator\":"sv;
   append_number(f.denomirator, out);
   out += '}';
 }
@@ -107,12 +109,12 @@ void append_extras(std::span<const piece> page, std::string& out) {
       {"factored_form", page_section::factored_form},
       {"vieta", page_section::vieta},
   }};
-  out += ",\"extras\":{";
+  out += ",\"extras\":{"sv;
   std::string text;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     if (k > 0) out += ',';
     append_json_string(parts[k].first, out);
-    out += ":[";
+    out += ":["sv;
     bool heading = true;
     bool first = true;
     for_each_line(page, [&](const piece_line& line) {
@@ -144,10 +146,10 @@ void append_json_string(std::string_view text, std::string& out) {
       out += '\\';
       out += static_cast<char>(b);
     } else if (b == '\n') {
-      out += "\\n";
+      out += "\\n"sv;
     } else {
       static constexpr char hex[] = "0123456789abcdef";
-      out += "\\u00";
+      out += "\\u00"sv;
       out += hex[b >> 4];
       out += hex[b & 15];
     }
@@ -157,63 +159,63 @@ void append_json_string(std::string_view text, std::string& out) {
 }
 
 void append_json(const json_solve& solve, std::string& out) {
-  out += "{\"equation\":";
+  out += "{\"equation\":"sv;
   const std::string equation = plain(solve.entered);
   if (equation.empty()) {
-    out += "null";
+    out += "null"sv;
   } else {
     append_json_string(equation, out);
   }
-  out += ",\"form\":";
+  out += ",\"form\":"sv;
   out += std::to_string(solve.form);
   out += solve.fractions ? ",\"mode\":\"fractions\"" : ",\"mode\":\"decimals\"";
-  out += ",\"language\":";
+  out += ",\"language\":"sv;
   out += std::to_string(solve.language);
-  out += ",\"status\":\"";
+  out += ",\"status\":\""sv;
   out += status_names[static_cast<std::size_t>(solve.status)];
   out += '"';
 
   const solve_facts* facts = solve.facts;
   const bool rejected = solve.status == solve_status::rejected;
-  out += ",\"coefficients\":";
+  out += ",\"coefficients\":"sv;
   if (facts != nullptr && facts->normalised && !rejected) {
-    out += "{\"a\":";
+    out += "{\"a\":"sv;
     append_fraction(facts->normalised->a, out);
-    out += ",\"b\":";
+    out += ",\"b\":"sv;
     append_fraction(facts->normalised->b, out);
-    out += ",\"c\":";
+    out += ",\"c\":"sv;
     append_fraction(facts->normalised->c, out);
     out += '}';
   } else {
-    out += "null";
+    out += "null"sv;
   }
-  out += ",\"discriminant\":";
+  out += ",\"discriminant\":"sv;
   if (facts != nullptr && facts->discriminant && !rejected) {
     append_number(facts->discriminant->numerator / facts->discriminant->denomirator, out);
   } else {
-    out += "null";
+    out += "null"sv;
   }
 
-  out += ",\"roots\":[";
+  out += ",\"roots\":["sv;
   bool first = true;
   for (const shown_root& root : read_roots(solve.page)) {
     if (!first) out += ',';
     first = false;
-    out += "{\"name\":";
+    out += "{\"name\":"sv;
     append_json_string(plain(root.name), out);
-    out += ",\"text\":";
+    out += ",\"text\":"sv;
     append_json_string(plain(root.value), out);
-    out += ",\"latex\":";
+    out += ",\"latex\":"sv;
     std::string latex;
     append_latex_inline(root.value, 0, root.value.size(), latex);
     append_json_string(trim_space(latex), out);
-    out += ",\"re\":";
+    out += ",\"re\":"sv;
     append_optional(root.re, out);
-    out += ",\"im\":";
+    out += ",\"im\":"sv;
     append_optional(root.im, out);
     out += '}';
   }
-  out += "],\"solution\":";
+  out += "],\"solution\":"sv;
   std::string steps = ",\"steps\":";
   const bool has_extras = append_line_arrays(solve.page, out, steps);
   out += steps;

@@ -1,5 +1,6 @@
 #include "present/latex_text.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -7,15 +8,27 @@
 
 namespace zetra {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 bool is_non_ascii(char c) {
   return static_cast<unsigned char>(c) >= 0x80;
 }
 
+// A table of the bytes that have `chars` (no NUL among them).
+constexpr std::array<bool, 256> byte_set(std::string_view chars) {
+  std::array<bool, 256> table{};
+  for (const char c : chars) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}
+
+constexpr std::array<bool, 256> escaped_chars = byte_set("#$%&_{}");
+constexpr std::array<bool, 256> plain_math_chars = byte_set("0123456789+=(),.;:!?/[]<");
+
 // c, with a backslash before the characters that mean the same escaped in text and math mode.
 void append_escaped(char c, std::string& out) {
-  if (std::string_view("#$%&_{}").find(c) != std::string_view::npos) out += '\\';
+  if (escaped_chars[static_cast<unsigned char>(c)]) out += '\\';
   out += c;
 }
 
@@ -23,13 +36,13 @@ void append_escaped(char c, std::string& out) {
 void append_text_char(char c, std::string& out) {
   switch (c) {
     case '\\':
-      out += "\\textbackslash{}";
+      out += "\\textbackslash{}"sv;
       break;
     case '~':
-      out += "\\textasciitilde{}";
+      out += "\\textasciitilde{}"sv;
       break;
     case '^':
-      out += "\\textasciicircum{}";
+      out += "\\textasciicircum{}"sv;
       break;
     default:
       append_escaped(c, out);
@@ -42,8 +55,7 @@ void append_text_mode(std::string_view text, std::string& out) {
 
 // Characters that are the same in LaTeX math as in the text.
 bool is_plain_math(char c) {
-  return is_digit(c) ||
-         (c != '\0' && std::string_view("+=(),.;:!?/[]<").find(c) != std::string_view::npos);
+  return plain_math_chars[static_cast<unsigned char>(c)];
 }
 
 // Text of the solver's steps in math mode: single letters stay variables, words and other
@@ -59,7 +71,7 @@ void append_math_text(std::string_view t, std::string& out) {
       if (word.size() == 1) {
         out += c;
       } else {
-        out += "\\text{";
+        out += "\\text{"sv;
         append_text_mode(word, out);
         out += '}';
       }
@@ -86,30 +98,30 @@ void append_math_text(std::string_view t, std::string& out) {
         if (out.ends_with('=')) {
           out.pop_back();
           if (!out.empty() && out.back() != ' ') out += ' ';
-          out += "\\Rightarrow ";
+          out += "\\Rightarrow "sv;
         } else {
           out += '>';
         }
         break;
       case '*':
-        out += "\\cdot ";
+        out += "\\cdot "sv;
         break;
       case '|':
-        out += "\\mid ";
+        out += "\\mid "sv;
         break;
       case '~':
-        out += "\\sim ";
+        out += "\\sim "sv;
         break;
       case '\\':
-        out += "\\backslash ";
+        out += "\\backslash "sv;
         break;
       case '^':
-        out += "\\wedge ";
+        out += "\\wedge "sv;
         break;
       case '\'':
       case '"':
       case '`':
-        out += "\\text{";
+        out += "\\text{"sv;
         out += c;
         out += '}';
         break;
@@ -130,7 +142,7 @@ void append_number(std::string_view n, std::string& out) {
   std::string_view exponent = n.substr(e + 1);
   if (exponent.starts_with('+')) exponent.remove_prefix(1);
   out += n.substr(0, e);
-  out += "\\cdot 10^{";
+  out += "\\cdot 10^{"sv;
   out += exponent;
   out += '}';
 }
@@ -160,19 +172,19 @@ class latex_printer {
         case piece_kind::character: {
           std::string c;
           append_utf8(q.partner, c);
-          out += "\\text{";
+          out += "\\text{"sv;
           append_text_mode(c, out);
           out += '}';
           break;
         }
         case piece_kind::minus:
-          out += q.sign ? "-" : "- ";  // blanks for the reader of the source only
+          out += q.sign ? "-"sv : "- "sv;  // blanks for the reader of the source only
           break;
         case piece_kind::plus_minus:
-          out += "\\pm ";
+          out += "\\pm "sv;
           break;
         case piece_kind::gap:
-          out += q.count >= 5 ? "\\qquad " : q.count >= 2 ? "\\quad " : "\\ ";
+          out += q.count >= 5 ? "\\qquad "sv : q.count >= 2 ? "\\quad "sv : "\\ "sv;
           break;
         case piece_kind::imaginary:
           out += 'i';
@@ -180,9 +192,9 @@ class latex_printer {
         case piece_kind::fraction_open: {
           const std::size_t over = i + q.partner;
           const std::size_t close = over + p_[over].partner;
-          out += "\\frac{";
+          out += "\\frac{"sv;
           group(i + 1, over, out);
-          out += "}{";
+          out += "}{"sv;
           group(over + 1, close, out);
           out += '}';
           i = close;
@@ -193,7 +205,7 @@ class latex_printer {
           i += q.partner;
           break;
         case piece_kind::root_open:
-          out += "\\sqrt{";
+          out += "\\sqrt{"sv;
           group(i + 1, i + q.partner, out);
           out += '}';
           i += q.partner;
@@ -201,7 +213,7 @@ class latex_printer {
         case piece_kind::sup_open:
         case piece_kind::sub_open:
           // A script needs a base of its own: two in a row would be a double script.
-          if (after_script || out.size() == group_start) out += "{}";
+          if (after_script || out.size() == group_start) out += "{}"sv;
           out += q.kind == piece_kind::sup_open ? "^{" : "_{";
           group(i + 1, i + q.partner, out);
           out += '}';
@@ -240,7 +252,7 @@ class latex_printer {
       return;
     }
     if (!text_open_) {
-      out += "\\text{";
+      out += "\\text{"sv;
       text_open_ = true;
     }
     last_was_script_ = false;
@@ -293,26 +305,32 @@ void append_latex_inline(std::span<const piece> pieces, std::size_t begin, std::
 void append_latex(std::span<const piece> pieces, std::string& out) {
   std::optional<page_section> open_section;
   bool block_open = false;
-  std::string line_text;
   for_each_line(pieces, [&](const piece_line& line) {
-    line_text.clear();
-    append_latex_inline(pieces, line.begin, line.end, line_text);
-    if (trim_space(line_text).empty()) return;
-    if (block_open && line.section != open_section) {
-      out += "\n\\end{align*}\n";
-      block_open = false;
+    // The line is printed in place and then trimmed, or taken back when it is empty; what goes
+    // before it (the end of a block, the start of one, a line break) is put in front of it then.
+    const std::size_t start = out.size();
+    latex_printer(pieces).print(line.begin, line.end, out);
+    const std::string_view text = trim_space(std::string_view(out).substr(start));
+    if (text.empty()) {
+      out.resize(start);
+      return;
     }
-    if (!block_open) {
-      out += "\\begin{align*}\n";
+    const std::size_t lead = static_cast<std::size_t>(text.data() - out.data()) - start;
+    out.resize(start + lead + text.size());
+    std::string_view before;
+    if (block_open && line.section != open_section) {
+      before = "\n\\end{align*}\n\\begin{align*}\n&";
+      open_section = line.section;
+    } else if (!block_open) {
+      before = "\\begin{align*}\n&";
       block_open = true;
       open_section = line.section;
     } else {
-      out += "\\\\\n";
+      before = "\\\\\n&";
     }
-    out += '&';
-    out += trim_space(line_text);
+    out.replace(start, lead, before);
   });
-  if (block_open) out += "\n\\end{align*}\n";
+  if (block_open) out += "\n\\end{align*}\n"sv;
 }
 
 }  // namespace zetra

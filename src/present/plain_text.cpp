@@ -8,6 +8,8 @@
 
 namespace zetra {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr std::string_view minus_sign = "\u2212";
@@ -71,7 +73,7 @@ constexpr std::array<std::string_view, 10> subscript_digits{"\u2080", "\u2081", 
 void append_subscript(std::string& out, std::string_view s) {
   for (const char c : s) {
     if (!is_digit(c) && c != ',') {
-      out += "_(";
+      out += "_("sv;
       out += s;
       out += ')';
       return;
@@ -119,7 +121,7 @@ class inline_printer {
           skip_blanks_ = q.sign;
           break;
         case piece_kind::plus_minus:
-          out += "\u00B1";
+          out += "\u00B1"sv;
           skip_blanks_ = false;
           break;
         case piece_kind::gap:
@@ -141,7 +143,7 @@ class inline_printer {
           break;
         }
         case piece_kind::root_open: {
-          out += "\u221A";
+          out += "\u221A"sv;
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
           group_unless(is_plain_radicand(std::string_view(out).substr(start)), start, out);
@@ -153,7 +155,7 @@ class inline_printer {
           print(i + 1, i + q.partner, out);
           if (std::string_view(out).substr(start) == "2") {
             out.resize(start);
-            out += "\u00B2";
+            out += "\u00B2"sv;
           } else {
             out.insert(start, 1, '^');
           }
@@ -257,10 +259,10 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
     const bool solution = line.section == page_section::roots;
     // A part of the section after the steps: its heading as the steps heading, its lines as steps.
     const bool part_line = is_extras_part(line.section) && headed == line.section;
-    if (solution || line.section == page_section::steps || part_line) out += "  ";
+    if (solution || line.section == page_section::steps || part_line) out += "  "sv;
     const std::string_view code = colour ? ansi_code(line.colour, solution) : "";
     if (!code.empty()) {
-      out += "\x1b[";
+      out += "\x1b["sv;
       out += code;
       out += 'm';
     }
@@ -275,7 +277,7 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
     }
     out.erase(text_start, lead - text_start);
     if (is_extras_part(line.section)) headed = line.section;
-    if (!code.empty()) out += "\x1b[0m";
+    if (!code.empty()) out += "\x1b[0m"sv;
     out += '\n';
   });
 }

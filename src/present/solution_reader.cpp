@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 
 #include "present/text_clean.hpp"
@@ -178,6 +179,12 @@ constexpr std::array<fragment, 21> fragments{{
     {"</p>", fragment_action::close, element::paragraph},
 }};
 
+constexpr std::size_t longest_fragment = [] {
+  std::size_t n = 0;
+  for (const fragment& f : fragments) n = std::max(n, f.text.size());
+  return n;
+}();
+
 // Classes of bytes, looked up instead of compared one by one: the reader looks at every byte.
 constexpr std::uint8_t starts_piece = 1;  // a tag, entity, number, minus, line break, UTF-8 sign
 constexpr std::uint8_t before_sign = 2;   // after it a minus is a sign: "=(*:/<>,["
@@ -219,7 +226,7 @@ class reader {
  private:
   // --- emitting pieces -------------------------------------------------------------------------
 
-  std::uint32_t emit(piece_kind kind, std::string_view text = {}) {
+  [[gnu::always_inline]] std::uint32_t emit(piece_kind kind, std::string_view text = {}) {
     out_.push_back(piece{kind, false, 0, 0, text});
     switch (kind) {
       case piece_kind::number:
@@ -264,7 +271,7 @@ class reader {
   }
 
   // Text of the body from pending_start_ up to `end` as one text piece.
-  void flush_text(std::size_t end) {
+  [[gnu::always_inline]] void flush_text(std::size_t end) {
     if (pending_start_ == npos) return;
     const std::size_t start = pending_start_;
     pending_start_ = npos;
@@ -505,7 +512,11 @@ class reader {
   // The index in `fragments` of the one `rest` starts with, or -1: told apart by a byte or two,
   // then compared once.
   static int fragment_at(std::string_view rest) {
-    const auto at = [&rest](std::size_t k) { return k < rest.size() ? rest[k] : '\0'; };
+    // Away from the end of the text (nearly always) the bytes are read without a bounds check.
+    const bool far_from_end = rest.size() > longest_fragment;
+    const auto at = [&rest, far_from_end](std::size_t k) {
+      return far_from_end || k < rest.size() ? rest[k] : '\0';
+    };
     int k = -1;
     switch (at(1)) {
       case 'b':
@@ -553,8 +564,36 @@ class reader {
         k = 19;
         break;
     }
-    if (k < 0 || !rest.starts_with(fragments[static_cast<std::size_t>(k)].text)) return -1;
+    if (k < 0 || !starts_with_fragment(rest, fragments[static_cast<std::size_t>(k)].text)) {
+      return -1;
+    }
     return k;
+  }
+
+  // rest.starts_with(f) for a fragment of 4 bytes or more, compared four or eight bytes at a
+  // time: the calls of memcmp would cost more than the comparison.
+  static bool starts_with_fragment(std::string_view rest, std::string_view f) {
+    if (rest.size() < f.size()) return false;
+    const auto word = [](const char* p) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p, sizeof w);
+      return w;
+    };
+    const auto half = [](const char* p) {
+      std::uint32_t w = 0;
+      std::memcpy(&w, p, sizeof w);
+      return w;
+    };
+    const std::size_t n = f.size();
+    if (n < 8)
+      return half(rest.data()) == half(f.data()) &&
+             half(rest.data() + n - 4) == half(f.data() + n - 4);
+    std::size_t k = 0;
+    for (; k + 8 < n; k += 8) {
+      if (word(rest.data() + k) != word(f.data() + k)) return false;
+    }
+    // The last eight bytes, overlapping the words compared.
+    return word(rest.data() + n - 8) == word(f.data() + n - 8);
   }
 
   std::size_t on_angle(std::size_t i) {
@@ -683,7 +722,7 @@ class reader {
     return i + 1;
   }
 
-  std::size_t on_text(std::size_t i) {
+  [[gnu::always_inline]] std::size_t on_text(std::size_t i) {
     const char c = s_[i];
     const auto b = static_cast<unsigned char>(c);
     if (messages_ == 0 && is_digit(c)) {
