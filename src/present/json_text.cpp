@@ -65,11 +65,57 @@ void append_fraction(const fraction& f, std::string& out) {
   out += '}';
 }
 
-// The plain text of whole pieces, trimmed.
-std::string plain(std::span<const piece> pieces) {
+// Storage the printer reuses from solve to solve, one set for each thread that solves.
+struct json_scratch {
+  std::string steps;
   std::string text;
-  append_plain_inline(pieces, 0, pieces.size(), text);
-  return std::string(trim_space(text));
+};
+
+json_scratch& scratch() {
+  thread_local json_scratch storage;
+  return storage;
+}
+
+// The plain text of pieces [begin, end), trimmed, appended to `out` as an element of a JSON
+// array whose elements start at `array_start` (a comma goes before all but the first). The text
+// is printed in place and escaped only where it needs it; an empty text adds nothing. Returns
+// whether it added one.
+bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                          std::size_t array_start, std::string& out) {
+  const std::size_t rollback = out.size();
+  if (out.size() > array_start) out += ',';
+  out += '"';
+  const std::size_t start = out.size();
+  append_plain_inline(pieces, begin, end, out);
+  const std::string_view text = trim_space(std::string_view(out).substr(start));
+  if (text.empty()) {
+    out.resize(rollback);
+    return false;
+  }
+  const std::size_t lead = static_cast<std::size_t>(text.data() - out.data()) - start;
+  if (next_to_escape(text, 0) < text.size()) {
+    std::string& raw = scratch().text;
+    raw.assign(text);
+    out.resize(start - 1);
+    append_json_string(raw, out);
+    return true;
+  }
+  out.erase(start, lead);
+  out.resize(start + text.size());
+  out += '"';
+  return true;
+}
+
+// The plain text of whole pieces as a JSON string, or null when it is empty.
+void append_plain_or_null(std::span<const piece> pieces, std::string& out) {
+  const std::size_t start = out.size();
+  if (!append_plain_element(pieces, 0, pieces.size(), start, out)) out += "null"sv;
+}
+
+// The plain text of whole pieces as a JSON string ("" when it is empty).
+void append_plain_string(std::span<const piece> pieces, std::string& out) {
+  const std::size_t start = out.size();
+  if (!append_plain_element(pieces, 0, pieces.size(), start, out)) out += "\"\""sv;
 }
 
 // The non-empty plain-text lines of the solution block and of the steps as two JSON arrays, in
@@ -83,18 +129,15 @@ bool append_line_arrays(std::span<const piece> page, std::string& out, std::stri
   steps += '[';
   const std::size_t solution_start = out.size();
   const std::size_t steps_start = steps.size();
-  std::string text;
   for_each_line(page, [&](const piece_line& line) {
     has_extras = has_extras || line.section == page_section::extras;
     const bool solution = any_section ? line.section == page_section::roots : true;
     if (!solution && line.section != page_section::steps) return;
-    text.clear();
-    append_plain_inline(page, line.begin, line.end, text);
-    const std::string_view trimmed = trim_space(text);
-    if (trimmed.empty()) return;
-    std::string& to = solution ? out : steps;
-    if (to.size() > (solution ? solution_start : steps_start)) to += ',';
-    append_json_string(trimmed, to);
+    if (solution) {
+      append_plain_element(page, line.begin, line.end, solution_start, out);
+    } else {
+      append_plain_element(page, line.begin, line.end, steps_start, steps);
+    }
   });
   out += ']';
   steps += ']';
@@ -110,22 +153,19 @@ void append_extras(std::span<const piece> page, std::string& out) {
       {"vieta", page_section::vieta},
   }};
   out += ",\"extras\":{"sv;
-  std::string text;
   for (std::size_t k = 0; k < parts.size(); ++k) {
     if (k > 0) out += ',';
     append_json_string(parts[k].first, out);
     out += ":["sv;
+    const std::size_t array_start = out.size();
     bool heading = true;
-    bool first = true;
     for_each_line(page, [&](const piece_line& line) {
       if (line.section != parts[k].second) return;
-      text.clear();
-      append_plain_inline(page, line.begin, line.end, text);
-      const std::string_view trimmed = trim_space(text);
-      if (trimmed.empty()) return;
-      if (std::exchange(heading, false)) return;
-      if (!std::exchange(first, false)) out += ',';
-      append_json_string(trimmed, out);
+      // The part's first line is its heading: printed to be told from an empty line, then
+      // taken back.
+      const std::size_t before = out.size();
+      if (!append_plain_element(page, line.begin, line.end, array_start, out)) return;
+      if (std::exchange(heading, false)) out.resize(before);
     });
     out += ']';
   }
@@ -160,12 +200,7 @@ void append_json_string(std::string_view text, std::string& out) {
 
 void append_json(const json_solve& solve, std::string& out) {
   out += "{\"equation\":"sv;
-  const std::string equation = plain(solve.entered);
-  if (equation.empty()) {
-    out += "null"sv;
-  } else {
-    append_json_string(equation, out);
-  }
+  append_plain_or_null(solve.entered, out);
   out += ",\"form\":"sv;
   out += std::to_string(solve.form);
   out += solve.fractions ? ",\"mode\":\"fractions\"" : ",\"mode\":\"decimals\"";
@@ -202,11 +237,12 @@ void append_json(const json_solve& solve, std::string& out) {
     if (!first) out += ',';
     first = false;
     out += "{\"name\":"sv;
-    append_json_string(plain(root.name), out);
+    append_plain_string(root.name, out);
     out += ",\"text\":"sv;
-    append_json_string(plain(root.value), out);
+    append_plain_string(root.value, out);
     out += ",\"latex\":"sv;
-    std::string latex;
+    std::string& latex = scratch().text;
+    latex.clear();
     append_latex_inline(root.value, 0, root.value.size(), latex);
     append_json_string(trim_space(latex), out);
     out += ",\"re\":"sv;
@@ -216,7 +252,8 @@ void append_json(const json_solve& solve, std::string& out) {
     out += '}';
   }
   out += "],\"solution\":"sv;
-  std::string steps = ",\"steps\":";
+  std::string& steps = scratch().steps;
+  steps.assign(",\"steps\":"sv);
   const bool has_extras = append_line_arrays(solve.page, out, steps);
   out += steps;
   // Without the section after the steps the key is left out.

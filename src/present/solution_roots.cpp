@@ -1,5 +1,6 @@
 #include "present/solution_roots.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string_view>
@@ -152,6 +153,9 @@ std::optional<position> find_char(std::span<const piece> p, position from, std::
 // The pieces from `from` up to `to`, the text pieces at either end cut there.
 std::vector<piece> copy_between(std::span<const piece> p, position from, position to) {
   std::vector<piece> out;
+  // One allocation: at most the pieces between the two positions.
+  const std::size_t last = std::min(to.piece, p.size());
+  out.reserve(last - std::min(from.piece, last) + 1);
   for (std::size_t i = from.piece; i <= to.piece && i < p.size(); ++i) {
     piece q = p[i];
     if (q.kind == piece_kind::text) {
