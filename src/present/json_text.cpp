@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,10 @@ using namespace std::string_view_literals;
 namespace {
 
 // The bytes a JSON string escapes: the quote, the backslash and the control characters.
-constexpr std::array<bool, 256> escaped = [] {
-  std::array<bool, 256> table{};
-  for (std::size_t b = 0; b < 0x20; ++b) table[b] = true;
-  table[0x7F] = table['"'] = table['\\'] = true;
+constexpr std::array<std::uint8_t, 256> escaped = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (std::size_t b = 0; b < 0x20; ++b) table[b] = 1;
+  table[0x7F] = table['"'] = table['\\'] = 1;
   return table;
 }();
 
@@ -34,7 +35,7 @@ std::size_t next_to_escape(std::string_view text, std::size_t i) {
   for (; i + 4 <= text.size(); i += 4) {
     if ((at(i) | at(i + 1) | at(i + 2) | at(i + 3)) != 0) break;
   }
-  while (i < text.size() && !at(i)) ++i;
+  while (i < text.size() && at(i) == 0) ++i;
   return i;
 }
 
