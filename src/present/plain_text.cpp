@@ -282,4 +282,16 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
   });
 }
 
+std::string first_plain_line(std::span<const piece> pieces) {
+  std::string first_line;
+  std::string text;
+  for_each_line(pieces, [&](const piece_line& line) {
+    if (!first_line.empty()) return;
+    text.clear();
+    append_plain_inline(pieces, line.begin, line.end, text);
+    first_line = trim_space(text);
+  });
+  return first_line;
+}
+
 }  // namespace zetra

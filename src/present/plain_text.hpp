@@ -25,4 +25,8 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 /// (cyan).
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out);
 
+/// The first line of `pieces` with visible text, as plain text, trimmed (on a page: the entered
+/// equation); empty when there is none.
+std::string first_plain_line(std::span<const piece> pieces);
+
 }  // namespace zetra

@@ -23,7 +23,6 @@
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
 #include "present/solution_reader.hpp"
-#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -140,13 +139,7 @@ bool qt_result_menu::write_html(const QString& path) const {
 QString qt_result_menu::file_name(const QString& extension) const {
   std::vector<piece> pieces;
   read_solution(document_(), pieces);
-  std::string first_line;
-  for_each_line(pieces, [&](const piece_line& line) {
-    if (!first_line.empty()) return;
-    std::string text;
-    append_plain_inline(pieces, line.begin, line.end, text);
-    first_line = trim_space(text);
-  });
+  const std::string first_line = first_plain_line(pieces);
   QString name = QString::fromStdString(first_line).left(80).trimmed();
   for (QChar& c : name) {
     if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
