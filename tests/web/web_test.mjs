@@ -2,11 +2,12 @@
 // emulation at a phone's landscape and upright sizes and at a tablet's. It checks the start-up,
 // the solve (the page in the result view byte for byte the page zetra-solve prints), the entry
 // rules, the history, the settings and their survival of a reload, typing without a rebuild,
-// and the start and the solve offline; it writes a screenshot of each size and the figures
+// the result view's menu (right click and long press, the clipboard, printing), and the start
+// and the solve offline; it writes a screenshot of each size and the figures
 // (module size, start-up and solve times, memory) to the build folder.
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -198,6 +199,7 @@ async function main() {
         await session.detach();
       });
 
+      if (size.name !== 'phone-landscape') await resultMenu(page, context, size, server);
       if (size.name === 'phone-landscape') await interactions(page, size, server);
       if (size.name === 'tablet') {
         await extras(page, size);
@@ -345,6 +347,117 @@ async function interactions(page, size) {
     expect(await page.$(named('btn_ok')), 'still on the settings screen');
     await page.keyboard.press('Escape');
     await waitForMainScreen(page);
+  });
+}
+
+// What zetra-solve prints for the default entry as the screens show it (with the section
+// after the steps).
+function expectedOutput(format) {
+  return execFileSync(zetraSolve, ['--extras', '--output', format, '--language', 'en', '--'], {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+}
+
+const menuLabels = ['Copy', 'Copy as LaTeX', 'Save as PDF…', 'Print…', 'Save as HTML…'];
+
+async function openMenuLabels(page) {
+  await page.waitForSelector('.z-menu:not([hidden])', { timeout: 5000 });
+  return page.$$eval('.z-menu:not([hidden]) .z-menu-item', (items) => items.map((i) => i.textContent));
+}
+
+async function pickInMenu(page, label) {
+  const index = menuLabels.indexOf(label);
+  await page.tap(`.z-menu:not([hidden]) .z-menu-item:nth-child(${index + 1})`);
+  await page.waitForSelector('.z-menu[hidden]', { timeout: 5000 });
+}
+
+// The result view's context menu on the solved default entry: a right click and a long press
+// open it; Copy and Copy as LaTeX put what zetra-solve prints on the clipboard; Print… and Save
+// as PDF… call the frame's print; Escape and a touch outside close it.
+async function resultMenu(page, context, size, server) {
+  await context.overridePermissions(new URL(server.url).origin,
+                                    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const view = await page.$(named('result_webview'));
+  const box = await view.boundingBox();
+  const inside = { x: box.x + box.width / 2, y: box.y + Math.min(60, box.height / 2) };
+  const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+
+  await check(`${size.name}: a right click on the result view opens its menu; Copy copies the text`, async () => {
+    await page.bringToFront();
+    await page.mouse.click(inside.x, inside.y, { button: 'right' });
+    expectEqual((await openMenuLabels(page)).join(' | '), menuLabels.join(' | '), 'the menu');
+    await page.screenshot({ path: join(output, `${size.name}-result-menu.png`) });
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await pickInMenu(page, 'Copy');
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '', { timeout: 5000 });
+    expectEqual(await clipboard(), expectedOutput('text'), 'the clipboard after Copy');
+    // The page's HTML beside the text, its style sheet written into the elements.
+    const html = await page.evaluate(async () => {
+      const item = (await navigator.clipboard.read()).find((i) => i.types.includes('text/html'));
+      return item ? (await item.getType('text/html')).text() : '';
+    });
+    expect(html.includes('<div class="fraction" style="'), 'the HTML copied with the text');
+  });
+
+  await check(`${size.name}: a long press opens the menu; Copy as LaTeX copies the LaTeX`, async () => {
+    await page.touchscreen.touchStart(inside.x, inside.y);
+    await new Promise((done) => setTimeout(done, 800));
+    await page.touchscreen.touchEnd();
+    expectEqual((await openMenuLabels(page)).length, menuLabels.length, 'items in the menu');
+    await page.screenshot({ path: join(output, `${size.name}-result-menu-long-press.png`) });
+    await pickInMenu(page, 'Copy as LaTeX');
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()).startsWith('\\begin'),
+                               { timeout: 5000 });
+    expectEqual(await clipboard(), expectedOutput('latex'), 'the clipboard after Copy as LaTeX');
+  });
+
+  await check(`${size.name}: Print… and Save as PDF… print the frame; Escape and a touch outside close the menu`, async () => {
+    // The frame keeps its origin, so this page can stand in for the browser's print dialog.
+    await page.evaluate((selector) => {
+      window.zetraPrints = 0;
+      document.querySelector(selector).contentWindow.print = () => { window.zetraPrints += 1; };
+    }, named('result_webview'));
+    for (const label of ['Print…', 'Save as PDF…']) {
+      await page.mouse.click(inside.x, inside.y, { button: 'right' });
+      await openMenuLabels(page);
+      await pickInMenu(page, label);
+    }
+    expectEqual(await page.evaluate(() => window.zetraPrints), 2, 'calls of the frame\'s print');
+    await page.mouse.click(inside.x, inside.y, { button: 'right' });
+    await openMenuLabels(page);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('.z-menu[hidden]', { timeout: 5000 });
+    expect(await page.$(named('btn_solve2')), 'Escape closes the menu and stays on the main screen');
+    await page.mouse.click(inside.x, inside.y, { button: 'right' });
+    await openMenuLabels(page);
+    await page.mouse.click(box.x + 5, box.y + 5);  // the view, left of the menu
+    await page.waitForSelector('.z-menu[hidden]', { timeout: 5000 });
+  });
+
+  await check(`${size.name}: Save as HTML… downloads the page shown, named after the equation`, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'zetra-download-'));
+    // The downloads go to the folder while the session that asked for it lasts.
+    const session = await page.browser().target().createCDPSession();
+    try {
+      await session.send('Browser.setDownloadBehavior', {
+        behavior: 'allow', downloadPath: folder,
+        ...(context.id ? { browserContextId: context.id } : {}),
+      });
+      await page.mouse.click(inside.x, inside.y, { button: 'right' });
+      await openMenuLabels(page);
+      await pickInMenu(page, 'Save as HTML…');
+      const name = '−2.5x² − 10x + 5.2 = 0.html';
+      const started = Date.now();
+      while (!readdirSync(folder).includes(name) && Date.now() - started < 5000) {
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      expectEqual(readdirSync(folder).join(' | '), name, 'the files downloaded');
+      expectEqual(readFileSync(join(folder, name), 'utf8'), await shownPage(page), 'the file');
+    } finally {
+      await session.detach();
+      rmSync(folder, { recursive: true, force: true });
+    }
   });
 }
 

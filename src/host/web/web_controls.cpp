@@ -418,12 +418,33 @@ void web_triangle::event(int what, int) {
 }
 
 web_html_view::web_html_view(int id, std::string_view name, std::string_view role)
-    : web_of(kind_view, id, name, role) {
+    : web_of(kind_view, id, name, role), menu_(id) {
   zetra_views_set_attached(id_, 0);  // a new view is detached and empty
 }
 
 void web_html_view::load(std::string_view document) {
+  menu_.set_document(document);
   zetra_views_load(id_, document.data(), static_cast<int>(document.size()));
+}
+
+void web_html_view::set_menu_labels(const std::vector<std::string>& labels) {
+  menu_.set_labels(labels);
+}
+
+void web_html_view::event(int what, int value) {
+  switch (what) {
+    case view_menu:
+      menu_.request(value & 0xFFFF, value >> 16);
+      break;
+    case view_command:
+      menu_.pick(value);
+      break;
+    case view_dismiss:
+      menu_.dismiss();
+      break;
+    default:
+      break;
+  }
 }
 
 void web_html_view::attach(const rect& box) {
@@ -432,6 +453,7 @@ void web_html_view::attach(const rect& box) {
 }
 
 void web_html_view::detach() {
+  menu_.dismiss();
   zetra_views_set_attached(id_, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/controls.hpp"
 #include "host/web/web_imports.hpp"
+#include "host/web/web_result_menu.hpp"
 
 namespace zetra {
 
@@ -253,12 +254,15 @@ class web_html_view final : public web_of<html_view> {
   void load(std::string_view document) override;
   void attach(const rect& box) override;
   void detach() override;
-  /// The frame is sandboxed without scripts, so its menu is the browser's own (copy, print):
-  /// the labels are kept, no menu of this host's shows them.
-  void set_menu_labels(const std::vector<std::string>& labels) override { menu_labels_ = labels; }
+  /// The frame runs no script; the page reports the right click or long press on it, and the
+  /// menu is the host's own (web_result_menu).
+  void set_menu_labels(const std::vector<std::string>& labels) override;
+  void event(int what, int value) override;
+
+  const web_result_menu& menu() const { return menu_; }
 
  private:
-  std::vector<std::string> menu_labels_;
+  web_result_menu menu_;
 };
 
 }  // namespace zetra

@@ -96,9 +96,26 @@ void zetra_shapes_set_line(int id, int x1, int y1, int x2, int y2, int thickness
 ZETRA_IMPORT(zetra_shapes_set_triangle)
 void zetra_shapes_set_triangle(int id, int ax, int ay, int bx, int by, int cx, int cy, int rgb);
 
-// views: the result view, a sandboxed frame without scripts.
+// views: the result view, a sandboxed frame without scripts, and its context menu. The page
+// reports a right click or a long press on the view (view_menu), a pick in the open menu
+// (view_command) and a touch or Escape outside it (view_dismiss).
 ZETRA_IMPORT(zetra_views_load) void zetra_views_load(int id, const char* html, int html_length);
 ZETRA_IMPORT(zetra_views_set_attached) void zetra_views_set_attached(int id, int attached);
+/// The menu's labels, each ended by a line feed.
+ZETRA_IMPORT(zetra_views_set_menu_labels)
+void zetra_views_set_menu_labels(int id, const char* labels, int labels_length);
+/// Shows the menu (open 1) at (x, y) in CSS pixels of the display, kept inside it, or hides it.
+ZETRA_IMPORT(zetra_views_show_menu) void zetra_views_show_menu(int id, int open, int x, int y);
+/// Puts `text` on the clipboard, with `html` beside it where the browser takes both (an empty
+/// html: the text alone).
+ZETRA_IMPORT(zetra_views_copy)
+void zetra_views_copy(int id, const char* text, int text_length, const char* html, int html_length);
+/// The browser's printing of the document the view shows.
+ZETRA_IMPORT(zetra_views_print) void zetra_views_print(int id);
+/// Offers `document` as a download named `name`.
+ZETRA_IMPORT(zetra_views_save)
+void zetra_views_save(int id, const char* name, int name_length, const char* document,
+                      int document_length);
 
 // timers: one-shot timers and the millisecond clock.
 ZETRA_IMPORT(zetra_timers_listen) void zetra_timers_listen(zetra_tick_callback on_tick);
@@ -142,6 +159,9 @@ enum web_event : int {
   field_submit = 4,
   list_row = 5,      ///< the value is the row tapped in the open popup
   list_dismiss = 6,  ///< a touch outside the open popup
+  view_menu = 7,     ///< the menu is asked for; the value is x + 65536 * y
+  view_command = 8,  ///< the value is the command picked in the open menu
+  view_dismiss = 9,  ///< a touch or Escape outside the open menu
 };
 
 /// The keys the page reports.
