@@ -1,6 +1,7 @@
 #include "present/plain_text.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,27 +19,20 @@ constexpr std::size_t max_gap = 3;  // blanks a run of fixed blanks shrinks to
 constexpr std::string_view error_colour = "#e51b16";
 constexpr std::string_view result_colour = "#00688b";
 
-// An operator, a blank or a relation at the start of `rest`, whose first byte is c.
-bool breaks_term(char c, std::string_view rest) {
-  switch (c) {
-    case ' ':
-    case '+':
-    case '*':
-    case '/':
-    case ':':
-    case '=':
-    case '<':
-    case '>':
-    case '|':
-      return true;
-    case '\xE2':
-      return rest.starts_with(minus_sign);
-    case '\xC2':
-      return rest.starts_with("\u00B1");
-    default:
-      return false;
+// What a byte means to is_single_term: most bytes nothing; a few break a term (an operator, a
+// blank or a relation); "(" and ")" nest; the first byte of "−" and "±" breaks a term when one
+// of them starts there.
+enum class term_byte : std::uint8_t { plain, breaks, open, close, maybe_sign };
+constexpr std::array<term_byte, 256> term_bytes = [] {
+  std::array<term_byte, 256> table{};
+  for (const char c : std::string_view(" +*/:=<>|")) {
+    table[static_cast<unsigned char>(c)] = term_byte::breaks;
   }
-}
+  table['('] = term_byte::open;
+  table[')'] = term_byte::close;
+  table[0xE2] = table[0xC2] = term_byte::maybe_sign;
+  return table;
+}();
 
 // One term that needs no parentheses as a numerator (signed) or denominator (unsigned): no blank
 // and no operator outside parentheses ("−2", "2√38", "√(2*3)", "(−50)").
@@ -46,13 +40,24 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
   if (sign_allowed && s.starts_with(minus_sign)) s.remove_prefix(minus_sign.size());
   int depth = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      --depth;
-    } else if (depth == 0 && breaks_term(c, s.substr(i))) {
-      return false;
+    switch (term_bytes[static_cast<unsigned char>(s[i])]) {
+      case term_byte::plain:
+        break;
+      case term_byte::open:
+        ++depth;
+        break;
+      case term_byte::close:
+        --depth;
+        break;
+      case term_byte::breaks:
+        if (depth == 0) return false;
+        break;
+      case term_byte::maybe_sign:
+        if (depth == 0 &&
+            (s.substr(i).starts_with(minus_sign) || s.substr(i).starts_with("\u00B1"))) {
+          return false;
+        }
+        break;
     }
   }
   return depth == 0;

@@ -512,11 +512,16 @@ class reader {
   // The index in `fragments` of the one `rest` starts with, or -1: told apart by a byte or two,
   // then compared once.
   static int fragment_at(std::string_view rest) {
-    // Away from the end of the text (nearly always) the bytes are read without a bounds check.
-    const bool far_from_end = rest.size() > longest_fragment;
-    const auto at = [&rest, far_from_end](std::size_t k) {
-      return far_from_end || k < rest.size() ? rest[k] : '\0';
-    };
+    // Away from the end of the text (nearly always) the bytes are read in place; near it, from
+    // a copy padded with zeros.
+    std::array<char, longest_fragment + 1> padded;
+    const char* p = rest.data();
+    if (rest.size() <= longest_fragment) {
+      padded.fill('\0');
+      std::memcpy(padded.data(), rest.data(), rest.size());
+      p = padded.data();
+    }
+    const auto at = [p](std::size_t k) { return p[k]; };
     int k = -1;
     switch (at(1)) {
       case 'b':
@@ -599,6 +604,11 @@ class reader {
   std::size_t on_angle(std::size_t i) {
     std::size_t next = 0;
     if (on_fragment(i, next)) return next;
+    return on_tag(i);
+  }
+
+  // Any other tag: read whole. Kept out of on_angle, whose fragments are the common case.
+  [[gnu::noinline]] std::size_t on_tag(std::size_t i) {
     const std::string_view rest = s_.substr(i);
     const std::optional<tag> t = read_tag(rest);
     if (!t) {
