@@ -67,12 +67,13 @@ struct piece {
   std::string_view text;
 };
 
-/// Reads `body` into `out` (cleared first); a whole page reads as its body, the head left out. Built-up fractions, mixed numbers, roots, sub- and
-/// superscripts, messages and the page's sections come out as their own pieces; every "-" of the
-/// solver's step texts is the minus sign, while a "-" inside a message is text. The pieces
-/// always nest: every open piece has its close (a fraction its fraction_over) even where the
-/// text breaks off, constructs nested deeper than 32 levels read as their contents, and
-/// unknown tags are left out. The pieces refer to `body`, which must outlive them.
+/// Reads `body` into `out` (cleared first); a whole page reads as its body, the head left out.
+/// Built-up fractions, mixed numbers, roots, sub- and superscripts, messages and the page's
+/// sections come out as their own pieces; every "-" of the solver's step texts is the minus sign,
+/// while a "-" inside a message is text. The pieces always nest: every open piece has its close (a
+/// fraction its fraction_over) even where the text breaks off, constructs nested deeper than 32
+/// levels read as their contents, and unknown tags are left out. The pieces refer to `body`, which
+/// must outlive them.
 void read_solution(std::string_view body, std::vector<piece>& out);
 
 /// The UTF-8 bytes of code point `cp` (a character piece's), appended to `out`.
@@ -109,6 +110,12 @@ void for_each_line(std::span<const piece> pieces, Line line) {
   current.colour = in_force();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const piece& p = pieces[i];
+    // Most pieces are none of the four kinds looked for: one test passes them.
+    constexpr auto bit = [](piece_kind k) { return std::uint32_t{1} << static_cast<unsigned>(k); };
+    constexpr std::uint32_t looked_for = bit(piece_kind::line_end) | bit(piece_kind::section) |
+                                         bit(piece_kind::message_open) |
+                                         bit(piece_kind::message_close);
+    if ((bit(p.kind) & looked_for) == 0) continue;
     if (p.kind == piece_kind::line_end || p.kind == piece_kind::section) {
       current.end = i;
       line(current);
