@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "i18n/catalogue.hpp"
 #include "i18n/languages.hpp"
 #include "present/characters.hpp"
 
@@ -22,14 +21,14 @@ bool all_digits(std::string_view text) {
 
 int language_from_option(std::string_view value) {
   if (all_digits(value)) {
-    std::string_view digits = value;
-    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    // At most two significant digits can name an index; longer numbers never fit in 0..17.
-    if (digits.size() <= 2) {
-      int number = 0;
-      for (const char c : digits) number = number * 10 + (c - '0');
-      if (number < mg_language_number) return number;
+    // Leading zeros add nothing; once the number reaches the language count no later digit
+    // brings it back, so it stops there and long numbers cannot overflow.
+    int number = 0;
+    for (const char c : value) {
+      number = number * 10 + (c - '0');
+      if (number >= mg_language_number) break;
     }
+    if (number < mg_language_number) return number;
   }
   return language_from_device_code(value);
 }

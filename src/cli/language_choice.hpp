@@ -5,9 +5,9 @@
 
 namespace zetra {
 
-/// The language index a --language value selects: ASCII digits whose value is 0..17 are the
-/// index itself ("007" is 7); any other text ("18", "de", "de_DE", "") is a device language code,
-/// chosen by exact match as at start-up (language_from_device_code).
+/// The language index a --language value selects: ASCII digits whose value is a language index
+/// are the index itself ("007" is 7); any other text (the language count, "de", "de_DE", "") is
+/// a device language code, chosen by exact match as at start-up (language_from_device_code).
 int language_from_option(std::string_view value);
 
 /// The default language of the tool: the device language code the locale environment names

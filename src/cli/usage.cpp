@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/output_formats.hpp"
+#include "i18n/languages.hpp"
 #include "zetra_version.hpp"
 
 namespace zetra {
@@ -37,7 +38,9 @@ Options:
   --signs S      one "+" or "-" per sign between the rows: two in form 1, one in the
                  other forms; a "-" negates the row after it; default with cells all "+"
                  (the cells carry their signs), without cells the default entry's "-+"
-  --language L   0..17: a language index; any other text: a language code such as en, de,
+  --language L   0..)" +
+         std::to_string(mg_language_number - 1) +
+         R"(: a language index; any other text: a language code such as en, de,
                  fr, ja, zh, nb (exact match, anything unknown is English); default: the
                  first known language of LANGUAGE, else the language part of LC_ALL,
                  LC_MESSAGES or LANG (first one set), else English

@@ -1,20 +1,23 @@
-// The message catalogue: 28 messages in 18 languages and the language list of the settings
-// screen. The start-up choice of the language is in i18n/languages.hpp.
+// The message catalogue: every message in every language of i18n/languages.hpp, and the
+// language list of the settings screen. The start-up choice of the language is in
+// i18n/languages.hpp too.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "i18n/languages.hpp"
 #include "i18n/message_ids.hpp"
 
 namespace zetra {
 
-inline constexpr int mg_language_number = 18;
+/// One language's messages, by message number, named by the language's code.
+using message_block = text_block<message_count>;
 
 /// ma_mg_message[language][message]: every text exactly as shown or written, trailing blanks
 /// and colour wrappers included.
-extern const std::array<std::array<std::string_view, message_count>, mg_language_number>
-    ma_mg_message;
+extern const std::array<message_block, mg_language_number> ma_mg_message;
 
 /// Message `id` in `language`; both must be in range (callers keep them so). Outside the
 /// range it gives an empty text.

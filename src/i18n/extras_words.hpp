@@ -1,5 +1,5 @@
 // The words of the section after the worked solution (graph, vertex form, factored form,
-// Vieta's formulas) in the 18 languages of the catalogue. Formulas and numbers need no words;
+// Vieta's formulas) in every language of the catalogue. Formulas and numbers need no words;
 // these are the headings and the graph's vertex label.
 #pragma once
 
@@ -14,7 +14,7 @@ enum class extras_word {
   vertex_label,
 };
 
-/// The word in `language` (0..17); English outside that range.
+/// The word in `language` (an index of language_records); English outside them.
 std::string_view extras_text(int language, extras_word word);
 
 }  // namespace zetra

@@ -4,30 +4,7 @@
 
 namespace zetra {
 
-const std::array<language_record, mg_language_number> language_records = {{
-    {"cs", {"cs", "cz"}},
-    {"en", {"en"}},
-    {"ru", {"ru"}},
-    {"de", {"de"}},
-    {"fr", {"fr"}},
-    {"es", {"es"}},
-    {"pt", {"pt"}},
-    {"da", {"da"}},
-    {"nl", {"nl"}},
-    {"it", {"it"}},
-    {"fi", {"fi"}},
-    {"el", {"el"}},
-    {"tr", {"tr"}},
-    {"ja", {"ja"}},
-    {"ko", {"ko"}},
-    {"no", {"no", "nb", "nn"}},
-    {"sv", {"sv"}},
-    {"zh", {"zh"}},
-}};
-
 namespace {
-
-constexpr int english = 1;
 
 // -1 when no record lists the code.
 int listed_language(std::string_view code) {
@@ -48,7 +25,7 @@ bool is_c_locale(std::string_view language_part) {
 
 int language_from_device_code(std::string_view code) {
   const int listed = listed_language(code);
-  return listed < 0 ? english : listed;
+  return listed < 0 ? fallback_language : listed;
 }
 
 std::string_view locale_language(std::string_view locale) {

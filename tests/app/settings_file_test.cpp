@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/settings_file.hpp"
+#include "i18n/languages.hpp"
 
 namespace zetra {
 namespace {
@@ -78,8 +79,11 @@ TEST(ReadSettingsText, TakesThemeLanguageAndForm) {
       {"negative theme keeps its value", "btncolor_-1_1;", 1, 5, 1},
       {"language out of range keeps detected", "mg_language_40;", 1, 5, 1},
       {"negative language keeps detected", "mg_language_-3;", 1, 5, 1},
-      {"language 18 is out of range", "mg_language_18;", 1, 5, 1},
-      {"limits of the ranges", "btncolor_6_1;mg_language_17;", 6, 17, 1},
+      {"the language count is out of range",
+       "mg_language_" + std::to_string(mg_language_number) + ";", 1, 5, 1},
+      {"limits of the ranges",
+       "btncolor_6_1;mg_language_" + std::to_string(mg_language_number - 1) + ";", 6,
+       mg_language_number - 1, 1},
       {"any form is taken", "mg_format_7;", 1, 5, 7},
       {"negative form is taken", "mg_format_-2;", 1, 5, -2},
       {"huge form wraps", "mg_format_4294967299;", 1, 5, 3},

@@ -2,25 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/languages.hpp"
+
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zetra {
 namespace {
 
-TEST(LanguageFromOption, DigitsUpTo17AreAnIndexAnythingElseADeviceCode) {
+TEST(LanguageFromOption, DigitsOfALanguageIndexAreTheIndexAnythingElseADeviceCode) {
   struct row {
-    std::string_view value;
+    std::string value;
     int language;
   };
+  const int last = mg_language_number - 1;
   const std::vector<row> rows = {
-      {"0", 0},   {"17", 17},
-      {"007", 7}, {"0000000000000000000016", 16},
-      {"18", 1},  {"99999999999999999999999", 1},
-      {"-1", 1},  {"de", 3},
-      {"cz", 0},  {"cs", 0},
-      {"zh", 17}, {"de_DE", 1},
-      {"DE", 1},  {"", 1},
+      {"0", 0},
+      {std::to_string(last), last},
+      {"007", 7},
+      {"0000000000000000000016", 16},
+      {std::to_string(mg_language_number), 1},  // one past the last index: a device code
+      {std::to_string(mg_language_number) + "0", 1},
+      {"99999999999999999999999", 1},
+      {"-1", 1},
+      {"de", 3},
+      {"cz", 0},
+      {"cs", 0},
+      {"zh", 17},
+      {"de_DE", 1},
+      {"DE", 1},
+      {"", 1},
       {" de", 1},
   };
   for (const row& r : rows) {

@@ -2,7 +2,8 @@
 // of values taken from the bytes read back.
 //
 // The whole input is the file. Its first 14 bytes also give the values written: byte 0 the
-// theme (modulo 7), byte 1 the language (modulo 18), bytes 2-5, 6-9 and 10-13 the form, the
+// theme (modulo 7), byte 1 the language (modulo the number of
+// languages), bytes 2-5, 6-9 and 10-13 the form, the
 // second theme number and the entry mode as little-endian 32-bit integers.
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,8 @@ void check_read(std::string_view text, const settings_values& start) {
   read_settings_text(text, v);
   const std::string shown(text.substr(0, 200));
   require(v.mg_bgcolor >= 0 && v.mg_bgcolor < theme_count, "the theme left 0..6", shown);
-  require(v.mg_language >= 0 && v.mg_language < mg_language_number, "the language left 0..17",
-          shown);
+  require(v.mg_language >= 0 && v.mg_language < mg_language_number,
+          "the language left the languages", shown);
   require(v.mg_format2 == start.mg_format2, "reading changed the entry mode", shown);
   require(v.mg_textcolor == start.mg_textcolor, "reading changed the second theme number", shown);
   if (text.find("btncolor_") == std::string_view::npos) {

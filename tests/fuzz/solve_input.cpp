@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "i18n/languages.hpp"
+
 namespace zetra::fuzz {
 
 namespace {
@@ -73,8 +75,8 @@ std::vector<solve_record> read_solve_records(std::string_view data) {
     solve_record r;
     r.control = in.byte();
     const unsigned char language = in.byte();
-    r.language = language % 18;
-    r.history_fill = language / 18 * 2;
+    r.language = language % mg_language_number;
+    r.history_fill = language / mg_language_number * 2;
     if (r.has(flag_wide)) {
       r.form = in.int32();
       r.mode = in.int32();

@@ -2,9 +2,10 @@
 //
 //   input   := record (0x00 record)*
 //   record  := control language form [mode limit] cells
-//   language := 1 byte: the language is its value modulo 18; its value divided by 18, twice over,
-//              is how many entries the history gets before the solve (so that few records
-//              reach the history's bound of 25)
+//   language := 1 byte: the language is its value modulo the number of languages (18 today,
+//              as make_seeds.py writes its seeds); its value divided by that number, twice
+//              over, is how many entries the history gets before the solve (so that few
+//              records reach the history's bound of 25)
 //   form    := 1 signed byte, or with flag_wide 4 bytes little-endian (any int)
 //   mode    := with flag_wide only: 4 bytes little-endian (0 fractions, any other decimals)
 //   limit   := with flag_wide only: 1 byte, the most characters of a cell (0 stands for 7); the
@@ -43,8 +44,8 @@ inline constexpr std::size_t max_records = 4;
 
 struct solve_record {
   unsigned control = 0;
-  int language = 0;       ///< 0..17: the language byte modulo 18
-  int history_fill = 0;   ///< entries added to the history before the solve: 0, 2, .. 28
+  int language = 0;      ///< the language byte modulo the number of languages
+  int history_fill = 0;  ///< entries added to the history before the solve: 0, 2, .. 28
   int form = 1;
   int mode = mode_fractions;
   std::size_t cell_limit = 7;  ///< the most characters of a screen cell

@@ -177,8 +177,6 @@ TEST(Catalogue, ColourWrappers) {
 }
 
 TEST(Catalogue, Addresses) {
-  const std::string_view codes[] = {"cs", "en", "ru", "de", "fr", "es", "pt", "da", "nl",
-                                    "it", "fi", "el", "tr", "ja", "ko", "no", "sv", "zh"};
   std::set<std::string_view> terms;
   std::set<std::string_view> pages;
   for (int language = 0; language < mg_language_number; ++language) {
@@ -190,11 +188,12 @@ TEST(Catalogue, Addresses) {
     terms.insert(message(language, msg::terms_address));
     const std::string_view page = message(language, msg::app_page);
     EXPECT_EQ(page.substr(0, 26), "https://www.zetra.example/");
-    EXPECT_EQ(page.substr(26, 3), std::string(codes[language]) + "/");
+    EXPECT_EQ(page.substr(26, 3),
+              std::string(language_records[static_cast<std::size_t>(language)].code) + "/");
     pages.insert(page);
   }
   EXPECT_EQ(terms.size(), 2u);
-  EXPECT_EQ(pages.size(), 18u);
+  EXPECT_EQ(pages.size(), language_records.size());
 }
 
 TEST(Catalogue, ProductTitlesAndRightsNotice) {
@@ -214,7 +213,7 @@ TEST(Catalogue, ProductTitlesAndRightsNotice) {
     EXPECT_FALSE(second_line.empty());
     EXPECT_EQ(second_line.find_first_of("<>&"), std::string_view::npos);
   }
-  EXPECT_EQ(titles.size(), 18u);  // translated, not copied
+  EXPECT_EQ(titles.size(), language_records.size());  // translated, not copied
   EXPECT_EQ(message(1, msg::title), "Zetra Quadratic Equations ");
   EXPECT_EQ(message(1, msg::rights_notice), "&copy; 2026 Zetra<br>All rights reserved.");
   EXPECT_EQ(message(3, msg::rights_notice), "&copy; 2026 Zetra<br>Alle Rechte vorbehalten.");
@@ -256,17 +255,17 @@ TEST(Catalogue, MessageOutsideTheTableIsEmpty) {
 }
 
 TEST(Languages, DropDownList) {
-  const language_item expected[] = {
-      {"Čeština", "0"},    {"English", "1"},   {"Русский", "2"},   {"Deutsch", "3"},
-      {"Français", "4"},   {"Español", "5"},   {"Português", "6"}, {"Dansk", "7"},
-      {"Nederlands", "8"}, {"Italiano", "9"},  {"Suomi", "10"},    {"Ελληνικά", "11"},
-      {"Türkçe", "12"},    {"日本語 ", "13"},  {"한국어 ", "14"},  {"Norsk (bokmål)", "15"},
-      {"Svenska", "16"},   {"简体中文", "17"},
+  // The labels as the list shows them, trailing blanks included; the data is the index.
+  const std::string_view labels[] = {
+      "Čeština",   "English", "Русский",    "Deutsch",        "Français", "Español",
+      "Português", "Dansk",   "Nederlands", "Italiano",       "Suomi",    "Ελληνικά",
+      "Türkçe",    "日本語 ", "한국어 ",    "Norsk (bokmål)", "Svenska",  "简体中文",
   };
-  for (int i = 0; i < mg_language_number; ++i) {
+  ASSERT_EQ(std::size(labels), mg_lang_data.size());
+  for (std::size_t i = 0; i < mg_lang_data.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(mg_lang_data[i].label, expected[i].label);
-    EXPECT_EQ(mg_lang_data[i].data, expected[i].data);
+    EXPECT_EQ(mg_lang_data[i].label, labels[i]);
+    EXPECT_EQ(mg_lang_data[i].data, std::to_string(i));  // not a fixed-width "07"
   }
 }
 

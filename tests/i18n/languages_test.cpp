@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace zetra {
 namespace {
@@ -21,6 +24,34 @@ TEST(LanguageRecords, EachListsItsOwnCodeFirstAndNoDeviceCodeTwice) {
       }
     }
   }
+}
+
+// The check every table of texts passes at compile time, here on tables that break it.
+TEST(OneBlockPerLanguage, FailsForAMissingExtraOrMisplacedBlock) {
+  struct block {
+    std::string_view code;
+  };
+  constexpr std::size_t n = language_records.size();
+  std::array<block, n> in_order{};
+  for (std::size_t i = 0; i < n; ++i) in_order[i].code = language_records[i].code;
+  EXPECT_TRUE(one_block_per_language(in_order));
+
+  std::array<block, n - 1> one_missing{};
+  for (std::size_t i = 0; i + 1 < n; ++i) one_missing[i] = in_order[i];
+  EXPECT_FALSE(one_block_per_language(one_missing));
+
+  std::array<block, n + 1> one_extra{};
+  for (std::size_t i = 0; i < n; ++i) one_extra[i] = in_order[i];
+  one_extra[n].code = "xx";
+  EXPECT_FALSE(one_block_per_language(one_extra));
+
+  std::array<block, n> swapped = in_order;
+  std::swap(swapped[3], swapped[4]);
+  EXPECT_FALSE(one_block_per_language(swapped));
+
+  std::array<block, n> unnamed = in_order;  // an initialiser one block short leaves it empty
+  unnamed[n - 1].code = {};
+  EXPECT_FALSE(one_block_per_language(unnamed));
 }
 
 TEST(LocaleLanguage, TextBeforeRegionCodesetModifierOrSubtag) {

@@ -192,7 +192,7 @@ TEST(SettingsScreenBuild, FirstVisitIsAboutModeWithItsTexts) {
   EXPECT_EQ(s.list(n::language_list).font(), (font{"Helvetica", 16, false}));
 
   const headless_list& languages = s.list(n::language_list);
-  ASSERT_EQ(languages.items().size(), 18u);
+  ASSERT_EQ(languages.items().size(), language_records.size());
   EXPECT_EQ(languages.items()[3], (list_item{"Deutsch", "3"}));
   EXPECT_EQ(languages.selected_label(), "English");
   EXPECT_EQ(languages.text_colour(), t.textcolor2);
