@@ -37,26 +37,60 @@ constexpr u64 inverse_mod_2_64(u64 n) {
   return x;
 }
 
-constexpr std::array<small_prime, odd_table_prime_count> make_small_primes() {
-  std::array<bool, table_bound> composite{};
-  std::array<small_prime, odd_table_prime_count> table{};
+// Calls found(p) for every odd prime p below `bound` (at most table_bound) and returns their
+// count. `composite` holds one flag for each odd number below `bound`, all false.
+template <class Found>
+constexpr int sieve_odd_primes(bool* composite, int bound, Found found) {
   int count = 0;
-  for (int p = 3; p < table_bound; p += 2) {
-    if (composite[p]) continue;
-    if (p < table_bound / p)
-      for (int m = p * p; m < table_bound; m += 2 * p) composite[m] = true;
-    const u64 prime = static_cast<u64>(p);
-    table[count++] = small_prime{prime, inverse_mod_2_64(prime), ~u64{0} / prime};
+  for (int p = 3; p < bound; p += 2) {
+    if (composite[p / 2]) continue;
+    if (p < bound / p)
+      for (int m = p * p; m < bound; m += 2 * p) composite[m / 2] = true;
+    found(p);
+    ++count;
   }
+  return count;
+}
+
+// Writes the odd primes below `bound` into `out` with their inverses.
+constexpr void fill_odd_primes(bool* composite, small_prime* out, int bound) {
+  sieve_odd_primes(composite, bound, [out, count = 0](int p) mutable {
+    const u64 prime = static_cast<u64>(p);
+    out[count++] = small_prime{prime, inverse_mod_2_64(prime), ~u64{0} / prime};
+  });
+}
+
+// The primes below 1024, which most numbers need alone, are a constant.
+constexpr std::array<small_prime, odd_small_prime_count> make_small_primes() {
+  std::array<bool, small_bound / 2> composite{};
+  std::array<small_prime, odd_small_prime_count> table{};
+  fill_odd_primes(composite.data(), table.data(), small_bound);
+  return table;
+}
+constexpr auto small_primes = make_small_primes();
+
+// The whole table is made at its first use: as a constant it would be 230 KB of every program
+// (and of the web module) for the few numbers that have no prime factor below 1024.
+const std::array<small_prime, odd_table_prime_count>& table_primes() {
+  static std::array<small_prime, odd_table_prime_count> table;
+  // The guard of this constant fills the table once, also for threads that come at once. The
+  // sieve's flags are static too: 50 KB is more than some stacks hold.
+  [[maybe_unused]] static const bool filled = [] {
+    static std::array<bool, table_bound / 2> composite{};
+    fill_odd_primes(composite.data(), table.data(), table_bound);
+    return true;
+  }();
   return table;
 }
 
-constexpr auto small_primes = make_small_primes();
-// The count is right: one prime more would write past the table and fail the constant, one
-// less would leave the last entry empty. (No throw: the web build has no exceptions.)
-static_assert(small_primes[odd_table_prime_count - 1].prime != 0);
-static_assert(small_primes[odd_small_prime_count - 1].prime < small_bound &&
-              small_primes[odd_small_prime_count].prime > small_bound);
+// The counts are right, so the tables are filled exactly: one prime more would write past a
+// table, one less would leave its last entry empty. (No throw: the web build has no exceptions.)
+constexpr int count_odd_primes(int bound) {
+  std::array<bool, table_bound / 2> composite{};
+  return sieve_odd_primes(composite.data(), bound, [](int) {});
+}
+static_assert(count_odd_primes(small_bound) == odd_small_prime_count);
+static_assert(count_odd_primes(table_bound) == odd_table_prime_count);
 
 // Arithmetic modulo an odd n in Montgomery form (x stands for x * 2^64 mod n). Every result
 // is fully reduced into [0, n), so equal residues have equal representations.
@@ -215,29 +249,28 @@ u64 square_part(u64 n) {
   u64 k = u64{1} << (twos / 2);
   n >>= twos;
 
-  // The end of the primes p with p^3 <= n among [first, end): beyond them n has at most two
-  // prime factors left. (p^3 < 10^15 for every prime of the table: no overflow.)
-  const auto cube_end = [&n](std::size_t first, std::size_t end) {
-    const auto begin = small_primes.begin();
-    return static_cast<std::size_t>(std::partition_point(begin + first, begin + end,
+  // The end of the primes p with p^3 <= n among [first, end) of `primes`: beyond them n has at
+  // most two prime factors left. (p^3 < 10^15 for every prime of the table: no overflow.)
+  const auto cube_end = [&n](const small_prime* primes, std::size_t first, std::size_t end) {
+    return static_cast<std::size_t>(std::partition_point(primes + first, primes + end,
                                                          [&n](const small_prime& sp) {
                                                            return sp.prime * sp.prime * sp.prime <=
                                                                   n;
                                                          }) -
-                                    begin);
+                                    primes);
   };
-  // Divides out the table's primes in [first, end) while n may still have three prime factors
+  // Divides out the primes [first, end) of `primes` while n may still have three prime factors
   // from them on; returns the index it stopped at.
-  const auto divide_out = [&](std::size_t first, std::size_t end) {
-    std::size_t stop = cube_end(first, end);
-    const auto divides = [&n](std::size_t j) {
-      return n * small_primes[j].inverse <= small_primes[j].limit;
+  const auto divide_out = [&](const small_prime* primes, std::size_t first, std::size_t end) {
+    std::size_t stop = cube_end(primes, first, end);
+    const auto divides = [&n, primes](std::size_t j) {
+      return n * primes[j].inverse <= primes[j].limit;
     };
     // Most primes divide nothing: four tests at a time with one branch (as integers, so that
     // all four run).
     const auto any_of_four = [&divides](std::size_t j) {
-      return (int{divides(j)} | int{divides(j + 1)} | int{divides(j + 2)} |
-              int{divides(j + 3)}) != 0;
+      return (int{divides(j)} | int{divides(j + 1)} | int{divides(j + 2)} | int{divides(j + 3)}) !=
+             0;
     };
     std::size_t i = first;
     for (; i < stop; ++i) {
@@ -246,14 +279,14 @@ u64 square_part(u64 n) {
       }
       if (i == stop) break;
       if (!divides(i)) continue;
-      const small_prime& sp = small_primes[i];
+      const small_prime& sp = primes[i];
       int exponent = 0;
       do {
         n *= sp.inverse;  // exact division
         ++exponent;
       } while (n * sp.inverse <= sp.limit);
       k *= power(sp.prime, exponent / 2);
-      stop = cube_end(i + 1, stop);
+      stop = cube_end(primes, i + 1, stop);
     }
     return i;
   };
@@ -264,16 +297,17 @@ u64 square_part(u64 n) {
   };
 
   // The primes below 1024 come first, as most numbers have small factors only.
-  std::size_t i = divide_out(0, odd_small_prime_count);
+  std::size_t i = divide_out(small_primes.data(), 0, odd_small_prime_count);
   if (i < odd_small_prime_count) return square_of_rest();
   // n has no prime factor below 1024 now. A prime or a square takes one test each, which is
   // quicker than dividing on.
   if (n == 1 || miller_rabin(n)) return k;
   if (const u64 root = integer_sqrt(n); root * root == n) return k * root;
-  i = divide_out(i, small_primes.size());
+  const auto& table = table_primes();
+  i = divide_out(table.data(), i, table.size());
   // The prime factors left are at least the cube root of n, or above the table's bound.
   constexpr u64 bound_cubed = u64{table_bound} * table_bound * table_bound;
-  if (i < small_primes.size() || n < bound_cubed) return square_of_rest();
+  if (i < table.size() || n < bound_cubed) return square_of_rest();
   // From 10^15 on three large prime factors remain possible: factorise the rest.
   for (const prime_power& pp : factorise(n)) k *= power(pp.prime, pp.exponent / 2);
   return k;
