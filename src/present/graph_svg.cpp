@@ -124,7 +124,7 @@ void append_number(svg_out& out, double v) {
 // labels, which are most of a graph's numbers: the digits of n and ".5", without the rounding.
 void append_half_pixel(svg_out& out, double p) {
   if (!(p >= 0 && p < 1e6)) {
-    append_half_pixel(out, p);
+    append_number(out, p);
     return;
   }
   char buffer[8];

@@ -227,6 +227,29 @@ TEST(ExtrasGraph, TakesTheThemeColoursAndTheLanguage) {
   EXPECT_EQ(parse(section_of(1, -3, 2, 1, 99)).curve_colour, "#0189cd") << "a stray theme shows 1";
 }
 
+// Values far beyond any equation's, where the window's arithmetic leaves the finite range:
+// still one well-formed image.
+TEST(ExtrasGraph, ExtremeValuesStillGiveAWholeImage) {
+  for (const double big : {1e300, -1e300, 1e308}) {
+    SCOPED_TRACE(big);
+    graph_input g;
+    g.a = big;
+    g.b = -big;
+    g.texts = "y";
+    g.title_size = 1;
+    g.points[0] = {big, big, 1, 0};
+    g.points[1] = {-big, 0, 1, 0};
+    g.point_count = 2;
+    g.symmetry_x = big;
+    std::string svg;
+    append_graph_svg(svg, g, graph_colours{});
+    EXPECT_TRUE(svg.starts_with("<svg ")) << svg;
+    EXPECT_TRUE(svg.ends_with("</svg>")) << svg;
+    EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+  }
+}
+
 TEST(ExtrasGraph, NothingWhereNoEquationIsLeft) {
   EXPECT_EQ(section_of(0, 0, 5), "");
   EXPECT_EQ(section_of(0, 0, 0), "");
