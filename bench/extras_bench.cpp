@@ -33,6 +33,8 @@ const zetra::entry_input default_entry = zetra::stored_entry{}.input(1, zetra::m
 const zetra::entry_input rational_entry = decimal_entry("1", "3", "2", "-+");
 // x^2 + x + 1: complex roots with a surd.
 const zetra::entry_input complex_entry = decimal_entry("1", "1", "1", "++");
+// 3x + 2: the line and its root, a section of the graph alone.
+const zetra::entry_input line_entry = decimal_entry("0", "3", "2", "++");
 
 zetra::solve_session session_for(bool extras) {
   zetra::solve_session session;
@@ -82,6 +84,10 @@ BENCHMARK_CAPTURE(solve, complex, complex_entry);
 BENCHMARK_CAPTURE(solve_page, complex, complex_entry);
 BENCHMARK_CAPTURE(extras_section, complex, complex_entry);
 BENCHMARK_CAPTURE(solve_with_extras, complex, complex_entry);
+BENCHMARK_CAPTURE(solve, line, line_entry);
+BENCHMARK_CAPTURE(solve_page, line, line_entry);
+BENCHMARK_CAPTURE(extras_section, line, line_entry);
+BENCHMARK_CAPTURE(solve_with_extras, line, line_entry);
 
 // The console output as usual, and each case's solve and section times kept for the table.
 class side_by_side : public benchmark::ConsoleReporter {
