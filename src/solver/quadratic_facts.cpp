@@ -170,6 +170,9 @@ std::optional<quadratic_facts> quadratic_facts_by_fraction_steps(const fraction&
 }
 
 std::optional<fraction> linear_root(const fraction& b, const fraction& c) {
+  if (small_whole_number(b) && small_whole_number(c) && !is_zero(b)) {
+    return ratio(-static_cast<std::int64_t>(c.numerator), static_cast<std::int64_t>(b.numerator));
+  }
   fraction x = division(negated(c), b, true);
   if (is_overflow(x) || x.denomirator <= 0) return std::nullopt;
   reduce(x);

@@ -243,6 +243,13 @@ TEST(ExtrasExact, WholeCoefficientsGiveThePagesFractionSteps) {
         quadratic_facts_by_fraction_steps(fraction{a, 1}, fraction{b, 1}, fraction{c, 1});
     ASSERT_EQ(shortcut.has_value(), steps.has_value());
     if (shortcut) expect_same_facts(*shortcut, *steps);
+    // The line b x + c = 0 with the same numbers: its root as the page's division gives it.
+    fraction root = division(fraction{-c, 1}, fraction{b == 0 ? 1 : b, 1}, true);
+    reduce(root);
+    const std::optional<fraction> line = linear_root(fraction{b == 0 ? 1 : b, 1}, fraction{c, 1});
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->numerator, root.numerator);
+    EXPECT_EQ(line->denomirator, root.denomirator);
   }
 }
 
