@@ -4,7 +4,8 @@
 Usage: batch_cpu.py PATH/TO/zetra-solve [LINES] [SEED]
 Writes a batch with batch_mix.py (default 200000 lines, seed 1), runs
 `zetra-solve --batch --output body` on it with --jobs 1 and with the default --jobs, the output
-thrown away, and prints the user and system CPU time per line with its target, and the wall time.
+thrown away, and prints the user and system CPU time per line (with its target for one thread),
+and the wall time.
 """
 import os
 import resource
@@ -43,7 +44,8 @@ def main():
         for label, jobs in (("--jobs 1", ["--jobs", "1"]), ("default jobs", [])):
             cpu, wall = run(tool, batch.name, jobs)
             per_line = cpu / lines * 1e6
-            target = f" (target <= {TARGET_US_PER_LINE})" if jobs else ""
+            # The target is the CPU of one thread: extra threads only add their hand-over.
+            target = f" (target <= {TARGET_US_PER_LINE})" if label == "--jobs 1" else ""
             print(f"body batch, {label:12} {per_line:5.2f} us CPU per line{target}, "
                   f"wall {wall:5.2f} s for {lines} lines")
 
