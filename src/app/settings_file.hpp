@@ -34,9 +34,9 @@ std::int32_t settings_number(std::string_view text);
 
 /// Takes the theme, the language and the form from a settings text into `values`. Each key is
 /// looked up on its own (first occurrence, then the first ";" after it); a key that is missing
-/// or has no ";" after it changes nothing. A theme outside 0..6 or a language outside 0..17
-/// keeps the value held before; every form number is taken. The second theme number and the
-/// entry mode are not read back.
+/// or has no ";" after it changes nothing. A theme outside 0..6 or a language that is no index
+/// of language_records keeps the value held before; every form number is taken. The second theme
+/// number and the entry mode are not read back.
 void read_settings_text(std::string_view text, settings_values& values);
 
 /// What a settings file that exists but cannot be read does: the theme becomes 0, the language

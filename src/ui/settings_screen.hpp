@@ -35,7 +35,7 @@ struct settings_screen_context {
   const working_size& size;
   /// The mode: false about, true settings. The tabs switch it; it outlives the screen.
   bool& mg_settings;
-  int& mg_language;  ///< 0..17; the language list sets it
+  int& mg_language;  ///< an index of language_records; the language list sets it
   int& mg_format;    ///< the form list sets it to 1..3; any other value shows as form 3
   int& mg_bgcolor;   ///< 0..6; the swatches set it; a theme outside the table shows theme 1
   /// Writes the settings file from the current values; true when it worked. The screen goes on

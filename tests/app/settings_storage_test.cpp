@@ -39,7 +39,9 @@ TEST(SettingsStorage, ConstructionTakesThemeLanguageAndFormFromTheFile) {
       {"garbage", "\xff\xfe;;__; btncolor mg_language; _7_;", false, 1, german, 1},
       {"values that are not numbers are 0", "btncolor_x_1;mg_language_y;", false, 0, 0, 1},
       // Out of range: theme and language keep what they had, any form is taken.
-      {"out of range", "btncolor_7_1;mg_language_18;mg_format_0;", false, 1, german, 0},
+      {"out of range",
+       "btncolor_7_1;mg_language_" + std::to_string(mg_language_number) + ";mg_format_0;", false, 1,
+       german, 0},
       {"negative", "btncolor_-1_1;mg_language_-2;mg_format_-5;", false, 1, german, -5},
       {"read failure", "btncolor_3_1;mg_language_4;mg_format_2;", true, 0, german, 1},
       // The file is read up to 4096 bytes: a longer one is garbage, not a read failure.

@@ -19,7 +19,8 @@ TEST(AccessibleTexts, EveryLanguageNamesEveryTextWithoutBlanksAtTheEdges) {
     }
   }
   EXPECT_EQ(accessible_name(3, accessible_text::numerator), "Zähler");
-  EXPECT_EQ(accessible_name(18, accessible_text::history), "History");  // outside: English
+  EXPECT_EQ(accessible_name(mg_language_number, accessible_text::history),
+            "History");  // outside: English
   EXPECT_EQ(accessible_name(-1, accessible_text::history), "History");
 }
 

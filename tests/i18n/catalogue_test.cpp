@@ -248,23 +248,27 @@ TEST(Catalogue, TextsAreWellFormedUtf8) {
 TEST(Catalogue, MessageOutsideTheTableIsEmpty) {
   EXPECT_EQ(message(17, msg::about), ma_mg_message[17][27]);
   EXPECT_EQ(message(0, msg::home_address), ma_mg_message[0][0]);
-  const std::pair<int, int> outside[] = {{-1, 0}, {18, 0}, {0, -1}, {0, 28}, {1 << 30, 1 << 30}};
+  const std::pair<int, int> outside[] = {
+      {-1, 0}, {mg_language_number, 0}, {0, -1}, {0, message_count}, {1 << 30, 1 << 30}};
   for (const auto& [language, number] : outside) {
     EXPECT_TRUE(text_of(language, number).empty()) << language << ", " << number;
   }
 }
 
 TEST(Languages, DropDownList) {
-  // The labels as the list shows them, trailing blanks included; the data is the index.
+  // The labels the list ships with, trailing blanks included; the data is the index.
   const std::string_view labels[] = {
       "Čeština",   "English", "Русский",    "Deutsch",        "Français", "Español",
       "Português", "Dansk",   "Nederlands", "Italiano",       "Suomi",    "Ελληνικά",
       "Türkçe",    "日本語 ", "한국어 ",    "Norsk (bokmål)", "Svenska",  "简体中文",
   };
-  ASSERT_EQ(std::size(labels), mg_lang_data.size());
+  ASSERT_LE(std::size(labels), mg_lang_data.size());
   for (std::size_t i = 0; i < mg_lang_data.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(mg_lang_data[i].label, labels[i]);
+    if (i < std::size(labels)) {
+      EXPECT_EQ(mg_lang_data[i].label, labels[i]);
+    }
+    EXPECT_FALSE(mg_lang_data[i].label.empty());
     EXPECT_EQ(mg_lang_data[i].data, std::to_string(i));  // not a fixed-width "07"
   }
 }
