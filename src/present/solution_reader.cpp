@@ -275,7 +275,7 @@ class reader {
     if (pending_start_ == npos) return;
     const std::size_t start = pending_start_;
     pending_start_ = npos;
-    if (end > start && visible()) emit(piece_kind::text, s_.substr(start, end - start));
+    if (end > start && visible()) emit(piece_kind::text, slice(start, end));
   }
 
   void pend_text(std::size_t i) {
@@ -286,18 +286,36 @@ class reader {
 
   // --- elements --------------------------------------------------------------------------------
 
-  static bool is_inline(element e) {
-    return e == element::fraction || e == element::whole || e == element::root ||
-           e == element::sup || e == element::sub;
+  // What opening an element counts, as bits: one lookup instead of four tests on every open and
+  // close.
+  static constexpr std::uint8_t counts_inline = 1, counts_hidden = 2, counts_message = 4,
+                                counts_extras = 8;
+  static constexpr std::array<std::uint8_t, 256> counted = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (const element e :
+         {element::fraction, element::whole, element::root, element::sup, element::sub}) {
+      table[static_cast<std::size_t>(e)] |= counts_inline;
+    }
+    for (const element e : {element::hidden_div, element::hidden_span, element::hidden_head}) {
+      table[static_cast<std::size_t>(e)] |= counts_hidden;
+    }
+    table[static_cast<std::size_t>(element::message)] |= counts_message;
+    table[static_cast<std::size_t>(element::extras)] |= counts_extras;
+    return table;
+  }();
+
+  // Adds `step` (1 on open, -1 on close) to the counters that `e` is counted in.
+  void count(element e, int step) {
+    const std::uint8_t bits = counted[static_cast<std::size_t>(e)];
+    if (bits == 0) return;
+    if (bits & counts_inline) inline_depth_ += step;
+    if (bits & counts_hidden) hidden_ += step;
+    if (bits & counts_message) messages_ += step;
+    if (bits & counts_extras) extras_depth_ += step;
   }
 
   void push(element e, std::uint32_t open_piece = 0) {
-    if (is_inline(e)) ++inline_depth_;
-    if (e == element::hidden_div || e == element::hidden_span || e == element::hidden_head) {
-      ++hidden_;
-    }
-    if (e == element::message) ++messages_;
-    if (e == element::extras) ++extras_depth_;
+    count(e, 1);
     stack_[depth_++] = {e, open_piece};
   }
 
@@ -388,12 +406,7 @@ class reader {
 
   void close_top() {
     const auto [e, at] = stack_[--depth_];
-    if (is_inline(e)) --inline_depth_;
-    if (e == element::hidden_div || e == element::hidden_span || e == element::hidden_head) {
-      --hidden_;
-    }
-    if (e == element::message) --messages_;
-    if (e == element::extras) --extras_depth_;
+    count(e, -1);
     switch (e) {
       case element::fraction: {
         if (out_[at].partner == 0) link(at, emit(piece_kind::fraction_over));
@@ -479,7 +492,7 @@ class reader {
 
   // The fragment at i, handled; false when none of them starts there.
   bool on_fragment(std::size_t i, std::size_t& next) {
-    const std::string_view rest = s_.substr(i);
+    const std::string_view rest = tail(i);
     const int k = fragment_at(rest);
     if (k < 0) return false;
     {
@@ -609,7 +622,7 @@ class reader {
 
   // Any other tag: read whole. Kept out of on_angle, whose fragments are the common case.
   [[gnu::noinline]] std::size_t on_tag(std::size_t i) {
-    const std::string_view rest = s_.substr(i);
+    const std::string_view rest = tail(i);
     const std::optional<tag> t = read_tag(rest);
     if (!t) {
       pend_text(i);
@@ -675,14 +688,14 @@ class reader {
       pend_text(i);
       return i + 1;
     }
-    const std::string_view name = s_.substr(i + 1, semicolon - 1);
+    const std::string_view name = slice(i + 1, i + semicolon);
     const std::size_t next = i + semicolon + 1;
     if (name == "nbsp") {
       // Fixed blanks come in runs: the gap takes the whole run at once.
       constexpr std::string_view nbsp = "&nbsp;";
       std::size_t end = next;
       std::uint16_t blanks = 1;
-      while (s_.substr(end).starts_with(nbsp) && blanks < 0xFFFF) {
+      while (tail(end).starts_with(nbsp) && blanks < 0xFFFF) {
         end += nbsp.size();
         ++blanks;
       }
@@ -752,7 +765,7 @@ class reader {
           while (end < s_.size() && is_digit(s_[end])) ++end;
         }
       }
-      if (visible()) emit(piece_kind::number, s_.substr(i, end - i));
+      if (visible()) emit(piece_kind::number, slice(i, end));
       return end;
     }
     if (c == '-' && messages_ == 0) {
@@ -771,7 +784,7 @@ class reader {
       return i + 1;
     }
     if (b == 0xC2 || b == 0xE2) {
-      const std::string_view rest = s_.substr(i);
+      const std::string_view rest = tail(i);
       if (rest.starts_with(nbsp_utf8)) {
         flush_text(i);
         if (visible()) emit_gap(1);
@@ -793,6 +806,13 @@ class reader {
     std::size_t end = i + 1;
     while (end < s_.size() && !starts_something(s_[end])) ++end;
     return end;
+  }
+
+  // s_ from `from` on, and s_ in [from, to): every caller's positions lie inside s_, so the views
+  // are made without the checks of substr, which the hot loops would pay for on every piece.
+  std::string_view tail(std::size_t from) const { return {s_.data() + from, s_.size() - from}; }
+  std::string_view slice(std::size_t from, std::size_t to) const {
+    return {s_.data() + from, to - from};
   }
 
   static bool starts_something(char c) {
