@@ -188,6 +188,7 @@ constexpr std::size_t longest_fragment = [] {
 // Classes of bytes, looked up instead of compared one by one: the reader looks at every byte.
 constexpr std::uint8_t starts_piece = 1;  // a tag, entity, number, minus, line break, UTF-8 sign
 constexpr std::uint8_t before_sign = 2;   // after it a minus is a sign: "=(*:/<>,["
+constexpr std::uint8_t white_space = 4;   // what is_space is true for
 constexpr std::array<std::uint8_t, 256> byte_class = [] {
   std::array<std::uint8_t, 256> table{};
   for (int b = 0; b < 0x20; ++b) table[static_cast<std::size_t>(b)] |= starts_piece;
@@ -199,6 +200,9 @@ constexpr std::array<std::uint8_t, 256> byte_class = [] {
   table[0xE2] |= starts_piece;
   for (const char b : std::string_view("=(*:/<>,[")) {
     table[static_cast<unsigned char>(b)] |= before_sign;
+  }
+  for (const char b : std::string_view(" \t\n\r\f\v")) {
+    table[static_cast<unsigned char>(b)] |= white_space;
   }
   return table;
 }();
@@ -242,9 +246,11 @@ class reader {
         break;
       case piece_kind::text: {
         std::size_t end = text.size();
-        while (end > 0 && is_space(text[end - 1])) --end;
-        if (end > 0)
-          sign_position_ = byte_class[static_cast<unsigned char>(text[end - 1])] & before_sign;
+        const auto class_at = [&text](std::size_t k) {
+          return byte_class[static_cast<unsigned char>(text[k])];
+        };
+        while (end > 0 && (class_at(end - 1) & white_space)) --end;
+        if (end > 0) sign_position_ = class_at(end - 1) & before_sign;
         break;
       }
       case piece_kind::gap:
