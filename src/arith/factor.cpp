@@ -60,21 +60,24 @@ constexpr void fill_odd_primes(bool* composite, small_prime* out, int bound) {
   });
 }
 
-// The primes below 1024, which most numbers need alone, are a constant.
-constexpr std::array<small_prime, odd_small_prime_count> make_small_primes() {
-  std::array<bool, small_bound / 2> composite{};
-  std::array<small_prime, odd_small_prime_count> table{};
-  fill_odd_primes(composite.data(), table.data(), small_bound);
+// The odd primes below `bound` as a constant; `count` of them.
+template <int count, int bound>
+constexpr std::array<small_prime, count> make_primes() {
+  std::array<bool, bound / 2> composite{};
+  std::array<small_prime, count> table{};
+  fill_odd_primes(composite.data(), table.data(), bound);
   return table;
 }
-constexpr auto small_primes = make_small_primes();
+// The primes below 1024, which most numbers need alone, are a constant everywhere.
+constexpr auto small_primes = make_primes<odd_small_prime_count, small_bound>();
 
-// The whole table is made at its first use: as a constant it would be 230 KB of every program
-// (and of the web module) for the few numbers that have no prime factor below 1024.
+#if defined(__wasm__)
+// In the web module the whole table is made at its first use: as a constant it would be 230 KB
+// of the module, half of it, for the few numbers that have no prime factor below 1024.
 const std::array<small_prime, odd_table_prime_count>& table_primes() {
   static std::array<small_prime, odd_table_prime_count> table;
-  // The guard of this constant fills the table once, also for threads that come at once. The
-  // sieve's flags are static too: 50 KB is more than some stacks hold.
+  // The guard of this constant fills the table once. The sieve's flags are static too: 50 KB is
+  // more than some stacks hold.
   [[maybe_unused]] static const bool filled = [] {
     static std::array<bool, table_bound / 2> composite{};
     fill_odd_primes(composite.data(), table.data(), table_bound);
@@ -82,6 +85,14 @@ const std::array<small_prime, odd_table_prime_count>& table_primes() {
   }();
   return table;
 }
+#else
+// Elsewhere it is a constant: made at run time it would cost a call of the command-line tool that
+// needs it a third of a millisecond, a quarter of the whole call.
+constexpr auto whole_table = make_primes<odd_table_prime_count, table_bound>();
+constexpr const std::array<small_prime, odd_table_prime_count>& table_primes() {
+  return whole_table;
+}
+#endif
 
 // The counts are right, so the tables are filled exactly: one prime more would write past a
 // table, one less would leave its last entry empty. (No throw: the web build has no exceptions.)
