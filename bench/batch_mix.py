@@ -4,6 +4,7 @@ languages, mostly well-formed cells with some rejected ones and a few usage erro
 
 Usage: batch_mix.py LINES [SEED] > mix.txt
 Then:  time zetra-solve --batch --output body < mix.txt > /dev/null
+The usage errors make such a batch end with exit status 2, as any batch with a bad line does.
 """
 import random
 import sys
@@ -67,8 +68,13 @@ def line(rng):
 
 
 def main():
-    count = int(sys.argv[1])
-    rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 2024)
+    args = sys.argv[1:]
+    if not 1 <= len(args) <= 2 or not all(a.isdigit() for a in args):
+        asked = bool(args) and args[0] in ("-h", "--help")
+        (sys.stdout if asked else sys.stderr).write(__doc__)
+        sys.exit(0 if asked else 2)
+    count = int(args[0])
+    rng = random.Random(int(args[1]) if len(args) > 1 else 2024)
     out = sys.stdout
     for _ in range(count):
         out.write(line(rng))
