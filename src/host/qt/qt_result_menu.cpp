@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/qt/qt_save_file.hpp"
+#include "present/file_name.hpp"
 #include "present/inline_styles.hpp"
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
@@ -139,13 +140,7 @@ bool qt_result_menu::write_html(const QString& path) const {
 QString qt_result_menu::file_name(const QString& extension) const {
   std::vector<piece> pieces;
   read_solution(document_(), pieces);
-  const std::string first_line = first_plain_line(pieces);
-  QString name = QString::fromStdString(first_line).left(80).trimmed();
-  for (QChar& c : name) {
-    if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
-  }
-  if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QStringLiteral("zetra"));
-  return name + extension;
+  return QString::fromStdString(suggested_file_name(pieces, extension.toStdString()));
 }
 
 QString qt_result_menu::ask_path(const QString& label, const QString& extension,

@@ -4,6 +4,7 @@
 
 #include "host/web/web_imports.hpp"
 #include "i18n/result_commands.hpp"
+#include "present/file_name.hpp"
 #include "present/inline_styles.hpp"
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
@@ -11,17 +12,6 @@
 #include "present/text_clean.hpp"
 
 namespace zetra {
-
-namespace {
-
-// The longest file name taken from the equation, in characters.
-constexpr std::size_t max_name_characters = 80;
-
-bool is_continuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 void web_result_menu::set_labels(const std::vector<std::string>& labels) {
   std::string joined;
@@ -95,19 +85,7 @@ std::string web_result_menu::latex() const {
 std::string web_result_menu::file_name(std::string_view extension) const {
   std::vector<piece> pieces;
   read_solution(document_, pieces);
-  const std::string first_line = first_plain_line(pieces);
-  std::string name;
-  std::size_t characters = 0;
-  for (const char c : first_line) {
-    if (!is_continuation(c) && ++characters > max_name_characters) break;
-    const bool refused = static_cast<unsigned char>(c) < 0x20 ||
-                         std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
-    name += refused ? '_' : c;
-  }
-  name = std::string(trim_space(name));
-  if (name.empty() || name.front() == '.') name.insert(0, "zetra");
-  name += extension;
-  return name;
+  return suggested_file_name(pieces, extension);
 }
 
 }  // namespace zetra
