@@ -95,21 +95,7 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   // With a denominator the unit stands before the fraction, otherwise "i*" before the surd.
   std::string& surd = log.texts.step_piece;
   surd.clear();
-  if (q.denomirator != 1) {
-    surd += unit;
-    open_FRAC(surd);
-  } else {
-    surd += unit_times;
-  }
-  surd += m;
-  open_ROOT(surd);
-  surd += u;
-  close_ROOT(surd);
-  if (q.denomirator != 1) {
-    FRAC_over(surd);
-    surd += NUMP(q.denomirator);
-    close_FRAC(surd);
-  }
+  append_surd(surd, unit, unit_times, m, u, q.denomirator);
   append(line, {" = ", p_text, " &#177; ", surd});
   const double w = q.numerator * std::sqrt(s.under_root) / q.denomirator;
   finish_roots(log, p_text, surd, true, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));

@@ -96,16 +96,7 @@ void irrational_roots(step_log& log, const fraction& a, const fraction& nb, cons
   // W, the surd with its factor and denominator, stands in the last step and in both roots.
   std::string& W = log.texts.step_piece;
   W.clear();
-  if (q.denomirator != 1) open_FRAC(W);
-  W += m;
-  open_ROOT(W);
-  W += u;
-  close_ROOT(W);
-  if (q.denomirator != 1) {
-    FRAC_over(W);
-    W += NUMP(q.denomirator);
-    close_FRAC(W);
-  }
+  append_surd(W, "", "", m, u, q.denomirator);
   const std::string_view nb_text = log.value(0, nb);
   const std::string_view p_text = log.value(1, p);
 
@@ -164,6 +155,22 @@ void append_surd_steps(std::string& line, std::string_view nb_text, std::string_
   };
   if (k > 1) fraction_over_2a([&] { append(line, {kt, "*", kt, "*", u}); }, "");
   fraction_over_2a([&] { line += u; }, kt);
+}
+
+void append_surd(std::string& out, std::string_view unit, std::string_view unit_times,
+                 std::string_view m, std::string_view u, double denominator) {
+  const bool built_up = denominator != 1;
+  out += built_up ? unit : unit_times;
+  if (built_up) open_FRAC(out);
+  out += m;
+  open_ROOT(out);
+  out += u;
+  close_ROOT(out);
+  if (built_up) {
+    FRAC_over(out);
+    out += NUMP(denominator);
+    close_FRAC(out);
+  }
 }
 
 void solve_general(step_log& log, const fraction& a, const fraction& b, const fraction& c) {

@@ -46,6 +46,11 @@ void append_formula_step(std::string& out, const fraction& a, std::string_view n
 /// root when k > 1, then (nb +- unit k sqrt(u)) / 2a, with a2_text the value of 2a.
 void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,
                        std::string_view a2_text, double k, std::string_view u);
+/// Appends to `out` the surd of the last step and of both roots, m sqrt(u) over `denominator`
+/// (m empty for a factor 1), as a built-up fraction unless the denominator is 1; `unit` stands
+/// before the fraction, `unit_times` before a surd without one.
+void append_surd(std::string& out, std::string_view unit, std::string_view unit_times,
+                 std::string_view m, std::string_view u, double denominator);
 
 /// The two complex roots for a negative discriminant D, with nb = -b and a2 = 2a.
 void complex_roots(step_log& log, const fraction& a, const fraction& nb, const fraction& a2,
