@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "arith/sqroot.hpp"
 #include "cli/quote.hpp"
 #include "present/characters.hpp"
 
@@ -31,15 +32,9 @@ int128 magnitude(int128 v) {
 }
 
 std::string digits_of(int128 v) {
-  std::string text;
-  const bool negative = v < 0;
-  v = magnitude(v);
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  } while (v != 0);
-  if (negative) text.insert(text.begin(), '-');
-  return text;
+  std::string digits = to_digits(static_cast<uint128>(magnitude(v)));
+  if (v < 0) digits.insert(digits.begin(), '-');
+  return digits;
 }
 
 // An exact rational with a positive denominator, kept reduced.
