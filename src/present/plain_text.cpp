@@ -93,6 +93,14 @@ void append_subscript(std::string& out, std::string_view s) {
   }
 }
 
+// Trims the white space of out from `start` on, in place.
+void trim_from(std::size_t start, std::string& out) {
+  while (out.size() > start && is_space(out.back())) out.pop_back();
+  std::size_t lead = start;
+  while (lead < out.size() && is_space(out[lead])) ++lead;
+  out.erase(start, lead - start);
+}
+
 // Renders ranges of pieces; the blanks after a sign are dropped across pieces.
 class inline_printer {
  public:
@@ -195,14 +203,6 @@ class inline_printer {
     out += text;
   }
 
-  // Trims the white space of out from `start` on, in place.
-  static void trim_from(std::size_t start, std::string& out) {
-    while (out.size() > start && is_space(out.back())) out.pop_back();
-    std::size_t lead = start;
-    while (lead < out.size() && is_space(out[lead])) ++lead;
-    out.erase(start, lead - start);
-  }
-
   // Puts out from `start` on in parentheses unless `plain` or empty.
   static void group_unless(bool plain, std::size_t start, std::string& out) {
     if (plain || out.size() == start) return;
@@ -273,14 +273,11 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
     }
     const std::size_t text_start = out.size();
     printer.print(line.begin, line.end, out);
-    while (out.size() > text_start && is_space(out.back())) out.pop_back();
-    std::size_t lead = text_start;
-    while (lead < out.size() && is_space(out[lead])) ++lead;
-    if (lead == out.size()) {
+    trim_from(text_start, out);
+    if (out.size() == text_start) {
       out.resize(line_start);
       return;
     }
-    out.erase(text_start, lead - text_start);
     if (is_extras_part(line.section)) headed = line.section;
     if (!code.empty()) out += "\x1b[0m"sv;
     out += '\n';
