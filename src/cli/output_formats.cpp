@@ -69,18 +69,16 @@ void print_json(const solved_call& solve, output_scratch& scratch, std::string& 
 }
 
 constexpr std::array<output_row, 6> rows{{
-    {output_format::text, "text", "the worked solution for reading (default)", false, false, true,
+    {output_format::text, "text", "the worked solution for reading (default)", false, false,
      print_text},
-    {output_format::body, "body", "the HTML body of the result page", true, false, true,
-     print_body},
-    {output_format::page, "page", "the whole HTML page", true, true, true, print_page},
+    {output_format::body, "body", "the HTML body of the result page", true, false, print_body},
+    {output_format::page, "page", "the whole HTML page", true, true, print_page},
     {output_format::solution, "solution",
-     "the solution text (message 1 when the cells are rejected)", true, false, true,
-     print_solution},
+     "the solution text (message 1 when the cells are rejected)", true, false, print_solution},
     {output_format::latex, "latex", "the worked solution as LaTeX math (align*, amsmath)", false,
-     false, true, print_latex},
+     false, print_latex},
     {output_format::json, "json", "one JSON object per solve on one line (see the README)", true,
-     false, true, print_json},
+     false, print_json},
 }};
 
 }  // namespace

@@ -33,10 +33,6 @@ struct output_row {
   std::string_view usage;  ///< what the usage text says of it
   bool one_line;    ///< every record is one line; otherwise a batch ends each with an empty line
   bool needs_page;  ///< the solve must build the whole page document
-  /// The printer reads the page body only through the page's clean-up, through the reader
-  /// (which reads no meaning into the white space after a line break), or not at all: the solve
-  /// may leave that white space in the body.
-  bool body_through_page;
   /// Appends the output of one solve to `out`, its final line end included.
   void (*print)(const solved_call& solve, output_scratch& scratch, std::string& out);
 };

@@ -40,7 +40,6 @@ int call_runner::run(const solve_call& call, std::string& out) {
   } else {
     session_.extras_theme = nullptr;
   }
-  session_.texts.body_through_page = row.body_through_page;
   const solve_outcome outcome = session_.btn_solve2Click(call.entry);
   row.print(solved_call{session_, call, outcome, colour_}, scratch_, out);
   return outcome == solve_outcome::solved ? exit_solved : exit_rejected;

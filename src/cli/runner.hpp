@@ -24,7 +24,11 @@ inline constexpr int exit_io = 3;  ///< reading or writing failed, or an interna
 /// are independent.
 class call_runner {
  public:
-  explicit call_runner(bool colour) : session_(1, desktop_font_size), colour_(colour) {}
+  explicit call_runner(bool colour) : session_(1, desktop_font_size), colour_(colour) {
+    // Every output reads the body through the page's clean-up or through the reader, neither
+    // of which reads meaning into the white space after a line break: the solve may leave it.
+    session_.texts.body_through_page = true;
+  }
 
   /// Solves `call` and appends its output in the call's format to `out`. Returns exit_solved or
   /// exit_rejected.
