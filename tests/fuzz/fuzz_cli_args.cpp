@@ -231,8 +231,10 @@ void check_batch(const call_options& defaults, std::string_view input, const run
   std::size_t last_solved = 0;
   std::vector<solve_call> calls(lines.size());
   std::vector<char> solved(lines.size(), 0);
+  std::vector<std::vector<std::string>> line_tokens(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string> tokens = line_arguments(lines[i]);
+    line_tokens[i] = line_arguments(lines[i]);
+    const std::vector<std::string>& tokens = line_tokens[i];
     const std::vector<std::string_view> line_args(tokens.begin(), tokens.end());
     const parsed_arguments parsed =
         parse_arguments(line_args, defaults, argument_source::batch_line);
@@ -244,7 +246,7 @@ void check_batch(const call_options& defaults, std::string_view input, const run
     }
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::vector<std::string> tokens = line_arguments(lines[i]);
+    const std::vector<std::string>& tokens = line_tokens[i];
     const bool bad = !solved[i];
     const solve_call& call = calls[i];
     any_bad = any_bad || bad;
