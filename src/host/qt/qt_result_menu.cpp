@@ -19,11 +19,8 @@
 #include <vector>
 
 #include "host/qt/qt_save_file.hpp"
-#include "present/file_name.hpp"
 #include "present/inline_styles.hpp"
-#include "present/latex_text.hpp"
-#include "present/plain_text.hpp"
-#include "present/solution_reader.hpp"
+#include "present/solution_exports.hpp"
 
 namespace zetra {
 
@@ -89,19 +86,11 @@ void qt_result_menu::set_labels(const std::vector<std::string>& labels) {
 }
 
 std::string qt_result_menu::plain_text() const {
-  std::vector<piece> pieces;
-  read_solution(document_(), pieces);
-  std::string text;
-  append_plain_text(pieces, false, text);
-  return text;
+  return solution_plain_text(document_());
 }
 
 std::string qt_result_menu::latex() const {
-  std::vector<piece> pieces;
-  read_solution(document_(), pieces);
-  std::string text;
-  append_latex(pieces, text);
-  return text;
+  return solution_latex(document_());
 }
 
 void qt_result_menu::copy() {
@@ -138,9 +127,7 @@ bool qt_result_menu::write_html(const QString& path) const {
 }
 
 QString qt_result_menu::file_name(const QString& extension) const {
-  std::vector<piece> pieces;
-  read_solution(document_(), pieces);
-  return QString::fromStdString(suggested_file_name(pieces, extension.toStdString()));
+  return QString::fromStdString(solution_file_name(document_(), extension.toStdString()));
 }
 
 QString qt_result_menu::ask_path(const QString& label, const QString& extension,

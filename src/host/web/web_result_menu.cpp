@@ -4,11 +4,8 @@
 
 #include "host/web/web_imports.hpp"
 #include "i18n/result_commands.hpp"
-#include "present/file_name.hpp"
 #include "present/inline_styles.hpp"
-#include "present/latex_text.hpp"
-#include "present/plain_text.hpp"
-#include "present/solution_reader.hpp"
+#include "present/solution_exports.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -67,25 +64,15 @@ void web_result_menu::pick(int index) {
 }
 
 std::string web_result_menu::plain_text() const {
-  std::vector<piece> pieces;
-  read_solution(document_, pieces);
-  std::string text;
-  append_plain_text(pieces, false, text);
-  return text;
+  return solution_plain_text(document_);
 }
 
 std::string web_result_menu::latex() const {
-  std::vector<piece> pieces;
-  read_solution(document_, pieces);
-  std::string text;
-  append_latex(pieces, text);
-  return text;
+  return solution_latex(document_);
 }
 
 std::string web_result_menu::file_name(std::string_view extension) const {
-  std::vector<piece> pieces;
-  read_solution(document_, pieces);
-  return suggested_file_name(pieces, extension);
+  return solution_file_name(document_, extension);
 }
 
 }  // namespace zetra
