@@ -119,7 +119,7 @@ bool equation_reader::fail(std::size_t at, std::string message) {
 
 std::string equation_reader::shown_here() const {
   std::size_t end = pos_ + 1;
-  while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
+  while (end < text_.size() && is_utf8_continuation(text_[end])) ++end;
   return quoted(text_.substr(pos_, end - pos_));
 }
 
@@ -416,10 +416,7 @@ std::string equation_reader::read(entry_input& entry) {
   if (ok) ok = fill(entry);
   if (ok) return {};
   // Columns count characters, not bytes.
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < error_at_ && i < text_.size(); ++i) {
-    if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
-  }
+  const std::size_t column = 1 + character_count(std::string_view(text_).substr(0, error_at_));
   return "column " + std::to_string(column) + ": " + error_;
 }
 

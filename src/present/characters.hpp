@@ -17,6 +17,18 @@ constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+/// True for the bytes that continue a UTF-8 character (10xxxxxx).
+constexpr bool is_utf8_continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+/// The characters of a UTF-8 text; a stray byte counts as one.
+constexpr std::size_t character_count(std::string_view text) {
+  std::size_t n = 0;
+  for (const char c : text) n += !is_utf8_continuation(c);
+  return n;
+}
+
 constexpr bool is_ascii_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }

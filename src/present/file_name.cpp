@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "present/characters.hpp"
 #include "present/plain_text.hpp"
 #include "present/text_clean.hpp"
 
@@ -10,10 +11,6 @@ namespace zetra {
 namespace {
 
 constexpr std::size_t max_name_characters = 80;
-
-bool is_continuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool is_refused(char c) {
   return static_cast<unsigned char>(c) < 0x20 || c == 0x7F ||
@@ -27,7 +24,7 @@ std::string suggested_file_name(std::span<const piece> pieces, std::string_view 
   std::string name;
   std::size_t characters = 0;
   for (const char c : first_line) {
-    if (!is_continuation(c) && ++characters > max_name_characters) break;
+    if (!is_utf8_continuation(c) && ++characters > max_name_characters) break;
     name += is_refused(c) ? '_' : c;
   }
   name = std::string(trim_space(name));

@@ -6,6 +6,7 @@
 
 #include "arith/numbers.hpp"
 #include "i18n/themes.hpp"
+#include "present/characters.hpp"
 #include "solver/step_text.hpp"
 
 namespace zetra {
@@ -18,12 +19,6 @@ constexpr std::string_view root_sign = "\u221A";
 constexpr std::size_t long_text = 14;
 // The title and the labels of a graph take about 100 bytes: one allocation for them all.
 constexpr std::size_t texts_capacity = 256;
-
-std::size_t code_points(std::string_view text) {
-  std::size_t n = 0;
-  for (const char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-  return n;
-}
 
 // The text with a true minus sign.
 void append_signed(std::string& out, std::string_view text) {
@@ -64,7 +59,7 @@ template <class Exact>
 void append_shortened(std::string& out, Exact exact, double value) {
   const std::size_t from = out.size();
   exact();
-  if (code_points(std::string_view(out).substr(from)) <= long_text) return;
+  if (character_count(std::string_view(out).substr(from)) <= long_text) return;
   out.resize(from);
   append_signed(out, number_chars::seven_decimals(value));
 }

@@ -1,21 +1,15 @@
 #include "host/headless/utf8.hpp"
 
+#include "present/characters.hpp"
+
 namespace zetra {
-
-namespace {
-
-bool is_continuation(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 std::vector<std::string_view> utf8_characters(std::string_view text) {
   std::vector<std::string_view> characters;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = start + 1;
-    while (end < text.size() && is_continuation(text[end])) ++end;
+    while (end < text.size() && is_utf8_continuation(text[end])) ++end;
     characters.push_back(text.substr(start, end - start));
     start = end;
   }

@@ -16,7 +16,7 @@ std::vector<std::string_view> code_points(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t n = 1;
-    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    while (i + n < text.size() && is_utf8_continuation(text[i + n])) ++n;
     points.push_back(text.substr(i, n));
     i += n;
   }
