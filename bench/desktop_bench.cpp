@@ -223,6 +223,11 @@ int run_starts(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == "--application") return run_application(argc, argv);
+  if (argc > 1 && std::string(argv[1]) == "--application") {
+    // The application reads its own command line and refuses options it does not know: it
+    // sees the program's name only.
+    int program_only = 1;
+    return run_application(program_only, argv);
+  }
   return run_starts(argc, argv);
 }
