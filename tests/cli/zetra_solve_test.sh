@@ -97,6 +97,16 @@ cmp -s "$tmp/out" "$data/cli_batch_expected.txt" || {
   diff "$data/cli_batch_expected.txt" "$tmp/out" | head -n 20
 }
 
+# The golden sections: the part that --extras adds to each body line (graph, vertex form,
+# factored form and Vieta's check), an empty line where it adds nothing.
+run "$data/cli_extras.txt" --batch --extras --output body
+expect_status 0 "golden sections"
+sed -e 's/.*\(<div class="extras"\)/\1/' -e '/^<div class="extras"/!s/.*//' "$tmp/out" >"$tmp/sections"
+cmp -s "$tmp/sections" "$data/cli_extras_expected.txt" || {
+  fail "golden sections differ:"
+  diff "$data/cli_extras_expected.txt" "$tmp/sections" | cut -c 1-300 | head -n 20
+}
+
 # --jobs: the golden batch 300 times over (large enough to be shared out) gives the same bytes on
 # one thread and on eight, in every output.
 i=0
