@@ -21,7 +21,7 @@ class buffered_out {
   // Inlined everywhere: most pieces are literals, whose copy then shrinks to a move or two.
   [[gnu::always_inline]] buffered_out& operator<<(std::string_view s) {
     if (s.size() > buffer_.size() - used_) return put_long(s);
-    std::memcpy(buffer_.data() + used_, s.data(), s.size());
+    copy_short(buffer_.data() + used_, s.data(), s.size());
     used_ += s.size();
     return *this;
   }
@@ -29,6 +29,17 @@ class buffered_out {
     if (used_ == buffer_.size()) flush();
     buffer_[used_++] = c;
     return *this;
+  }
+
+  /// Room for `n` more characters (n at most 1024) to write in place: write them from the
+  /// pointer returned, then hand the end to commit().
+  [[gnu::always_inline]] char* room(std::size_t n) {
+    if (n > buffer_.size() - used_) [[unlikely]]
+      empty_buffer();
+    return buffer_.data() + used_;
+  }
+  [[gnu::always_inline]] void commit(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.data());
   }
 
   /// Hands what was gathered to the text and returns the text, complete up to here, for code
@@ -40,6 +51,27 @@ class buffered_out {
   }
 
  private:
+  // Out of line, so that the writers in place keep few registers for the rare case.
+  [[gnu::noinline, gnu::cold]] void empty_buffer() { flush(); }
+
+  // Most pieces of a size only known at run time (numbers, colours, words) are a few bytes
+  // long: two overlapping moves copy them without a call to memcpy.
+  [[gnu::always_inline]] static void copy_short(char* to, const char* from, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+  }
+
   buffered_out& put_long(std::string_view s) {
     flush();
     if (s.size() > buffer_.size()) {

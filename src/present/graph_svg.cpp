@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "present/buffered_out.hpp"
@@ -79,26 +82,86 @@ window choose_window(const graph_input& g) {
   return {x0, x1, y0, y1};
 }
 
-// A tick step of 1, 2 or 5 times a power of ten giving about `target` ticks over `span`.
-double tick_step(double span, double target) {
-  const double raw = span / target;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (const double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) return m * power;
+// The powers of ten from 10^-20 to 10^20, each the double nearest to it (as std::pow gives it
+// for these exponents).
+constexpr std::array<double, 41> powers_of_ten = {
+    1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7,
+    1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,  1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19, 1e20};
+constexpr int lowest_power = -20;
+
+double power_of_ten(int e) {
+  return powers_of_ten[static_cast<std::size_t>(e - lowest_power)];
+}
+
+// floor(log10(x)) from the table, where x lies clearly between two of its powers; nothing near a
+// power, where only log10 itself tells which side its rounding puts x on.
+std::optional<int> decimal_exponent(double x) {
+  if (!(x >= 1e-20 && x < 1e20)) return std::nullopt;
+  // floor(e2 log10(2)) for the binary exponent e2 of x: the decimal exponent or one below it.
+  const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;
+  int e = (e2 * 1233) >> 12;
+  if (e < lowest_power) e = lowest_power;
+  if (x >= power_of_ten(e + 1)) ++e;
+  constexpr double near = 1e-12;
+  if (x < power_of_ten(e) * (1 + near) || x > power_of_ten(e + 1) * (1 - near)) {
+    return std::nullopt;
   }
-  return 10 * power;
+  return e;
+}
+
+// A tick step: 1, 2 or 5 times a power of ten.
+struct tick_spacing {
+  double step;
+  int mantissa = 0;  // 1, 2 or 5 with step = mantissa 10^exponent; 0 where log10 chose the power
+  int exponent = 0;
+};
+
+// The tick step of 1, 2 or 5 times a power of ten giving about `target` ticks over `span`.
+tick_spacing tick_step(double span, double target) {
+  const double raw = span / target;
+  const std::optional<int> e = decimal_exponent(raw);
+  const double power = e ? power_of_ten(*e) : std::pow(10.0, std::floor(std::log10(raw)));
+  for (const int m : {1, 2, 5}) {
+    if (m * power >= raw) return {m * power, e ? m : 0, e.value_or(0)};
+  }
+  return {10 * power, e ? 1 : 0, e.value_or(0) + 1};
 }
 
 // The image is built from some three hundred pieces: they gather on the stack.
 using svg_out = buffered_out;
 
-// v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0". Written
-// into a buffer and appended once: about fifty numbers make up a graph.
-void append_number(svg_out& out, double v) {
+// The decimal digits of n written at `to`; returns their end. Most numbers of a graph are
+// pixel positions below 1000: those take a digit or a pair of digits from a table at a time.
+char* write_digits(char* to, unsigned long long n) {
+  static constexpr char pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const auto put_pair = [&](unsigned long long two) {
+    std::memcpy(to, pairs + 2 * two, 2);
+    to += 2;
+  };
+  if (n < 10) {
+    *to++ = static_cast<char>('0' + n);
+  } else if (n < 100) {
+    put_pair(n);
+  } else if (n < 1000) {
+    *to++ = static_cast<char>('0' + n / 100);
+    put_pair(n % 100);
+  } else {
+    to = std::to_chars(to, to + 20, n).ptr;
+  }
+  return to;
+}
+
+// v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0", written at
+// `to` (24 characters at most); returns its end.
+char* write_number(char* to, double v) {
   const double scaled = v * 100;
   if (!(std::fabs(scaled) < 9e15)) {
-    out << '0';  // never inside the image; keeps the element well formed
-    return;
+    *to++ = '0';  // never inside the image; keeps the element well formed
+    return to;
   }
   // std::round (halves away from zero) without the library call: below 2^53 the difference
   // between a value and its truncation is exact.
@@ -106,18 +169,21 @@ void append_number(svg_out& out, double v) {
   const double rest = scaled - static_cast<double>(hundredths);
   if (rest >= 0.5) ++hundredths;
   if (rest <= -0.5) --hundredths;
-  char buffer[24];
-  char* end = buffer;
-  if (hundredths < 0) *end++ = '-';
+  if (hundredths < 0) *to++ = '-';
   const auto magnitude = static_cast<unsigned long long>(hundredths < 0 ? -hundredths : hundredths);
-  end = std::to_chars(end, buffer + sizeof buffer, magnitude / 100).ptr;
+  to = write_digits(to, magnitude / 100);
   const auto fraction = static_cast<unsigned>(magnitude % 100);
   if (fraction != 0) {
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + fraction / 10);
-    if (fraction % 10 != 0) *end++ = static_cast<char>('0' + fraction % 10);
+    *to++ = '.';
+    *to++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) *to++ = static_cast<char>('0' + fraction % 10);
   }
-  out << std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+  return to;
+}
+
+// write_number in place in the buffer: about fifty numbers make up a graph.
+void append_number(svg_out& out, double v) {
+  out.commit(write_number(out.room(24), v));
 }
 
 // A half-pixel position n + 0.5 as append_number writes it ("12.5"), for the grid and the tick
@@ -127,17 +193,10 @@ void append_half_pixel(svg_out& out, double p) {
     append_number(out, p);
     return;
   }
-  char buffer[8];
-  char* const end = buffer + sizeof buffer;
-  char* first = end - 2;
-  first[0] = '.';
-  first[1] = '5';
-  auto whole = static_cast<unsigned>(p);
-  do {
-    *--first = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  out << std::string_view(first, static_cast<std::size_t>(end - first));
+  char* end = write_digits(out.room(16), static_cast<unsigned>(p));
+  *end++ = '.';
+  *end++ = '5';
+  out.commit(end);
 }
 
 // "#rrggbb" of a 24-bit colour, written once per graph for each role.
@@ -165,6 +224,18 @@ struct colour_texts {
 
   colour_text background, frame, grid, axes, curve, symmetry, points, text;
 };
+
+// True where a text holds one of the characters that markup writes as an entity.
+bool holds_markup_characters(std::string_view text) {
+  static constexpr auto markup = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : std::string_view("&<>\"'")) table[c] = true;
+    return table;
+  }();
+  bool any = false;
+  for (const char c : text) any |= markup[static_cast<unsigned char>(c)];
+  return any;
+}
 
 // The text with the characters of markup as entities; runs without one are copied whole.
 void append_escaped(svg_out& out, std::string_view text) {
@@ -197,53 +268,66 @@ void append_escaped(svg_out& out, std::string_view text) {
   out << text.substr(run);
 }
 
-// The tick label of i * step: as many decimals as the step has, a true minus sign.
 // The labels of an axis's ticks i * step, step = m 10^e with m 1, 2 or 5: as many decimals as
 // the step has, a true minus sign. Steps outside 10^-5 .. 10^6 read in exponent form ("2e+15").
 // The tick texts hold no character to escape.
 class tick_labels {
  public:
-  explicit tick_labels(double step)
-      : step_(step),
-        exponent_form_(step < 1e-5 || step > 1e6),
-        decimals_(step >= 1 || exponent_form_
-                      ? 0
-                      : static_cast<int>(std::ceil(-std::log10(step) - 1e-9))),
-        scale_(std::pow(10.0, decimals_)) {}
+  explicit tick_labels(const tick_spacing& s)
+      : step_(s.step),
+        exponent_form_(s.step < 1e-5 || s.step > 1e6),
+        decimals_(s.step >= 1 || exponent_form_ ? 0
+                  : s.mantissa != 0             ? -s.exponent
+                                    : static_cast<int>(std::ceil(-std::log10(s.step) - 1e-9))),
+        scale_(power_of_ten(decimals_)),
+        unit_(s.mantissa == 0 || exponent_form_ ? 0
+              : decimals_ > 0                   ? s.mantissa
+                              : s.mantissa * static_cast<long long>(power_of_ten(s.exponent))) {}
 
   void append(svg_out& out, double i) const {
     const double v = i * step_;
-    if (v < 0 && i != 0) out << "\u2212";
-    char buffer[32];
+    char* to = out.room(64);
+    if (v < 0 && i != 0) to = put(to, "\u2212");
     if (exponent_form_) {
-      const int n = std::snprintf(buffer, sizeof buffer, "%.3g", std::fabs(v));
-      out << std::string_view(buffer, static_cast<std::size_t>(n));
+      const int n = std::snprintf(to, 32, "%.3g", std::fabs(v));
+      out.commit(to + n);
       return;
     }
-    const auto units = static_cast<long long>(std::llround(std::fabs(v) * scale_));
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, units).ptr;
-    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
-    if (decimals_ == 0) {
-      out << digits;
-      return;
-    }
+    // |i| step in units of the last decimal: for a modest i exactly |i| m 10^e scaled, which
+    // is what rounding the product gives, since its error stays far below one half.
+    const double count = std::fabs(i);
+    const auto units = unit_ != 0 && count < 2147483648.0
+                           ? static_cast<long long>(count) * unit_
+                           : static_cast<long long>(std::llround(count * step_ * scale_));
+    char digits[24];
+    const auto size =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
     const auto decimals = static_cast<std::size_t>(decimals_);
-    if (digits.size() <= decimals) {
-      out << "0.";
-      out << std::string_view("0000000000").substr(0, decimals - digits.size());
-      out << digits;
+    if (decimals == 0) {
+      to = put(to, {digits, size});
+    } else if (size <= decimals) {
+      to = put(to, "0.");
+      to = put(to, std::string_view("0000000000").substr(0, decimals - size));
+      to = put(to, {digits, size});
     } else {
-      out << digits.substr(0, digits.size() - decimals);
-      out << '.';
-      out << digits.substr(digits.size() - decimals);
+      to = put(to, {digits, size - decimals});
+      *to++ = '.';
+      to = put(to, {digits + size - decimals, decimals});
     }
+    out.commit(to);
   }
 
  private:
+  static char* put(char* to, std::string_view s) {
+    std::memcpy(to, s.data(), s.size());
+    return to + s.size();
+  }
+
   double step_;
   bool exponent_form_;
   int decimals_;
   double scale_;
+  long long unit_;  // step in units of its last decimal; 0 where the products are rounded
 };
 
 // Width of a label in pixels, by code points: wide scripts count double.
@@ -309,24 +393,20 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
   return {x, py - gap, box{x, py - gap - font_size, x + width, py - gap + 3}};
 }
 
-// A line with its class and stroke colour; `extra` holds the other attributes.
-void append_line(svg_out& out, double x0, double y0, double x1, double y1, std::string_view kind,
+// A vertical line at x or a horizontal one at y across the plot area, with its class and
+// stroke colour; `extra` holds the other attributes. The position is written once and copied.
+void append_line(svg_out& out, bool vertical, double at, std::string_view kind,
                  std::string_view colour, std::string_view extra) {
-  out << "<line x1=\"";
-  append_number(out, x0);
-  out << "\" y1=\"";
-  append_number(out, y0);
-  out << "\" x2=\"";
-  append_number(out, x1);
-  out << "\" y2=\"";
-  append_number(out, y1);
-  out << "\" class=\"";
-  out << kind;
-  out << "\" stroke=\"";
-  out << colour;
-  out << "\" ";
-  out << extra;
-  out << "/>";
+  static_assert(geo::top == 14 && geo::bottom == 290 && geo::left == 52 && geo::right == 464);
+  char number[24];
+  const std::string_view position(number,
+                                  static_cast<std::size_t>(write_number(number, at) - number));
+  if (vertical) {
+    out << "<line x1=\"" << position << "\" y1=\"14\" x2=\"" << position << "\" y2=\"290";
+  } else {
+    out << "<line x1=\"52\" y1=\"" << position << "\" x2=\"464\" y2=\"" << position;
+  }
+  out << "\" class=\"" << kind << "\" stroke=\"" << colour << "\" " << extra << "/>";
 }
 
 // The grid as one path of whole-pixel lines (half-pixel offsets keep them sharp), the tick
@@ -345,8 +425,10 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   constexpr std::string_view y_label_start = "<text x=\"48\" y=\"";
   constexpr std::string_view y_label_end = "\" text-anchor=\"end\">";
 
-  const double xs = tick_step(w.x1 - w.x0, 7);
-  const double ys = tick_step(w.y1 - w.y0, 6);
+  const tick_spacing x_spacing = tick_step(w.x1 - w.x0, 7);
+  const tick_spacing y_spacing = tick_step(w.y1 - w.y0, 6);
+  const double xs = x_spacing.step;
+  const double ys = y_spacing.step;
   const double x_first = std::ceil(w.x0 / xs);
   const double y_first = std::ceil(w.y0 / ys);
   const auto pixel = [](double p) { return std::floor(p) + 0.5; };
@@ -376,7 +458,7 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   out << "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
   out << colours.text;
   out << "\">";
-  const tick_labels x_labels(xs);
+  const tick_labels x_labels(x_spacing);
   each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
     out << "<text x=\"";
     append_half_pixel(out, p);
@@ -384,7 +466,7 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
     x_labels.append(out, i);
     out << "</text>";
   });
-  const tick_labels y_labels(ys);
+  const tick_labels y_labels(y_spacing);
   each_tick(y_first, ys, w.y1, py, [&](double i, double p) {
     out << y_label_start;
     append_half_pixel(out, p + 4);
@@ -404,9 +486,19 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
 
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"graph\" width=\"480\" height=\"320\" "
          "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
-  append_escaped(out, g.title());
+  // The title and the labels are numbers, signs and a word: one look at all of them, and then
+  // in the usual case each is copied as it stands.
+  const bool escape = holds_markup_characters(g.texts);
+  const auto append_text = [&](std::string_view text) {
+    if (escape) {
+      append_escaped(out, text);
+    } else {
+      out << text;
+    }
+  };
+  append_text(g.title());
   out << "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
-  append_escaped(out, g.title());
+  append_text(g.title());
   out << "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
   out << colours.background;
   out << "\" stroke=\"";
@@ -417,24 +509,30 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
 
   constexpr std::string_view axis = "stroke-width=\"1.5\"";
   if (w.x0 <= 0 && 0 <= w.x1) {
-    append_line(out, w.px(0), geo::top, w.px(0), geo::bottom, "axis", colours.axes, axis);
+    append_line(out, true, w.px(0), "axis", colours.axes, axis);
   }
   if (w.y0 <= 0 && 0 <= w.y1) {
-    append_line(out, geo::left, w.py(0), geo::right, w.py(0), "axis", colours.axes, axis);
+    append_line(out, false, w.py(0), "axis", colours.axes, axis);
   }
 
   if (g.symmetry_x) {
     constexpr std::string_view dashed = "stroke-width=\"1.5\" stroke-dasharray=\"6 4\"";
     const double px = w.px(*g.symmetry_x);
-    append_line(out, px, geo::top, px, geo::bottom, "symmetry", colours.symmetry, dashed);
+    append_line(out, true, px, "symmetry", colours.symmetry, dashed);
   }
 
   // The parabola over [x0, x1] is exactly one quadratic Bezier segment: its control point lies
   // where the tangents at the ends meet, at the middle x. The window holds the whole curve.
   const double mid = (w.x0 + w.x1) / 2;
   const double control_y = value_at(g, w.x0) + (2 * g.a * w.x0 + g.b) * (mid - w.x0);
+  // Over a finite range of some width the ends fall on the plot area's edges exactly.
+  const bool edge_ends = std::isfinite(w.x1 - w.x0) && w.x1 != w.x0;
   out << "<path class=\"curve\" d=\"M";
-  append_number(out, w.px(w.x0));
+  if (edge_ends) {
+    out << "52";
+  } else {
+    append_number(out, w.px(w.x0));
+  }
   out << ' ';
   append_number(out, w.py(value_at(g, w.x0)));
   out << " Q";
@@ -442,7 +540,11 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
   out << ' ';
   append_number(out, w.py(control_y));
   out << ' ';
-  append_number(out, w.px(w.x1));
+  if (edge_ends) {
+    out << "464";
+  } else {
+    append_number(out, w.px(w.x1));
+  }
   out << ' ';
   append_number(out, w.py(value_at(g, w.x1)));
   out << "\" fill=\"none\" stroke=\"";
@@ -475,7 +577,7 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
     out << "\" fill=\"";
     out << colours.text;
     out << "\">";
-    append_escaped(out, label);
+    append_text(label);
     out << "</text>";
   }
   out << "</svg>";

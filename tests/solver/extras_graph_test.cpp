@@ -250,6 +250,23 @@ TEST(ExtrasGraph, ExtremeValuesStillGiveAWholeImage) {
   }
 }
 
+// The title and labels are plain text: the characters of markup reach the image as entities,
+// in the accessible name, the title and the labels alike.
+TEST(ExtrasGraph, WritesMarkupCharactersOfItsTextsAsEntities) {
+  graph_input g;
+  g.a = 1;
+  g.texts = "y < 1 & \"t\"a<b>'c'";
+  g.title_size = 11;
+  g.points[0] = {0, 0, 11, 7};
+  g.point_count = 1;
+  std::string svg;
+  append_graph_svg(svg, g, graph_colours{});
+  EXPECT_NE(svg.find("aria-label=\"y &lt; 1 &amp; &quot;t&quot;\""), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<title>y &lt; 1 &amp; &quot;t&quot;</title>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find(">a&lt;b&gt;&#39;c&#39;</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find('\''), std::string::npos) << svg;
+}
+
 TEST(ExtrasGraph, NothingWhereNoEquationIsLeft) {
   EXPECT_EQ(section_of(0, 0, 5), "");
   EXPECT_EQ(section_of(0, 0, 0), "");
