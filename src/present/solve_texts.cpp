@@ -1,6 +1,7 @@
 #include "present/solve_texts.hpp"
 
 #include <array>
+#include <cassert>
 #include <string>
 
 #include "present/markup.hpp"
@@ -46,30 +47,29 @@ void join_spaced_carets(std::string_view s, std::string& out) {
 
 }  // namespace
 
-void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
-  if (chunk.empty() || chunk == br) return;
-
+void solve_texts::clean_chunk(std::string_view chunk, bool equation_line, std::string& out) {
   // One look over the chunk collapses its white space and finds the markup's marker characters.
-  std::string& text = next_;
-  text.clear();
+  out.clear();
   const std::string_view trimmed = trim_space(chunk);
   markup_markers markers;
-  append_collapsed_space(text, trimmed, markup_markers::mask,
+  append_collapsed_space(out, trimmed, markup_markers::mask,
                          [&](std::size_t i) { markers.note(trimmed, i); });
   if (markers.caret) {
     scratch_.clear();
-    join_spaced_carets(text, scratch_);
-    text.swap(scratch_);
+    join_spaced_carets(out, scratch_);
+    out.swap(scratch_);
   }
-  update_string_format(text, scratch_, markers);
+  update_string_format(out, scratch_, markers);
   if (equation_line) {
-    if (starts_with_relation(text)) text.insert(0, "0 ");
-    if (ends_with_relation(text)) text += " 0";
+    if (starts_with_relation(out)) out.insert(0, "0 ");
+    if (ends_with_relation(out)) out += " 0";
   }
+}
 
+void solve_texts::keep_chunk(std::string& cleaned, bool equation_line) {
   // The last two chunks move along; the storage of the oldest becomes the next working text.
   m_result_old.swap(m_result_new);
-  m_result_new.swap(text);
+  m_result_new.swap(cleaned);
   if (m_result_new == m_result_old) return;
 
   if (equation_line) {
@@ -78,6 +78,23 @@ void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   }
   mg_result += m_result_new;
   mg_result += br;
+}
+
+void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
+  if (chunk.empty() || chunk == br) return;
+  clean_chunk(chunk, equation_line, next_);
+  keep_chunk(next_, equation_line);
+}
+
+void solve_texts::print_clean_details(std::string_view chunk) {
+  if (chunk.empty() || chunk == br) return;
+#ifndef NDEBUG
+  std::string cleaned;
+  clean_chunk(chunk, false, cleaned);
+  assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
+#endif
+  next_.assign(chunk);
+  keep_chunk(next_, false);
 }
 
 void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,

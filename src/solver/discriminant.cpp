@@ -207,7 +207,7 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   step += BR;
   if (overflow) {
     append(step, {"NaN", BR});
-    log.append_step();
+    log.append_raw_step();
     log.finish("");
     return;
   }

@@ -24,7 +24,7 @@ std::uint64_t whole_number(double x) {
 }
 
 // x = +-sqrt(m) when the numerator and the denominator of m are both perfect squares; r holds
-// their roots. Leaves the solution text in place for the caller to finish with.
+// their roots.
 void rational_roots(step_log& log, fraction m, const fraction& r) {
   std::string_view iu;
   if (m.numerator < 0) {
@@ -46,11 +46,12 @@ void rational_roots(step_log& log, fraction m, const fraction& r) {
   append_root_text(solution, 1, negated(r), iu);
   solution += BR;
   append_root_text(solution, 2, r, iu);
+  log.append_and_finish_solution();
 }
 
 // x = +-k sqrt(u) / d otherwise. When the denominator of m is a perfect square only the
 // numerator is split; otherwise sqrt(n/d) is written sqrt(n*d)/d, and n*d (up to about 10^30)
-// is split exactly in 128 bits. Leaves the solution text in place for the caller to finish with.
+// is split exactly in 128 bits.
 void irrational_roots(step_log& log, fraction m, const fraction& r) {
   std::uint64_t k = 1;
   std::string u;
@@ -73,10 +74,12 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
     m.numerator = -m.numerator;
     iu = " <b>i</b> ";
   }
+  // " = +- " and the unit, with the blanks of the step single.
+  const std::string_view plus_minus = iu.empty() ? " = &#177; " : " = &#177; <b>i</b> ";
   std::string& line = log.step();
   line += "x";
   append_SUB(line, "1,2");
-  append(line, {" = ", " &#177; ", iu});
+  line += plus_minus;
   open_ROOT(line);
   append_VAL(line, m);
   close_ROOT(line);
@@ -85,7 +88,7 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
   if (r.denomirator != 0) {
     d = r.denomirator;
   } else {
-    append(line, {" = ", " &#177; ", iu});
+    line += plus_minus;
     open_FRAC(line);
     open_ROOT(line);
     append(line, {NUM(m.numerator), "*", NUM(m.denomirator)});
@@ -106,7 +109,7 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
     }
   };
   if (k > 1) {
-    append(line, {" = ", " &#177; ", iu});
+    line += plus_minus;
     over_d(line, [&] {
       open_ROOT(line);
       append(line, {k_text, "*", k_text, "*", u});
@@ -128,6 +131,8 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
   append_surd_root(solution, "1", {" - ", R, iu}, 0 - v, iu);
   solution += BR;
   append_surd_root(solution, "2", {R, iu}, 0 + v, iu);
+  // The solution keeps its double blanks; only its step is cleaned.
+  log.append_and_finish_raw_solution();
 }
 
 }  // namespace
@@ -158,7 +163,6 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
   } else {
     irrational_roots(log, m, r);
   }
-  log.append_and_finish_solution();
 }
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {

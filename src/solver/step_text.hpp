@@ -103,15 +103,20 @@ struct step_log {
   /// VAL(v) (VALP(v) when `in_parentheses`) held in value buffer `slot` (0 to 3) until the next
   /// use of that slot.
   std::string_view value(std::size_t slot, const fraction& v, bool in_parentheses = false);
-  /// Appends the step buffer as a step.
-  void append_step() { texts.print_details2(texts.step_chunk, false); }
+  /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
+  /// either end, nothing for the markup conversion (see print_clean_details).
+  void append_step() { texts.print_clean_details(texts.step_chunk); }
+  /// Appends the step buffer as a step, cleaned as any chunk.
+  void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
-  /// appends it as the last step and finishes with it.
+  /// appends it as the last step and finishes with it. The solution is written clean, as for
+  /// append_step, or else finished with append_and_finish_raw_solution.
   std::string& start_solution() {
     texts.m_solution.clear();
     return texts.m_solution;
   }
   void append_and_finish_solution();
+  void append_and_finish_raw_solution();
   /// Makes the next chunk continue the last line.
   void join_previous_line() { texts.join_previous_line(); }
   /// Sets the solution text and replaces the log by the finished page body.

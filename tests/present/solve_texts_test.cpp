@@ -71,6 +71,22 @@ TEST_F(PrintDetails2, EmptyChunkAndLineBreakLeaveEverythingAsItWas) {
   EXPECT_EQ(t.m_equation1, "");
 }
 
+TEST_F(PrintDetails2, CleanChunksKeepTheLogAndItsMemoryAsTheCleanUpDoes) {
+  // A chunk written clean takes the same way into the log: repeats dropped, empty chunks and a
+  // bare line break ignored, the last two chunks remembered.
+  const std::string_view chunks[] = {
+      "x<sub>1</sub> = 3", "a = 1", "a = 1", "", "<br>", "b = 2", "a = 1"};
+  solve_texts cleaned;
+  for (const std::string_view chunk : chunks) {
+    t.print_clean_details(chunk);
+    cleaned.print_details2(chunk, false);
+    EXPECT_EQ(t.mg_result, cleaned.mg_result) << chunk;
+    EXPECT_EQ(t.m_result_new, cleaned.m_result_new) << chunk;
+    EXPECT_EQ(t.m_result_old, cleaned.m_result_old) << chunk;
+  }
+  EXPECT_EQ(t.mg_result, "x<sub>1</sub> = 3<br>a = 1<br>b = 2<br>a = 1<br>");
+}
+
 TEST_F(PrintDetails2, JoinPreviousLineContinuesTheLastLine) {
   t.print_details2("a = 1", false);
   t.join_previous_line();
