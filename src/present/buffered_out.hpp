@@ -11,6 +11,29 @@
 
 namespace zetra {
 
+/// A piece of markup known only at run time, mostly short (a tag the page's table gives), held
+/// so that its copy is one fixed move instead of a call to memcpy.
+class short_piece {
+ public:
+  static constexpr std::size_t capacity = 64;
+
+  explicit short_piece(std::string_view text) : size_(text.size()) {
+    if (size_ <= capacity) {
+      std::memcpy(chars_.data(), text.data(), size_);
+    } else {
+      long_text_ = text;
+    }
+  }
+  bool fits() const { return size_ <= capacity; }
+  const char* data() const { return fits() ? chars_.data() : long_text_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, capacity> chars_{};
+  std::size_t size_;
+  std::string long_text_;  // a longer piece, copied as any other text
+};
+
 class buffered_out {
  public:
   explicit buffered_out(std::string& text) : text_(text) {}
@@ -23,6 +46,13 @@ class buffered_out {
     if (s.size() > buffer_.size() - used_) return put_long(s);
     copy_short(buffer_.data() + used_, s.data(), s.size());
     used_ += s.size();
+    return *this;
+  }
+  [[gnu::always_inline]] buffered_out& operator<<(const short_piece& piece) {
+    if (!piece.fits()) return *this << std::string_view(piece.data(), piece.size());
+    char* const to = room(short_piece::capacity);
+    std::memcpy(to, piece.data(), short_piece::capacity);
+    commit(to + piece.size());
     return *this;
   }
   buffered_out& operator<<(char c) {

@@ -398,13 +398,26 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
 void append_line(svg_out& out, bool vertical, double at, std::string_view kind,
                  std::string_view colour, std::string_view extra) {
   static_assert(geo::top == 14 && geo::bottom == 290 && geo::left == 52 && geo::right == 464);
-  char number[24];
-  const std::string_view position(number,
-                                  static_cast<std::size_t>(write_number(number, at) - number));
+  constexpr std::size_t longest = 24;
+  char number[longest];
+  const auto size = static_cast<std::size_t>(write_number(number, at) - number);
+  // The whole array in one fixed move; what lies beyond the number is written over next.
+  const auto position = [&] {
+    char* const to = out.room(longest);
+    std::memcpy(to, number, longest);
+    out.commit(to + size);
+  };
   if (vertical) {
-    out << "<line x1=\"" << position << "\" y1=\"14\" x2=\"" << position << "\" y2=\"290";
+    out << "<line x1=\"";
+    position();
+    out << "\" y1=\"14\" x2=\"";
+    position();
+    out << "\" y2=\"290";
   } else {
-    out << "<line x1=\"52\" y1=\"" << position << "\" x2=\"464\" y2=\"" << position;
+    out << "<line x1=\"52\" y1=\"";
+    position();
+    out << "\" x2=\"464\" y2=\"";
+    position();
   }
   out << "\" class=\"" << kind << "\" stroke=\"" << colour << "\" " << extra << "/>";
 }

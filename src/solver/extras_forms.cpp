@@ -1,6 +1,9 @@
 #include "solver/extras_forms.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "arith/numbers.hpp"
@@ -20,13 +23,30 @@ constexpr std::string_view squared = "<sup>2</sup>";
 constexpr std::string_view solution_open = "<div class=\"font1\">";
 constexpr std::string_view solution_close = "</div>";
 constexpr std::string_view spaced_minus = " &#8209; ";
+constexpr std::string_view heading_open = "<font color='#00688B'>";
+constexpr std::string_view heading_close = "</font><br>";
+constexpr std::string_view steps_open = "<div class=\"font2\">";
+constexpr std::string_view steps_close = "</div><br>";
+constexpr std::string_view part_close = "</div>";
+constexpr std::string_view vertex_form_open = "<div class=\"vertex_form\">";
+constexpr std::string_view factored_form_open = "<div class=\"factored_form\">";
+constexpr std::string_view vieta_open = "<div class=\"vieta\">";
 
-// The fractions of the formulas, the same in every section: built once, each then one copy.
+// The fractions of the formulas and the markup pieces around a fraction, a root and a
+// subscript, the same in every section: built once, each then one copy.
 struct formula_texts {
   std::string minus_b_over_2a = frac_markup("&#8209;b", "2 * a");
   std::string b_squared_over_4a = frac_markup("b&#178;", "4 * a");
   std::string minus_b_over_a = frac_markup("&#8209;b", "a");
   std::string c_over_a = frac_markup("c", "a");
+  short_piece frac_open{ma_mg_resFormat(4)};
+  short_piece frac_divider{
+      std::string(ma_mg_resFormat(5)).append(ma_mg_resFormat(6)).append(ma_mg_resFormat(7))};
+  short_piece frac_close{ma_mg_resFormat(8)};
+  short_piece root_open{ma_mg_resFormat(18)};
+  short_piece root_close{ma_mg_resFormat(19)};
+  short_piece sub_open{ma_mg_resFormat(16)};
+  short_piece sub_close{ma_mg_resFormat(17)};
 };
 
 const formula_texts& formulas() {
@@ -38,6 +58,46 @@ bool same(const fraction& x, const fraction& y) {
   return x.numerator == y.numerator && x.denomirator == y.denomirator;
 }
 
+// The value texts of one section, kept so that a value shown again costs a copy: the vertex
+// form repeats a, c and the completed square, Vieta's check the roots and the quotients.
+class value_texts {
+ public:
+  // The values of a section take a few hundred bytes: one allocation.
+  value_texts() { texts_.reserve(1024); }
+
+  /// The text of append_value1(v, power, leading, zero, paren, mixed).
+  std::string_view text(const fraction& v, int power, bool leading, bool zero, int paren,
+                        bool mixed) {
+    const auto n = std::bit_cast<std::uint64_t>(v.numerator);
+    const auto d = std::bit_cast<std::uint64_t>(v.denomirator);
+    const auto form = static_cast<std::uint32_t>(power) << 8 |
+                      static_cast<std::uint32_t>(paren) << 3 | (leading ? 4u : 0u) |
+                      (zero ? 2u : 0u) | (mixed ? 1u : 0u);
+    for (std::size_t i = 0; i < count_; ++i) {
+      const entry& e = entries_[i];
+      if (e.numerator == n && e.denominator == d && e.form == form) {
+        return std::string_view(texts_).substr(e.begin, e.size);
+      }
+    }
+    const std::size_t begin = texts_.size();
+    append_value1(texts_, v, power, leading, zero, paren, mixed);
+    const std::size_t size = texts_.size() - begin;
+    if (count_ < entries_.size()) entries_[count_++] = {n, d, form, begin, size};
+    return std::string_view(texts_).substr(begin, size);
+  }
+
+ private:
+  struct entry {
+    std::uint64_t numerator, denominator;
+    std::uint32_t form;
+    std::size_t begin, size;
+  };
+
+  std::string texts_;
+  std::array<entry, 32> entries_;
+  std::size_t count_ = 0;
+};
+
 // Writes the section's texts straight into the page, piece by piece: the same markup as the
 // step pieces (VAL, FRAC, ROOT, SUB) without a string for each piece, which would cost more
 // than the solve the section follows.
@@ -45,43 +105,41 @@ class writer {
  public:
   explicit writer(std::string& out) : out_(out) {}
 
-  writer& operator<<(std::string_view s) {
+  [[gnu::always_inline]] writer& operator<<(std::string_view s) {
+    out_ << s;
+    return *this;
+  }
+  [[gnu::always_inline]] writer& operator<<(const short_piece& s) {
     out_ << s;
     return *this;
   }
   writer& number(double x) { return *this << number_chars(x); }
   /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
   writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
-    append_value1(out_.flush(), v, 0, true, true, paren, mixed);
-    return *this;
+    return *this << values_.text(v, 0, true, true, paren, mixed);
   }
   /// LEAD(v) with the power of x.
   writer& lead(const fraction& v, int power = 0) {
-    append_value1(out_.flush(), v, power, true, false, paren_none, false);
-    return *this;
+    return *this << values_.text(v, power, true, false, paren_none, false);
   }
   /// FOLLOW(v) with the power of x.
   writer& follow(const fraction& v, int power = 0) {
-    append_value1(out_.flush(), v, power, false, false, paren_none, false);
-    return *this;
+    return *this << values_.text(v, power, false, false, paren_none, false);
   }
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
   writer& frac(N numerator, D denominator) {
-    out_ << ma_mg_resFormat(4);
+    *this << formulas().frac_open;
     numerator();
-    out_ << ma_mg_resFormat(5);
-    out_ << ma_mg_resFormat(6);
-    out_ << ma_mg_resFormat(7);
+    *this << formulas().frac_divider;
     denominator();
-    out_ << ma_mg_resFormat(8);
-    return *this;
+    return *this << formulas().frac_close;
   }
   writer& root(double radicand) {
-    return *this << ma_mg_resFormat(18) << number_chars(radicand) << ma_mg_resFormat(19);
+    return *this << formulas().root_open << number_chars(radicand) << formulas().root_close;
   }
   writer& sub(std::string_view s) {
-    return *this << ma_mg_resFormat(16) << s << ma_mg_resFormat(17);
+    return *this << formulas().sub_open << s << formulas().sub_close;
   }
   writer& x_sub(std::string_view i) { return (*this << "x").sub(i); }
   writer& line_end() { return *this << "<br>"; }
@@ -171,18 +229,11 @@ class writer {
 
  private:
   buffered_out out_;
+  value_texts values_;
 };
 
-}  // namespace
-
-std::string exact_root_text(const quadratic_facts& f, int i) {
-  std::string text;
-  writer(text).exact_root(f, i);
-  return text;
-}
-
-void append_vertex_form(std::string& out, const quadratic_facts& f) {
-  writer w(out);
+// y = a x^2 + b x + c, the completing-the-square steps, h and k, then y = a(x - h)^2 + k.
+void append_vertex_form(writer& w, const quadratic_facts& f) {
   // y = a x^2 + b x + c
   (w << "y = ").lead(f.a, 1) << squared;
   w.follow(f.b, 1).follow(f.c).line_end();
@@ -230,8 +281,8 @@ void append_vertex_form(std::string& out, const quadratic_facts& f) {
   w.follow(f.k).solution_block_close();
 }
 
-void append_factored_form(std::string& out, const quadratic_facts& f) {
-  writer w(out);
+// y = a(x - x1)(x - x2) (a(x - x1)^2 when D = 0), over the complex numbers for complex roots.
+void append_factored_form(writer& w, const quadratic_facts& f) {
   if (f.kind == root_kind::one_real) {
     (w << "y = a(x" << spaced_minus).x_sub("1") << ")" << squared;
     w.line_end();
@@ -252,8 +303,8 @@ void append_factored_form(std::string& out, const quadratic_facts& f) {
   w.solution_block_close();
 }
 
-void append_vieta_check(std::string& out, const quadratic_facts& f) {
-  writer w(out);
+// x1 + x2 and -b/a, x1 * x2 and c/a, each computed on its own, then the identities.
+void append_vieta_check(writer& w, const quadratic_facts& f) {
   const auto sum_lhs = [&] { (w.x_sub("1") << " + ").x_sub("2"); };
   const auto product_lhs = [&] { (w.x_sub("1") << " * ").x_sub("2"); };
   const auto minus_b_a = [&] { w << formulas().minus_b_over_a; };
@@ -319,6 +370,31 @@ void append_vieta_check(std::string& out, const quadratic_facts& f) {
   w << (same(f.product, f.c_over_a) ? " = " : " &#8800; ");
   c_a();
   w.solution_block_close();
+}
+
+// The part under its heading, in a division of its own class so that a reader of the page
+// tells the parts apart.
+template <class Part>
+void append_part(writer& w, std::string_view part_class_open, std::string_view heading, Part part,
+                 const quadratic_facts& f) {
+  w << part_class_open << heading_open << heading << heading_close << steps_open;
+  part(w, f);
+  w << steps_close << part_close;
+}
+
+}  // namespace
+
+void append_forms(std::string& out, const quadratic_facts& f, const forms_headings& headings) {
+  writer w(out);
+  append_part(w, vertex_form_open, headings.vertex_form, append_vertex_form, f);
+  append_part(w, factored_form_open, headings.factored_form, append_factored_form, f);
+  append_part(w, vieta_open, headings.vieta, append_vieta_check, f);
+}
+
+std::string exact_root_text(const quadratic_facts& f, int i) {
+  std::string text;
+  writer(text).exact_root(f, i);
+  return text;
 }
 
 }  // namespace zetra

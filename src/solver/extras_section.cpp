@@ -23,27 +23,11 @@ constexpr std::string_view section_close = "</div>";
 constexpr std::size_t section_capacity = 12 * 1024;
 constexpr std::string_view graph_open = "<div class=\"graph\" style=\"display: block\">";
 constexpr std::string_view graph_close = "</div>";
-constexpr std::string_view heading_open = "<font color='#00688B'>";
-constexpr std::string_view heading_close = "</font><br>";
-constexpr std::string_view steps_open = "<div class=\"font2\">";
-constexpr std::string_view steps_close = "</div><br>";
-// Each part is a division of its own class, so that a reader of the page tells them apart.
-constexpr std::string_view part_close = "</div>";
-constexpr std::string_view vertex_form_open = "<div class=\"vertex_form\">";
-constexpr std::string_view factored_form_open = "<div class=\"factored_form\">";
-constexpr std::string_view vieta_open = "<div class=\"vieta\">";
 
 void append_graph(std::string& out, const graph_input& graph, int theme_index) {
   out += graph_open;
   append_graph_svg(out, graph, theme_graph_colours(theme_index));
   out += graph_close;
-}
-
-void append_part(std::string& out, std::string_view open, std::string_view heading,
-                 void (*part)(std::string&, const quadratic_facts&), const quadratic_facts& f) {
-  append(out, {open, heading_open, heading, heading_close, steps_open});
-  part(out, f);
-  append(out, {steps_close, part_close});
 }
 
 }  // namespace
@@ -67,12 +51,10 @@ void append_extras_section(std::string& out, const normalised_equation& e, int l
   out += section_open;
   append_graph(out, parabola_graph(*f, extras_text(language, extras_word::vertex_label)),
                theme_index);
-  append_part(out, vertex_form_open, extras_text(language, extras_word::vertex_form_heading),
-              append_vertex_form, *f);
-  append_part(out, factored_form_open, extras_text(language, extras_word::factored_form_heading),
-              append_factored_form, *f);
-  append_part(out, vieta_open, extras_text(language, extras_word::vieta_heading),
-              append_vieta_check, *f);
+  append_forms(out, *f,
+               {.vertex_form = extras_text(language, extras_word::vertex_form_heading),
+                .factored_form = extras_text(language, extras_word::factored_form_heading),
+                .vieta = extras_text(language, extras_word::vieta_heading)});
   out += section_close;
 }
 
