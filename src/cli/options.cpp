@@ -1,6 +1,7 @@
 #include "cli/options.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -64,9 +65,26 @@ bool only_signs(std::string_view text) {
   return true;
 }
 
-bool only_chars(std::string_view text, std::string_view allowed) {
-  return text.find_first_not_of(allowed) == std::string_view::npos;
-}
+// A set of bytes, looked up with one load: find_first_not_of searches the set for every byte.
+class byte_set {
+ public:
+  constexpr explicit byte_set(std::string_view bytes) {
+    for (const char c : bytes) in_[static_cast<unsigned char>(c)] = true;
+  }
+  constexpr bool holds_only(std::string_view text) const {
+    for (const char c : text) {
+      if (!in_[static_cast<unsigned char>(c)]) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<bool, 256> in_{};
+};
+
+constexpr byte_set whole_part_set(whole_part_characters);
+constexpr byte_set fraction_part_set(fraction_part_characters);
+constexpr byte_set decimal_set(decimal_characters);
 
 bool too_long(std::string_view text) {
   return text.size() > static_cast<std::size_t>(cell_max_length);
@@ -74,9 +92,9 @@ bool too_long(std::string_view text) {
 
 // The error for one part of a fraction cell, or an empty text.
 std::string check_fraction_part(std::string_view cell, std::string_view part,
-                                std::string_view part_name, std::string_view allowed,
+                                std::string_view part_name, const byte_set& allowed,
                                 std::string_view alphabet_name) {
-  if (!only_chars(part, allowed)) {
+  if (!allowed.holds_only(part)) {
     return "cell " + quoted(cell) + ": the " + std::string(part_name) + " may hold only " +
            std::string(alphabet_name);
   }
@@ -99,26 +117,49 @@ std::string read_fraction_cell(std::string_view cell, std::array<std::string, 3>
   const std::string_view numerator = cell.substr(first + 1, second - first - 1);
   const std::string_view denominator = cell.substr(second + 1);
   std::string error =
-      check_fraction_part(cell, whole, "whole part", whole_part_characters, "digits and \"-\"");
+      check_fraction_part(cell, whole, "whole part", whole_part_set, "digits and \"-\"");
   if (error.empty())
-    error = check_fraction_part(cell, numerator, "numerator", fraction_part_characters, "digits");
+    error = check_fraction_part(cell, numerator, "numerator", fraction_part_set, "digits");
   if (error.empty())
-    error =
-        check_fraction_part(cell, denominator, "denominator", fraction_part_characters, "digits");
+    error = check_fraction_part(cell, denominator, "denominator", fraction_part_set, "digits");
   if (!error.empty()) return error;
-  row = {std::string(whole), std::string(numerator), std::string(denominator)};
+  row[0].assign(whole);
+  row[1].assign(numerator);
+  row[2].assign(denominator);
   return {};
 }
 
+// The sign operators of effective_signs, without a copy.
+std::string_view effective_signs_view(const call_options& options, bool cells_given) {
+  if (options.signs) return *options.signs;
+  // Cells carry their own signs; the default entry has its own operators.
+  if (cells_given) return options.form == 1 ? "++" : "+";
+  return options.form == 1 ? "-+" : "-";
+}
+
+// No "," and no run of "." or of "-": the normalisation of most cells, which leaves them as
+// they are, need not run.
+bool already_normalised(std::string_view cell) {
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (c == ',' || ((c == '.' || c == '-') && i > 0 && cell[i - 1] == c)) return false;
+  }
+  return true;
+}
+
 std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
-  if (!only_chars(cell, decimal_characters)) {
+  if (!decimal_set.holds_only(cell)) {
     return "cell " + quoted(cell) + " may hold only digits, \".\", \",\" and \"-\"";
   }
   // The limit applies to the text as typed; the normalisation only ever shortens it.
   if (too_long(cell)) {
     return "cell " + quoted(cell) + " is longer than 7 characters";
   }
-  text = normalise_decimal_text(cell);
+  if (already_normalised(cell)) {
+    text.assign(cell);
+  } else {
+    text = normalise_decimal_text(cell);
+  }
   return {};
 }
 
@@ -127,13 +168,26 @@ std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
 parsed_arguments parse_arguments(std::span<const std::string_view> args,
                                  const call_options& defaults, argument_source source) {
   parsed_arguments parsed;
+  parse_arguments(args, defaults, source, parsed);
+  return parsed;
+}
+
+void parse_arguments(std::span<const std::string_view> args, const call_options& defaults,
+                     argument_source source, parsed_arguments& parsed) {
   parsed.options = defaults;
+  parsed.cells.clear();
+  parsed.help = false;
+  parsed.version = false;
+  parsed.batch = false;
+  parsed.jobs = 0;
+  parsed.error.clear();
   call_options& options = parsed.options;
   bool options_ended = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    if (options_ended) {
+    // Every option, and everything that looks like one, starts with "-": the rest are cells.
+    if (options_ended || !arg.starts_with('-')) {
       parsed.cells.emplace_back(arg);
       continue;
     }
@@ -146,7 +200,7 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
     }
     if (takes_value(arg) && !attached && i + 1 == args.size()) {
       parsed.error = "option " + std::string(arg) + " needs a value";
-      return parsed;
+      return;
     }
     const auto value_of = [&] { return attached ? *attached : args[++i]; };
     if (arg == "--") {
@@ -156,7 +210,7 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       const std::optional<int> form = parse_int32(value);
       if (!form || *form < 1 || *form > 3) {
         parsed.error = "--form value " + quoted(value) + " is not 1, 2 or 3";
-        return parsed;
+        return;
       }
       options.form = *form;
     } else if (arg == "--fractions") {
@@ -169,7 +223,7 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       const std::string_view value = value_of();
       if (!only_signs(value)) {
         parsed.error = "--signs value " + quoted(value) + " may hold only \"+\" and \"-\"";
-        return parsed;
+        return;
       }
       options.signs = std::string(value);
     } else if (arg == "--language") {
@@ -179,40 +233,40 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
       const output_row* output = output_row_named(value);
       if (output == nullptr) {
         parsed.error = "--output value " + quoted(value) + " is not " + output_names();
-        return parsed;
+        return;
       }
       options.output = output->format;
     } else if (arg == "--jobs") {
       const std::string_view value = value_of();
       if (source == argument_source::batch_line) {
         parsed.error = "--jobs is not allowed in a batch line";
-        return parsed;
+        return;
       }
       const std::optional<int> jobs = parse_int32(value);
       if (!jobs || *jobs < 1 || *jobs > max_jobs) {
         parsed.error = "--jobs value " + quoted(value) + " is not a number of threads from 1 to " +
                        std::to_string(max_jobs);
-        return parsed;
+        return;
       }
       parsed.jobs = static_cast<unsigned>(*jobs);
     } else if (arg == "--batch" || arg == "--help" || arg == "-h" || arg == "--version") {
       if (source == argument_source::batch_line) {
         parsed.error = std::string(arg) + " is not allowed in a batch line";
-        return parsed;
+        return;
       }
       // Help and the version are printed whatever follows them.
       if (arg == "--version") {
         parsed.version = true;
-        return parsed;
+        return;
       }
       if (arg != "--batch") {
         parsed.help = true;
-        return parsed;
+        return;
       }
       parsed.batch = true;
     } else if (looks_like_option(arg)) {
       parsed.error = "unknown option " + quoted(arg);
-      return parsed;
+      return;
     } else {
       parsed.cells.emplace_back(arg);
     }
@@ -222,14 +276,10 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
     parsed.error = "cell " + quoted(parsed.cells.front()) +
                    " cannot go with --batch: the cells come from the lines of standard input";
   }
-  return parsed;
 }
 
 std::string effective_signs(const call_options& options, bool cells_given) {
-  if (options.signs) return *options.signs;
-  // Cells carry their own signs; the default entry has its own operators.
-  if (cells_given) return options.form == 1 ? "++" : "+";
-  return options.form == 1 ? "-+" : "-";
+  return std::string(effective_signs_view(options, cells_given));
 }
 
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
@@ -257,24 +307,31 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
     return "too many cells at " + quoted(cells[static_cast<std::size_t>(rows)]) + ": " +
            form_name() + " takes " + std::to_string(rows);
   }
-  const std::string signs = effective_signs(options, !cells.empty());
+  const std::string_view signs = effective_signs_view(options, !cells.empty());
   if (signs.size() != static_cast<std::size_t>(operators)) {
     return "--signs value " + quoted(signs) + " needs " + std::to_string(operators) +
            (operators == 1 ? " sign in " : " signs in ") + form_name();
   }
 
-  // The stored defaults never change: one copy serves every batch line.
-  static const stored_entry defaults;
-  entry_input entry = defaults.input(options.form, options.mode);
+  // The stored defaults never change: the entry of each mode is made once, and every call
+  // (every batch line) starts from a copy of it in the storage of its own entry.
+  static const std::array<entry_input, 2> defaults = [] {
+    const stored_entry stored;
+    return std::array<entry_input, 2>{stored.input(1, mode_fractions),
+                                      stored.input(1, mode_decimals)};
+  }();
+  entry_input& entry = call.entry;
+  entry = defaults[options.mode == mode_fractions ? 0 : 1];
+  entry.form = options.form;
+  entry.mode = options.mode;
   for (std::size_t row = 0; row < cells.size(); ++row) {
     std::string error = options.mode == mode_fractions
                             ? read_fraction_cell(cells[row], entry.cells[row])
                             : read_decimal_cell_text(cells[row], entry.cells[row][0]);
     if (!error.empty()) return error;
   }
-  entry.operators = {std::string(1, signs[0]), operators > 1 ? std::string(1, signs[1]) : "+"};
-
-  call.entry = std::move(entry);
+  entry.operators[0].assign(1, signs[0]);
+  entry.operators[1].assign(1, operators > 1 ? signs[1] : '+');
   return {};
 }
 

@@ -57,6 +57,10 @@ struct parsed_arguments {
 parsed_arguments parse_arguments(std::span<const std::string_view> args,
                                  const call_options& defaults, argument_source source);
 
+/// parse_arguments into `parsed`, reusing its storage: a batch sorts every line into one.
+void parse_arguments(std::span<const std::string_view> args, const call_options& defaults,
+                     argument_source source, parsed_arguments& parsed);
+
 /// The sign operators of a call: the --signs value; else, when cells are given, all "+" (the
 /// cells carry their signs); else the default entry's own "-+" in form 1 and "-" otherwise.
 std::string effective_signs(const call_options& options, bool cells_given);
@@ -77,7 +81,8 @@ struct solve_call {
 /// decimal cells are normalised as the screen does on every edit. Cells of which one can only be
 /// part of an equation are read, joined by blanks, as one equation, which sets the form, the
 /// entry mode, the cells and the signs. Returns the usage error naming the argument (for an
-/// equation, the column), or an empty text when `call` was filled.
+/// equation, the column), or an empty text when `call` was filled. `call` may hold an earlier
+/// call: all of it is filled anew, in its own storage.
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
                             solve_call& call);
 

@@ -398,5 +398,50 @@ TEST(MakeSolveCall, FractionCellsSplitIntoTheirThreeParts) {
   EXPECT_EQ(mixed.entry.cells[0], (std::array<std::string, 3>{"-12", "1234567", "0000007"}));
 }
 
+// A batch sorts every line into the same parsed arguments and call: nothing of the line before
+// may show in the next one.
+TEST(MakeSolveCall, ACallFilledAgainKeepsNothingOfTheOneBefore) {
+  struct row {
+    const char* name;
+    std::vector<std::string_view> before;
+    std::vector<std::string_view> after;
+  };
+  const std::vector<row> rows = {
+      {"fractions, then decimals", {"--fractions", "1:2:3", "4:5:6", "7:8:9"}, {"1", "2"}},
+      {"decimals, then fractions", {"1", "2", "3"}, {"--fractions", "--form", "3", "::"}},
+      {"an equation, then the defaults", {"x^2", "-", "4", "=", "0"}, {}},
+      {"cells, then no cells", {"--form", "2", "7", "8"}, {"--form", "2"}},
+      {"signs and extras, then neither", {"--signs", "--", "--extras", "1", "2", "3"}, {"4"}},
+      {"help, then a call", {"--help"}, {"--output", "json", "5"}},
+      {"a usage error, then a call", {"--form", "9"}, {"--language", "3", "1"}},
+      {"a rejected cell, then a call", {"1", "2#"}, {"--fractions", "5::"}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    parsed_arguments reused;
+    solve_call call;
+    parse_arguments(r.before, call_options{}, argument_source::batch_line, reused);
+    if (reused.error.empty()) make_solve_call(reused.options, reused.cells, call);
+    parse_arguments(r.after, call_options{}, argument_source::batch_line, reused);
+
+    const parsed_arguments fresh = parse(r.after, argument_source::batch_line);
+    EXPECT_EQ(reused.error, fresh.error);
+    EXPECT_EQ(reused.cells, fresh.cells);
+    EXPECT_EQ(reused.help, fresh.help);
+    EXPECT_EQ(reused.options.signs, fresh.options.signs);
+    EXPECT_EQ(reused.options.extras, fresh.options.extras);
+    solve_call expected;
+    ASSERT_EQ(make_solve_call(reused.options, reused.cells, call),
+              make_solve_call(fresh.options, fresh.cells, expected));
+    EXPECT_EQ(call.entry.form, expected.entry.form);
+    EXPECT_EQ(call.entry.mode, expected.entry.mode);
+    EXPECT_EQ(call.entry.cells, expected.entry.cells);
+    EXPECT_EQ(call.entry.operators, expected.entry.operators);
+    EXPECT_EQ(call.language, expected.language);
+    EXPECT_EQ(call.output, expected.output);
+    EXPECT_EQ(call.extras, expected.extras);
+  }
+}
+
 }  // namespace
 }  // namespace zetra
