@@ -29,10 +29,11 @@ void batch_tokenizer::feed(std::string_view text) {
     if (bytes_ > max_batch_line_bytes && !too_long_) {
       too_long_ = true;
       // The line is an error whatever else it holds: keep nothing of it.
-      std::vector<std::string>().swap(arguments_);
-      std::string().swap(current_);
+      std::string().swap(text_);
+      std::vector<std::size_t>().swap(ends_);
+      begin_ = 0;
     }
-    if (!too_long_) current_ += piece;
+    if (!too_long_) text_ += piece;
     i = end;
   }
 }
@@ -40,18 +41,29 @@ void batch_tokenizer::feed(std::string_view text) {
 void batch_tokenizer::end_argument() {
   in_argument_ = false;
   if (too_long_) return;
-  if (current_ == "\"\"") current_.clear();
-  arguments_.push_back(std::move(current_));
-  current_.clear();
+  if (std::string_view(text_).substr(begin_) == "\"\"") text_.resize(begin_);
+  ends_.push_back(text_.size());
+  begin_ = text_.size();
 }
 
 void batch_tokenizer::finish() {
   if (in_argument_) end_argument();
 }
 
+std::vector<std::string> batch_tokenizer::arguments() const {
+  std::vector<std::string> arguments;
+  std::size_t begin = 0;
+  for (const std::size_t end : ends_) {
+    arguments.emplace_back(text_.substr(begin, end - begin));
+    begin = end;
+  }
+  return arguments;
+}
+
 void batch_tokenizer::reset() {
-  arguments_.clear();
-  current_.clear();
+  text_.clear();
+  ends_.clear();
+  begin_ = 0;
   in_argument_ = false;
   too_long_ = false;
   bytes_ = 0;

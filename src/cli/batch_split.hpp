@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,13 @@ class batch_tokenizer {
   /// Ends the current line.
   void finish();
 
-  /// The arguments of the finished line; emptied when the line held too many bytes.
-  const std::vector<std::string>& arguments() const { return arguments_; }
+  /// The arguments of the finished line, one after another in one text; empty when the line
+  /// held too many bytes.
+  std::string_view text() const { return text_; }
+  /// Where each argument of text() ends.
+  std::span<const std::size_t> argument_ends() const { return ends_; }
+  /// The arguments of the finished line, each in a text of its own.
+  std::vector<std::string> arguments() const;
   /// The line held more than max_batch_line_bytes bytes of arguments.
   bool too_long() const { return too_long_; }
   /// Starts a new line.
@@ -33,8 +39,9 @@ class batch_tokenizer {
  private:
   void end_argument();
 
-  std::vector<std::string> arguments_;
-  std::string current_;
+  std::string text_;
+  std::vector<std::size_t> ends_;
+  std::size_t begin_ = 0;  // where the current argument begins in text_
   bool in_argument_ = false;
   bool too_long_ = false;
   std::size_t bytes_ = 0;

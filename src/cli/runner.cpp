@@ -68,10 +68,9 @@ struct batch_chunk {
 
   void add(std::size_t number, const batch_tokenizer& tokenizer) {
     lines.push_back({number, tokenizer.too_long(), argument_ends.size(), 0});
-    for (const std::string& argument : tokenizer.arguments()) {
-      text += argument;
-      argument_ends.push_back(text.size());
-    }
+    const std::size_t base = text.size();
+    text += tokenizer.text();
+    for (const std::size_t end : tokenizer.argument_ends()) argument_ends.push_back(base + end);
     lines.back().end_argument = argument_ends.size();
   }
 
