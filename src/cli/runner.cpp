@@ -105,7 +105,9 @@ class line_solver {
 
   call_runner runner_;
   const call_options& defaults_;
+  // Every line is sorted and turned into a call in the same storage.
   std::vector<std::string_view> args_;
+  parsed_arguments parsed_;
   solve_call call_;
 };
 
@@ -121,9 +123,9 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
       const std::size_t begin = i == 0 ? 0 : chunk.argument_ends[i - 1];
       args_.emplace_back(chunk.text.data() + begin, chunk.argument_ends[i] - begin);
     }
-    const parsed_arguments parsed = parse_arguments(args_, defaults_, argument_source::batch_line);
-    error =
-        parsed.error.empty() ? make_solve_call(parsed.options, parsed.cells, call_) : parsed.error;
+    parse_arguments(args_, defaults_, argument_source::batch_line, parsed_);
+    error = parsed_.error.empty() ? make_solve_call(parsed_.options, parsed_.cells, call_)
+                                  : parsed_.error;
   }
   if (error.empty()) {
     output = call_.output;
