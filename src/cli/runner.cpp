@@ -54,6 +54,8 @@ constexpr std::size_t chunk_bytes = 1 << 20;
 // A smaller chunk, such as the lines typed before the input waits, is solved on the reading
 // thread: starting the other threads would cost more than they save.
 constexpr std::size_t threaded_chunk_lines = 256;
+// The lines solved on one thread whose outputs are written together.
+constexpr std::size_t lines_per_write = 16;
 // The most threads that solve a batch, the reading one included.
 constexpr unsigned max_batch_threads = 8;
 
@@ -280,9 +282,14 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
       pool->solve(chunk, own);
       write_out(own);
       for (const std::unique_ptr<line_solver>& solver : pool->solvers()) write_out(*solver);
-    } else if (!chunk.lines.empty()) {
-      own.solve(chunk, chunk.lines);
-      write_out(own);
+    } else {
+      // Written a few lines at a time, the output stays in the cache between the solve that
+      // writes it and the write that hands it on.
+      const std::span<const batch_chunk::line> lines = chunk.lines;
+      for (std::size_t done = 0; done < lines.size() && io.out; done += lines_per_write) {
+        own.solve(chunk, lines.subspan(done, std::min(lines_per_write, lines.size() - done)));
+        write_out(own);
+      }
     }
     chunk.clear();
     io.out.flush();
