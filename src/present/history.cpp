@@ -9,14 +9,19 @@ constexpr std::string_view separator = "<br><br>";
 }
 
 void solve_history::record(std::string_view original, std::string_view solution) {
+  // The oldest entry goes whole, with the separator in front of it; a full history writes the
+  // new entry in the storage of the one it drops.
   std::string entry;
+  if (static_cast<int>(entries_.size()) >= mg_history_max) {
+    entry = std::move(entries_.back());
+    entries_.pop_back();
+    entry.clear();
+  }
   entry.reserve(original.size() + 4 + solution.size());
   entry += original;
   entry += "<br>";
   entry += solution;
   entries_.push_front(std::move(entry));
-  // The oldest entry goes whole, with the separator in front of it.
-  if (static_cast<int>(entries_.size()) > mg_history_max) entries_.pop_back();
   joined_ = false;
 }
 
