@@ -423,13 +423,11 @@ std::string equation_reader::read(entry_input& entry) {
 }  // namespace
 
 bool is_equation_argument(std::string_view argument) {
-  for (const char c : argument) {
-    if (is_ascii_letter(c) || c == '=' || c == '^' || c == ' ' ||
-        static_cast<unsigned char>(c) >= 0x80) {
-      return true;
-    }
-  }
-  return false;
+  static constexpr byte_set equation_only = byte_set::where([](char c) {
+    return is_ascii_letter(c) || c == '=' || c == '^' || c == ' ' ||
+           static_cast<unsigned char>(c) >= 0x80;
+  });
+  return equation_only.holds_any(argument);
 }
 
 std::string read_equation(std::string_view text, entry_input& entry) {

@@ -65,23 +65,6 @@ bool only_signs(std::string_view text) {
   return true;
 }
 
-// A set of bytes, looked up with one load: find_first_not_of searches the set for every byte.
-class byte_set {
- public:
-  constexpr explicit byte_set(std::string_view bytes) {
-    for (const char c : bytes) in_[static_cast<unsigned char>(c)] = true;
-  }
-  constexpr bool holds_only(std::string_view text) const {
-    for (const char c : text) {
-      if (!in_[static_cast<unsigned char>(c)]) return false;
-    }
-    return true;
-  }
-
- private:
-  std::array<bool, 256> in_{};
-};
-
 constexpr byte_set whole_part_set(whole_part_characters);
 constexpr byte_set fraction_part_set(fraction_part_characters);
 constexpr byte_set decimal_set(decimal_characters);

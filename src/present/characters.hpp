@@ -43,4 +43,37 @@ constexpr bool same_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+/// A set of bytes, looked up with one load a byte (find_first_not_of searches its set for each).
+class byte_set {
+ public:
+  constexpr explicit byte_set(std::string_view bytes) {
+    for (const char c : bytes) in_[static_cast<unsigned char>(c)] = true;
+  }
+  /// The bytes for which `holds` is true.
+  template <class Predicate>
+  static constexpr byte_set where(Predicate holds) {
+    byte_set set({});
+    for (int c = 0; c < 256; ++c)
+      set.in_[static_cast<std::size_t>(c)] = holds(static_cast<char>(c));
+    return set;
+  }
+
+  constexpr bool holds(char c) const { return in_[static_cast<unsigned char>(c)]; }
+  constexpr bool holds_only(std::string_view text) const {
+    for (const char c : text) {
+      if (!holds(c)) return false;
+    }
+    return true;
+  }
+  constexpr bool holds_any(std::string_view text) const {
+    for (const char c : text) {
+      if (holds(c)) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool in_[256] = {};
+};
+
 }  // namespace zetra
