@@ -7,6 +7,7 @@
 
 #include "arith/fraction.hpp"
 #include "i18n/catalogue.hpp"
+#include "present/characters.hpp"
 #include "present/forms.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
@@ -39,6 +40,18 @@ bool negates(const entry_input& entry, int row) {
 struct exact_coefficients {
   fraction a, b, c;
 };
+
+// Whether print_details2 takes `text` as it is into its markup conversion: no white space at
+// either end, single blanks and no other white space, no "^" between blanks.
+bool leaves_as_it_is(std::string_view text) {
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!is_space(text[i])) continue;
+    if (text[i] != ' ' || i == 0 || i + 1 == text.size() || is_space(text[i + 1])) return false;
+    if (text[i + 1] == '^' && i + 2 < text.size() && text[i + 2] == ' ') return false;
+  }
+  return true;
+}
 
 const std::array<std::string, 3>& row_cells(const entry_input& entry, int row) {
   return entry.cells[static_cast<std::size_t>(row)];
@@ -137,7 +150,12 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   }
   texts.m_equation1 = first_line;
   texts.print_details2(first_line, false);
-  texts.m_original_txt = update_string_format(texts.m_original_txt);
+  if (entry.mode != mode_fractions && leaves_as_it_is(first_line)) {
+    // The entered equation is the first line, whose markup conversion the log has just made.
+    texts.m_original_txt = texts.m_result_new;
+  } else {
+    update_string_format(texts.m_original_txt, scratch_);
+  }
 
   const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
   if (end == quadro_end::finished && extras_theme && texts.facts.normalised) {

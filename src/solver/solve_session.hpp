@@ -68,6 +68,7 @@ class solve_session {
   solve_outcome solve_equation(const entry_input& entry);
 
   std::string last_page_;
+  std::string scratch_;  // working storage of the markup conversion of the entered equation
 };
 
 }  // namespace zetra
