@@ -12,6 +12,7 @@
 #include "present/latex_text.hpp"
 #include "present/plain_text.hpp"
 #include "present/solution_roots.hpp"
+#include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -79,32 +80,29 @@ json_scratch& scratch() {
 
 // The plain text of pieces [begin, end), trimmed, appended to `out` as an element of a JSON
 // array whose elements start at `array_start` (a comma goes before all but the first). The text
-// is printed in place and escaped only where it needs it; an empty text adds nothing. Returns
+// is printed into `line` and escaped only where it needs it; an empty text adds nothing. Returns
 // whether it added one.
 bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std::size_t end,
-                          std::size_t array_start, std::string& out) {
-  const std::size_t rollback = out.size();
+                          std::size_t array_start, text_buffer& line, std::string& out) {
+  line.clear();
+  append_plain_inline(pieces, begin, end, line);
+  const std::string_view text = trim_space(line.view());
+  if (text.empty()) return false;
   if (out.size() > array_start) out += ',';
-  out += '"';
-  const std::size_t start = out.size();
-  append_plain_inline(pieces, begin, end, out);
-  const std::string_view text = trim_space(std::string_view(out).substr(start));
-  if (text.empty()) {
-    out.resize(rollback);
-    return false;
-  }
-  const std::size_t lead = static_cast<std::size_t>(text.data() - out.data()) - start;
   if (next_to_escape(text, 0) < text.size()) {
-    std::string& raw = scratch().text;
-    raw.assign(text);
-    out.resize(start - 1);
-    append_json_string(raw, out);
-    return true;
+    append_json_string(text, out);
+  } else {
+    out += '"';
+    out += text;
+    out += '"';
   }
-  out.erase(start, lead);
-  out.resize(start + text.size());
-  out += '"';
   return true;
+}
+
+bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                          std::size_t array_start, std::string& out) {
+  text_buffer line;
+  return append_plain_element(pieces, begin, end, array_start, line, out);
 }
 
 // The plain text of whole pieces as a JSON string, or null when it is empty.
@@ -130,14 +128,15 @@ bool append_line_arrays(std::span<const piece> page, std::string& out, std::stri
   steps += '[';
   const std::size_t solution_start = out.size();
   const std::size_t steps_start = steps.size();
+  text_buffer text;
   for_each_line(page, [&](const piece_line& line) {
     has_extras = has_extras || line.section == page_section::extras;
     const bool solution = any_section ? line.section == page_section::roots : true;
     if (!solution && line.section != page_section::steps) return;
     if (solution) {
-      append_plain_element(page, line.begin, line.end, solution_start, out);
+      append_plain_element(page, line.begin, line.end, solution_start, text, out);
     } else {
-      append_plain_element(page, line.begin, line.end, steps_start, steps);
+      append_plain_element(page, line.begin, line.end, steps_start, text, steps);
     }
   });
   out += ']';

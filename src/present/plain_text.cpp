@@ -1,10 +1,13 @@
 #include "present/plain_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -75,7 +78,7 @@ constexpr std::array<std::string_view, 10> subscript_digits{"\u2080", "\u2081", 
                                                             "\u2084", "\u2085", "\u2086", "\u2087",
                                                             "\u2088", "\u2089"};
 
-void append_subscript(std::string& out, std::string_view s) {
+void append_subscript(text_buffer& out, std::string_view s) {
   for (const char c : s) {
     if (!is_digit(c) && c != ',') {
       out += "_("sv;
@@ -94,22 +97,53 @@ void append_subscript(std::string& out, std::string_view s) {
 }
 
 // Trims the white space of out from `start` on, in place.
-void trim_from(std::size_t start, std::string& out) {
-  while (out.size() > start && is_space(out.back())) out.pop_back();
+void trim_from(std::size_t start, text_buffer& out) {
+  std::size_t end = out.size();
+  while (end > start && is_space(out[end - 1])) --end;
+  out.cut(end);
   std::size_t lead = start;
-  while (lead < out.size() && is_space(out[lead])) ++lead;
-  out.erase(start, lead - start);
+  while (lead < end && is_space(out[lead])) ++lead;
+  if (lead > start) out.erase(start, lead - start);
 }
+
+// The colours of the open messages, innermost last, as the page's lines take them: a line has
+// the colour of the message it starts in, else of the first message on it.
+class message_colours {
+ public:
+  void open(std::string_view colour) {
+    if (open_ < colours_.size()) colours_[open_] = colour;
+    ++open_;
+    if (line_colour_.empty()) line_colour_ = colour;
+  }
+  void close() {
+    if (open_ > 0) --open_;
+  }
+  /// A line starts.
+  void new_line() {
+    line_colour_ = open_ == 0 ? std::string_view() : colours_[std::min(open_, colours_.size()) - 1];
+  }
+  std::string_view line_colour() const { return line_colour_; }
+
+ private:
+  std::array<std::string_view, 32> colours_{};
+  std::size_t open_ = 0;
+  std::string_view line_colour_;
+};
 
 // Renders ranges of pieces; the blanks after a sign are dropped across pieces.
 class inline_printer {
  public:
   explicit inline_printer(std::span<const piece> pieces) : p_(pieces) {}
 
-  void print(std::size_t begin, std::size_t end, std::string& out) {
+  /// Prints pieces[begin, end) and returns `end`; with `one_line`, stops at the first line_end
+  /// or section before `end` and returns where it stopped. Without it line ends read as nothing.
+  std::size_t print(std::size_t begin, std::size_t end, text_buffer& out, bool one_line = false) {
     const std::size_t group_start = out.size();
-    for (std::size_t i = begin; i < end; ++i) {
+    bool whole_before = false;  // the piece before was a whole part: a fraction after it is its
+    std::size_t i = begin;
+    for (; i < end; ++i) {
       const piece& q = p_[i];
+      const bool after_whole = std::exchange(whole_before, false);
       switch (q.kind) {
         case piece_kind::text:
           append_text(q.text, out);
@@ -118,17 +152,20 @@ class inline_printer {
           out += q.text;
           skip_blanks_ = false;
           break;
-        case piece_kind::character:
-          append_utf8(q.partner, out);
+        case piece_kind::character: {
+          std::string c;
+          append_utf8(q.partner, c);
+          out += c;
           skip_blanks_ = false;
           break;
+        }
         case piece_kind::minus:
           if (q.sign) {
             // One blank at most before the sign, none after an opening parenthesis.
             std::size_t cut = out.size();
             while (cut > group_start && out[cut - 1] == ' ') --cut;
             if (cut < out.size() && cut > group_start && out[cut - 1] != '(') ++cut;
-            out.resize(cut);
+            out.cut(cut);
           }
           out += minus_sign;
           skip_blanks_ = q.sign;
@@ -145,13 +182,14 @@ class inline_printer {
           skip_blanks_ = false;
           break;
         case piece_kind::fraction_open:
+          // "1 1/2": a blank between the whole part and its fraction.
+          if (after_whole) out += ' ';
           i = fraction(i, out);
           break;
         case piece_kind::whole_open: {
           const std::size_t close = i + q.partner;
           print(i + 1, close, out);
-          // "1 1/2": a blank between the whole part and its fraction.
-          if (close + 1 < end && p_[close + 1].kind == piece_kind::fraction_open) out += ' ';
+          whole_before = true;
           i = close;
           break;
         }
@@ -159,18 +197,18 @@ class inline_printer {
           out += "\u221A"sv;
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
-          group_unless(is_plain_radicand(std::string_view(out).substr(start)), start, out);
+          group_unless(is_plain_radicand(out.view(start)), start, out);
           i += q.partner;
           break;
         }
         case piece_kind::sup_open: {
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
-          if (std::string_view(out).substr(start) == "2") {
-            out.resize(start);
+          if (out.view(start) == "2") {
+            out.cut(start);
             out += "\u00B2"sv;
           } else {
-            out.insert(start, 1, '^');
+            out.insert(start, '^');
           }
           i += q.partner;
           break;
@@ -178,21 +216,33 @@ class inline_printer {
         case piece_kind::sub_open: {
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
-          scratch_.assign(trim_space(std::string_view(out).substr(start)));
-          out.resize(start);
+          scratch_.assign(trim_space(out.view(start)));
+          out.cut(start);
           append_subscript(out, scratch_);
           i += q.partner;
           break;
         }
+        case piece_kind::message_open:
+          colours_.open(q.text);
+          break;
+        case piece_kind::message_close:
+          colours_.close();
+          break;
+        case piece_kind::line_end:
+        case piece_kind::section:
+          if (one_line) return i;
+          break;
         default:
-          // Messages read as their text; line ends and sections do not occur inside a line.
           break;
       }
     }
+    return i;
   }
 
+  message_colours& colours() { return colours_; }
+
  private:
-  void append_text(std::string_view text, std::string& out) {
+  void append_text(std::string_view text, text_buffer& out) {
     if (skip_blanks_) {
       std::size_t blanks = 0;
       while (blanks < text.size() && text[blanks] == ' ') ++blanks;
@@ -204,32 +254,32 @@ class inline_printer {
   }
 
   // Puts out from `start` on in parentheses unless `plain` or empty.
-  static void group_unless(bool plain, std::size_t start, std::string& out) {
+  static void group_unless(bool plain, std::size_t start, text_buffer& out) {
     if (plain || out.size() == start) return;
-    out.insert(start, 1, '(');
+    out.insert(start, '(');
     out += ')';
   }
 
   // The fraction's numerator and denominator are printed where they go and then put in
   // parentheses where needed.
-  std::size_t fraction(std::size_t open, std::string& out) {
+  std::size_t fraction(std::size_t open, text_buffer& out) {
     const std::size_t over = open + p_[open].partner;
     const std::size_t close = over + p_[over].partner;
     const std::size_t n_start = out.size();
     print(open + 1, over, out);
     trim_from(n_start, out);
-    const bool n_single = is_single_term(std::string_view(out).substr(n_start), true);
+    const bool n_single = is_single_term(out.view(n_start), true);
     const std::size_t slash = out.size();
     out += '/';
     print(over + 1, close, out);
     trim_from(slash + 1, out);
     if (out.size() == slash + 1) {
-      out.resize(slash);  // a fraction the text broke off before its denominator
+      out.cut(slash);  // a fraction the text broke off before its denominator
     } else {
-      group_unless(is_single_term(std::string_view(out).substr(slash + 1), false), slash + 1, out);
+      group_unless(is_single_term(out.view(slash + 1), false), slash + 1, out);
       if (!n_single) {
-        out.insert(slash, 1, ')');
-        out.insert(n_start, 1, '(');
+        out.insert(slash, ')');
+        out.insert(n_start, '(');
       }
     }
     skip_blanks_ = false;
@@ -239,6 +289,7 @@ class inline_printer {
   std::span<const piece> p_;
   bool skip_blanks_ = false;
   std::string scratch_;
+  message_colours colours_;
 };
 
 std::string_view ansi_code(std::string_view line_colour, bool solution) {
@@ -250,38 +301,58 @@ std::string_view ansi_code(std::string_view line_colour, bool solution) {
 }  // namespace
 
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
-                         std::string& out) {
+                         text_buffer& out) {
   inline_printer(pieces).print(begin, end, out);
+}
+
+void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                         std::string& out) {
+  text_buffer text;
+  append_plain_inline(pieces, begin, end, text);
+  out += text.view();
 }
 
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
   inline_printer printer(pieces);
-  std::optional<page_section> headed;  // the part of the section after the steps whose heading
-                                       // has been printed
-  for_each_line(pieces, [&](const piece_line& line) {
-    // The line is printed in place, after its indent and colour, and taken back when empty.
-    const std::size_t line_start = out.size();
-    const bool solution = line.section == page_section::roots;
+  text_buffer text;
+  std::optional<page_section> section;  // the part of the page the line lies in
+  std::optional<page_section> headed;   // the part of the section after the steps whose heading
+                                        // has been printed
+  // One line per pass: the printer stops at the line's end, which is its line_end or section
+  // piece or the end of the pieces.
+  std::size_t i = 0;
+  while (true) {
+    printer.colours().new_line();
+    // The line is printed in place, after its indent, and taken back when empty.
+    const std::size_t line_start = text.size();
+    const bool solution = section == page_section::roots;
     // A part of the section after the steps: its heading as the steps heading, its lines as steps.
-    const bool part_line = is_extras_part(line.section) && headed == line.section;
-    if (solution || line.section == page_section::steps || part_line) out += "  "sv;
-    const std::string_view code = colour ? ansi_code(line.colour, solution) : "";
-    if (!code.empty()) {
-      out += "\x1b["sv;
-      out += code;
-      out += 'm';
+    const bool part_line = is_extras_part(section) && headed == section;
+    if (solution || section == page_section::steps || part_line) text += "  "sv;
+    const std::size_t text_start = text.size();
+    const std::size_t stop = printer.print(i, pieces.size(), text, true);
+    trim_from(text_start, text);
+    if (text.size() == text_start) {
+      text.cut(line_start);
+    } else {
+      if (is_extras_part(section)) headed = section;
+      const std::string_view code =
+          colour ? ansi_code(printer.colours().line_colour(), solution) : "";
+      if (!code.empty()) {
+        text.insert(text_start, "\x1b["sv);
+        text.insert(text_start + 2, code);
+        text.insert(text_start + 2 + code.size(), 'm');
+        text += "\x1b[0m"sv;
+      }
+      text += '\n';
     }
-    const std::size_t text_start = out.size();
-    printer.print(line.begin, line.end, out);
-    trim_from(text_start, out);
-    if (out.size() == text_start) {
-      out.resize(line_start);
-      return;
+    if (stop == pieces.size()) break;
+    if (pieces[stop].kind == piece_kind::section) {
+      section = static_cast<page_section>(pieces[stop].count);
     }
-    if (is_extras_part(line.section)) headed = line.section;
-    if (!code.empty()) out += "\x1b[0m"sv;
-    out += '\n';
-  });
+    i = stop + 1;
+  }
+  out += text.view();
 }
 
 std::string first_plain_line(std::span<const piece> pieces) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "present/solution_reader.hpp"
+#include "present/text_buffer.hpp"
 
 namespace zetra {
 
@@ -17,6 +18,9 @@ namespace zetra {
 /// at most three. Not trimmed.
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
                          std::string& out);
+/// The same, appended to a printer's buffer.
+void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
+                         text_buffer& out);
 
 /// The whole solution as plain text, one line per line of the page, each ended by "\n": the
 /// entered equation, the solution (indented), the steps heading, the steps (indented). Lines

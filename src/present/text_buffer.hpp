@@ -1,0 +1,109 @@
+// The text a printer builds, in a buffer of its own: the printers append hundreds of short pieces
+// per solve and edit what they just wrote (cut blanks back, put parentheses around a numerator),
+// and std::string's bookkeeping on every append would cost more than the copying.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace zetra {
+
+class text_buffer {
+ public:
+  text_buffer() {
+    // The storage of the last buffer this thread let go of is taken over: no allocation per
+    // printer once a thread has printed.
+    storage_.swap(spare());
+    if (storage_.size() < initial_capacity) storage_.resize(initial_capacity);
+    data_ = storage_.data();
+    capacity_ = storage_.size();
+  }
+  text_buffer(const text_buffer&) = delete;
+  text_buffer& operator=(const text_buffer&) = delete;
+  ~text_buffer() {
+    if (spare().size() < storage_.size()) spare().swap(storage_);
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char back() const { return data_[size_ - 1]; }
+  char operator[](std::size_t i) const { return data_[i]; }
+  std::string_view view() const { return {data_, size_}; }
+  /// The text from `from` on.
+  std::string_view view(std::size_t from) const { return {data_ + from, size_ - from}; }
+  bool ends_with(char c) const { return size_ > 0 && data_[size_ - 1] == c; }
+
+  [[gnu::always_inline]] void append(std::string_view s) {
+    make_room(s.size());
+    std::memcpy(data_ + size_, s.data(), s.size());
+    size_ += s.size();
+  }
+  [[gnu::always_inline]] void push_back(char c) {
+    make_room(1);
+    data_[size_++] = c;
+  }
+  void append(std::size_t count, char c) {
+    make_room(count);
+    std::memset(data_ + size_, c, count);
+    size_ += count;
+  }
+  text_buffer& operator+=(std::string_view s) {
+    append(s);
+    return *this;
+  }
+  text_buffer& operator+=(char c) {
+    push_back(c);
+    return *this;
+  }
+
+  /// Cuts the text back to its first `n` bytes (n <= size()).
+  void cut(std::size_t n) { size_ = n; }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  /// Puts `c` before the byte at `at`.
+  void insert(std::size_t at, char c) {
+    make_room(1);
+    std::memmove(data_ + at + 1, data_ + at, size_ - at);
+    data_[at] = c;
+    ++size_;
+  }
+  /// Puts `s` before the byte at `at`; `s` must not lie in the buffer.
+  void insert(std::size_t at, std::string_view s) {
+    make_room(s.size());
+    std::memmove(data_ + at + s.size(), data_ + at, size_ - at);
+    std::memcpy(data_ + at, s.data(), s.size());
+    size_ += s.size();
+  }
+  /// Removes the `n` bytes from `at` on.
+  void erase(std::size_t at, std::size_t n) {
+    std::memmove(data_ + at, data_ + at + n, size_ - at - n);
+    size_ -= n;
+  }
+
+ private:
+  static constexpr std::size_t initial_capacity = 4096;
+
+  static std::string& spare() {
+    thread_local std::string storage;
+    return storage;
+  }
+
+  [[gnu::always_inline]] void make_room(std::size_t n) {
+    if (capacity_ - size_ < n) grow(n);
+  }
+  [[gnu::noinline]] void grow(std::size_t n) {
+    storage_.resize(std::max(2 * capacity_, size_ + n));
+    data_ = storage_.data();
+    capacity_ = storage_.size();
+  }
+
+  std::string storage_;  // its size is the capacity
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace zetra
