@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "present/text_clean.hpp"
 
@@ -37,10 +40,19 @@ enum class element : std::uint8_t {
   extras_part,  // one of its parts; the part's page_section is kept beside it
 };
 
+constexpr std::array<bool, 256> div_elements = [] {
+  std::array<bool, 256> table{};
+  table.fill(true);
+  for (const element e :
+       {element::other, element::hidden_span, element::hidden_head, element::message, element::sup,
+        element::sub, element::paragraph, element::bold}) {
+    table[static_cast<std::size_t>(e)] = false;
+  }
+  return table;
+}();
+
 bool is_div(element e) {
-  return e != element::other && e != element::hidden_span && e != element::hidden_head &&
-         e != element::message && e != element::sup && e != element::sub &&
-         e != element::paragraph && e != element::bold;
+  return div_elements[static_cast<std::size_t>(e)];
 }
 
 // A start or end tag as read from the text.
@@ -185,6 +197,13 @@ constexpr std::size_t longest_fragment = [] {
   return n;
 }();
 
+// Four bytes of a text as one word, to compare short names in one step.
+std::uint32_t four_bytes(const char* p) {
+  std::uint32_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
 // Classes of bytes, looked up instead of compared one by one: the reader looks at every byte.
 constexpr std::uint8_t starts_piece = 1;  // a tag, entity, number, minus, line break, UTF-8 sign
 constexpr std::uint8_t before_sign = 2;   // after it a minus is a sign: "=(*:/<>,["
@@ -207,6 +226,30 @@ constexpr std::array<std::uint8_t, 256> byte_class = [] {
   return table;
 }();
 
+// What a byte may start, for the reader's dispatch.
+enum class byte_kind : std::uint8_t {
+  plain,
+  angle,      // "<": a tag
+  ampersand,  // "&": an entity
+  digit,
+  dash,
+  line_feed,
+  control,    // the other control characters: a tab reads as a blank, the rest as nothing
+  utf8_lead,  // the first byte of a fixed blank, a minus or a plus-minus sign
+};
+constexpr std::array<byte_kind, 256> byte_kinds = [] {
+  std::array<byte_kind, 256> table{};
+  for (std::size_t b = 0; b < 0x20; ++b) table[b] = byte_kind::control;
+  table[0x7F] = byte_kind::control;
+  table['\n'] = byte_kind::line_feed;
+  table['<'] = byte_kind::angle;
+  table['&'] = byte_kind::ampersand;
+  table['-'] = byte_kind::dash;
+  for (char b = '0'; b <= '9'; ++b) table[static_cast<unsigned char>(b)] = byte_kind::digit;
+  table[0xC2] = table[0xE2] = byte_kind::utf8_lead;
+  return table;
+}();
+
 class reader {
  public:
   reader(std::string_view body, std::vector<piece>& out) : s_(body), out_(out) {}
@@ -214,13 +257,42 @@ class reader {
   void run() {
     std::size_t i = 0;
     while (i < s_.size()) {
-      const char c = s_[i];
-      if (c == '<') {
-        i = on_angle(i);
-      } else if (c == '&') {
-        i = on_entity(i);
-      } else {
-        i = on_text(i);
+      // One lookup tells what may start at a byte; plain bytes are the common case.
+      switch (byte_kinds[static_cast<unsigned char>(s_[i])]) {
+        case byte_kind::plain:
+          i = on_plain(i);
+          break;
+        case byte_kind::angle:
+          i = on_angle(i);
+          break;
+        case byte_kind::ampersand:
+          i = on_entity(i);
+          break;
+        case byte_kind::digit:
+          i = messages_ == 0 ? on_number(i) : on_plain(i);
+          break;
+        case byte_kind::dash:
+          if (messages_ > 0) {
+            i = on_plain(i);
+            break;
+          }
+          flush_text(i);
+          if (visible()) emit_minus();
+          ++i;
+          break;
+        case byte_kind::line_feed:
+          flush_text(i);
+          if (visible()) line_end();
+          ++i;
+          break;
+        case byte_kind::control:
+          flush_text(i);
+          if (visible() && s_[i] == '\t') emit(piece_kind::text, " ");
+          ++i;
+          break;
+        case byte_kind::utf8_lead:
+          i = on_utf8_sign(i);
+          break;
       }
     }
     flush_text(s_.size());
@@ -326,7 +398,7 @@ class reader {
   }
 
   // Opens `e`; past the deepest nesting the element reads as its contents.
-  void open(element e) {
+  [[gnu::always_inline]] void open(element e) {
     // Inside the section after the steps the solution blocks and grey divisions are plain
     // divisions: the page's own parts lie above it.
     if (extras_depth_ > 0 && (e == element::roots_block || e == element::section_div)) {
@@ -462,6 +534,11 @@ class reader {
       --ignored_divs_;
       return;
     }
+    // Nearly always the innermost open element is the division closed.
+    if (depth_ > 0 && is_div(stack_[depth_ - 1].kind)) {
+      close_top();
+      return;
+    }
     close(is_div);
   }
 
@@ -496,35 +573,38 @@ class reader {
 
   // --- the text --------------------------------------------------------------------------------
 
+  using action = void (reader::*)();
+  template <std::size_t... K>
+  static constexpr std::array<action, sizeof...(K)> actions_of(std::index_sequence<K...>) {
+    return {&reader::fragment_action_of<K>...};
+  }
+
   // The fragment at i, handled; false when none of them starts there.
   bool on_fragment(std::size_t i, std::size_t& next) {
-    const std::string_view rest = tail(i);
-    const int k = fragment_at(rest);
+    const int k = fragment_at(tail(i));
     if (k < 0) return false;
-    {
-      const fragment& f = fragments[static_cast<std::size_t>(k)];
-      flush_text(i);
-      next = i + f.text.size();
-      switch (f.action) {
-        case fragment_action::open:
-          open(f.e);
-          break;
-        case fragment_action::close_div:
-          close_div();
-          break;
-        case fragment_action::close:
-          close_element(f.e);
-          break;
-        case fragment_action::skip:
-          break;
-        case fragment_action::line_end:
-          if (visible()) line_end();
-          break;
-        case fragment_action::imaginary:
-          if (visible()) emit(piece_kind::imaginary);
-          break;
-      }
-      return true;
+    flush_text(i);
+    next = i + fragments[static_cast<std::size_t>(k)].text.size();
+    static constexpr std::array<action, fragments.size()> actions =
+        actions_of(std::make_index_sequence<fragments.size()>{});
+    (this->*actions[static_cast<std::size_t>(k)])();
+    return true;
+  }
+
+  // What fragment K does, with the element it opens or closes known when it is compiled.
+  template <std::size_t K>
+  void fragment_action_of() {
+    constexpr fragment f = fragments[K];
+    if constexpr (f.action == fragment_action::open) {
+      open(f.e);
+    } else if constexpr (f.action == fragment_action::close_div) {
+      close_div();
+    } else if constexpr (f.action == fragment_action::close) {
+      close_element(f.e);
+    } else if constexpr (f.action == fragment_action::line_end) {
+      if (visible()) line_end();
+    } else if constexpr (f.action == fragment_action::imaginary) {
+      if (visible()) emit(piece_kind::imaginary);
     }
   }
 
@@ -696,20 +776,22 @@ class reader {
     }
     const std::string_view name = slice(i + 1, i + semicolon);
     const std::size_t next = i + semicolon + 1;
-    if (name == "nbsp") {
+    if (name.size() == 4 && four_bytes(name.data()) == four_bytes("nbsp")) {
       // Fixed blanks come in runs: the gap takes the whole run at once.
-      constexpr std::string_view nbsp = "&nbsp;";
       std::size_t end = next;
       std::uint16_t blanks = 1;
-      while (tail(end).starts_with(nbsp) && blanks < 0xFFFF) {
-        end += nbsp.size();
+      while (end + 6 <= s_.size() && four_bytes(s_.data() + end) == four_bytes("&nbs") &&
+             s_[end + 4] == 'p' && s_[end + 5] == ';' && blanks < 0xFFFF) {
+        end += 6;
         ++blanks;
       }
       flush_text(i);
       if (visible()) emit_gap(blanks);
       return end;
     }
-    if (name == "#8209" || name == "#8722") {
+    if (name.size() == 5 && name[0] == '#' &&
+        (four_bytes(name.data() + 1) == four_bytes("8209") ||
+         four_bytes(name.data() + 1) == four_bytes("8722"))) {
       flush_text(i);
       if (visible() && messages_ > 0) {
         emit(piece_kind::text, minus_utf8);
@@ -751,63 +833,67 @@ class reader {
     return i + 1;
   }
 
-  [[gnu::always_inline]] std::size_t on_text(std::size_t i) {
-    const char c = s_[i];
-    const auto b = static_cast<unsigned char>(c);
-    if (messages_ == 0 && is_digit(c)) {
-      flush_text(i);
-      std::size_t end = i;
-      while (end < s_.size() && is_digit(s_[end])) ++end;
-      if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) {
-        ++end;
-        while (end < s_.size() && is_digit(s_[end])) ++end;
-      }
-      // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
-      if (end + 1 < s_.size() && s_[end] == 'e') {
-        std::size_t digits = end + 1;
-        if (s_[digits] == '-' || s_[digits] == '+') ++digits;
-        if (digits < s_.size() && is_digit(s_[digits])) {
-          end = digits;
-          while (end < s_.size() && is_digit(s_[end])) ++end;
-        }
-      }
-      if (visible()) emit(piece_kind::number, slice(i, end));
-      return end;
+  // Digits with an optional decimal part and exponent, as one number piece.
+  std::size_t on_number(std::size_t i) {
+    flush_text(i);
+    std::size_t end = digits_end(i);
+    if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) end = digits_end(end + 1);
+    // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
+    if (end + 1 < s_.size() && s_[end] == 'e') {
+      std::size_t digits = end + 1;
+      if (s_[digits] == '-' || s_[digits] == '+') ++digits;
+      if (digits < s_.size() && is_digit(s_[digits])) end = digits_end(digits);
     }
-    if (c == '-' && messages_ == 0) {
+    if (visible()) emit(piece_kind::number, slice(i, end));
+    return end;
+  }
+
+  // The index of the first byte at or after i that is no ASCII digit, or the size of the text.
+  // Numbers of the steps run to a dozen digits: eight bytes are looked at per step.
+  std::size_t digits_end(std::size_t i) const {
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr std::uint64_t zeros = 0x3030303030303030, high = 0x8080808080808080,
+                              past_nine = 0x7676767676767676;
+      while (i + 8 <= s_.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s_.data() + i, sizeof w);
+        // A byte minus '0' is a digit when it is at most 9: adding 0x76 sets the high bit of
+        // every other one (a carry out of a byte that had its high bit already set reaches only
+        // bytes after the first that is no digit).
+        const std::uint64_t x = w ^ zeros;
+        const std::uint64_t non_digits = (x | (x + past_nine)) & high;
+        if (non_digits != 0) return i + static_cast<std::size_t>(std::countr_zero(non_digits) / 8);
+        i += 8;
+      }
+    }
+    while (i < s_.size() && is_digit(s_[i])) ++i;
+    return i;
+  }
+
+  // A fixed blank, a minus or a plus-minus sign written as its UTF-8 character; any other
+  // character is plain text.
+  std::size_t on_utf8_sign(std::size_t i) {
+    const std::string_view rest = tail(i);
+    if (rest.starts_with(nbsp_utf8)) {
+      flush_text(i);
+      if (visible()) emit_gap(1);
+      return i + nbsp_utf8.size();
+    }
+    if (messages_ == 0 && (rest.starts_with(nb_hyphen_utf8) || rest.starts_with(minus_utf8))) {
       flush_text(i);
       if (visible()) emit_minus();
-      return i + 1;
+      return i + minus_utf8.size();
     }
-    if (c == '\n') {
+    if (messages_ == 0 && rest.starts_with(plus_minus_utf8)) {
       flush_text(i);
-      if (visible()) line_end();
-      return i + 1;
+      if (visible()) emit(piece_kind::plus_minus);
+      return i + plus_minus_utf8.size();
     }
-    if (b < 0x20 || b == 0x7F) {
-      flush_text(i);
-      if (visible() && c == '\t') emit(piece_kind::text, " ");
-      return i + 1;
-    }
-    if (b == 0xC2 || b == 0xE2) {
-      const std::string_view rest = tail(i);
-      if (rest.starts_with(nbsp_utf8)) {
-        flush_text(i);
-        if (visible()) emit_gap(1);
-        return i + nbsp_utf8.size();
-      }
-      if (messages_ == 0 && (rest.starts_with(nb_hyphen_utf8) || rest.starts_with(minus_utf8))) {
-        flush_text(i);
-        if (visible()) emit_minus();
-        return i + minus_utf8.size();
-      }
-      if (messages_ == 0 && rest.starts_with(plus_minus_utf8)) {
-        flush_text(i);
-        if (visible()) emit(piece_kind::plus_minus);
-        return i + plus_minus_utf8.size();
-      }
-    }
-    // Plain text up to the next byte that may start something else.
+    return on_plain(i);
+  }
+
+  // Plain text up to the next byte that may start something else.
+  [[gnu::always_inline]] std::size_t on_plain(std::size_t i) {
     pend_text(i);
     std::size_t end = i + 1;
     while (end < s_.size() && !starts_something(s_[end])) ++end;
