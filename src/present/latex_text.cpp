@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -27,13 +28,13 @@ constexpr std::array<bool, 256> escaped_chars = byte_set("#$%&_{}");
 constexpr std::array<bool, 256> plain_math_chars = byte_set("0123456789+=(),.;:!?/[]<");
 
 // c, with a backslash before the characters that mean the same escaped in text and math mode.
-void append_escaped(char c, std::string& out) {
+void append_escaped(char c, text_buffer& out) {
   if (escaped_chars[static_cast<unsigned char>(c)]) out += '\\';
   out += c;
 }
 
 // A character of text mode, escaped.
-void append_text_char(char c, std::string& out) {
+void append_text_char(char c, text_buffer& out) {
   switch (c) {
     case '\\':
       out += "\\textbackslash{}"sv;
@@ -49,7 +50,7 @@ void append_text_char(char c, std::string& out) {
   }
 }
 
-void append_text_mode(std::string_view text, std::string& out) {
+void append_text_mode(std::string_view text, text_buffer& out) {
   for (const char c : text) append_text_char(c, out);
 }
 
@@ -60,7 +61,7 @@ bool is_plain_math(char c) {
 
 // Text of the solver's steps in math mode: single letters stay variables, words and other
 // scripts go into \text, operators become their symbols.
-void append_math_text(std::string_view t, std::string& out) {
+void append_math_text(std::string_view t, text_buffer& out) {
   std::size_t i = 0;
   while (i < t.size()) {
     const char c = t[i];
@@ -133,7 +134,7 @@ void append_math_text(std::string_view t, std::string& out) {
 }
 
 // "4e-7" as 4\cdot 10^{-7}; every other number as it is.
-void append_number(std::string_view n, std::string& out) {
+void append_number(std::string_view n, text_buffer& out) {
   const std::size_t e = n.find('e');
   if (e == std::string_view::npos) {
     out += n;
@@ -151,7 +152,7 @@ class latex_printer {
  public:
   explicit latex_printer(std::span<const piece> pieces) : p_(pieces) {}
 
-  void print(std::size_t begin, std::size_t end, std::string& out) {
+  void print(std::size_t begin, std::size_t end, text_buffer& out) {
     const std::size_t group_start = out.size();
     for (std::size_t i = begin; i < end; ++i) {
       const piece& q = p_[i];
@@ -241,7 +242,7 @@ class latex_printer {
   }
 
   // A piece of a message: messages are text, set in \text{...}.
-  void message_piece(const piece& q, std::string& out) {
+  void message_piece(const piece& q, text_buffer& out) {
     if (q.kind == piece_kind::message_close) {
       leave_text(out);
       --messages_;
@@ -274,7 +275,7 @@ class latex_printer {
     }
   }
 
-  void leave_text(std::string& out) {
+  void leave_text(text_buffer& out) {
     if (text_open_) {
       out += '}';
       text_open_ = false;
@@ -282,7 +283,7 @@ class latex_printer {
   }
 
   // A braced group: its own scripts and text mode.
-  void group(std::size_t begin, std::size_t end, std::string& out) {
+  void group(std::size_t begin, std::size_t end, text_buffer& out) {
     leave_text(out);
     last_was_script_ = false;
     print(begin, end, out);
@@ -299,24 +300,28 @@ class latex_printer {
 
 void append_latex_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
                          std::string& out) {
-  latex_printer(pieces).print(begin, end, out);
+  text_buffer text;
+  latex_printer(pieces).print(begin, end, text);
+  out += text.view();
 }
 
 void append_latex(std::span<const piece> pieces, std::string& out) {
   std::optional<page_section> open_section;
   bool block_open = false;
+  text_buffer text;
   for_each_line(pieces, [&](const piece_line& line) {
     // The line is printed in place and then trimmed, or taken back when it is empty; what goes
     // before it (the end of a block, the start of one, a line break) is put in front of it then.
-    const std::size_t start = out.size();
-    latex_printer(pieces).print(line.begin, line.end, out);
-    const std::string_view text = trim_space(std::string_view(out).substr(start));
-    if (text.empty()) {
-      out.resize(start);
+    const std::size_t start = text.size();
+    latex_printer(pieces).print(line.begin, line.end, text);
+    const std::string_view trimmed = trim_space(text.view(start));
+    if (trimmed.empty()) {
+      text.cut(start);
       return;
     }
-    const std::size_t lead = static_cast<std::size_t>(text.data() - out.data()) - start;
-    out.resize(start + lead + text.size());
+    const std::size_t lead = static_cast<std::size_t>(trimmed.data() - text.view().data()) - start;
+    text.cut(start + lead + trimmed.size());
+    text.erase(start, lead);
     std::string_view before;
     if (block_open && line.section != open_section) {
       before = "\n\\end{align*}\n\\begin{align*}\n&";
@@ -328,9 +333,10 @@ void append_latex(std::span<const piece> pieces, std::string& out) {
     } else {
       before = "\\\\\n&";
     }
-    out.replace(start, lead, before);
+    text.insert(start, before);
   });
-  if (block_open) out += "\n\\end{align*}\n"sv;
+  if (block_open) text += "\n\\end{align*}\n"sv;
+  out += text.view();
 }
 
 }  // namespace zetra

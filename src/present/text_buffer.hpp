@@ -38,7 +38,7 @@ class text_buffer {
 
   [[gnu::always_inline]] void append(std::string_view s) {
     make_room(s.size());
-    std::memcpy(data_ + size_, s.data(), s.size());
+    copy_short(data_ + size_, s.data(), s.size());
     size_ += s.size();
   }
   [[gnu::always_inline]] void push_back(char c) {
@@ -89,6 +89,30 @@ class text_buffer {
   static std::string& spare() {
     thread_local std::string storage;
     return storage;
+  }
+
+  // memcpy for the few bytes most pieces have, without a call: two overlapping moves of a
+  // fixed size copy any length between that size and twice it.
+  [[gnu::always_inline]] static void copy_short(char* to, const char* from, std::size_t n) {
+    const auto move = [to, from, n]<std::size_t size>() {
+      char first[size];
+      char last[size];
+      std::memcpy(first, from, size);
+      std::memcpy(last, from + n - size, size);
+      std::memcpy(to, first, size);
+      std::memcpy(to + n - size, last, size);
+    };
+    if (n > 16) {
+      std::memcpy(to, from, n);
+    } else if (n >= 8) {
+      move.template operator()<8>();
+    } else if (n >= 4) {
+      move.template operator()<4>();
+    } else if (n > 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
   }
 
   [[gnu::always_inline]] void make_room(std::size_t n) {
