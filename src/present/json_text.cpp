@@ -71,6 +71,7 @@ void append_fraction(const fraction& f, std::string& out) {
 struct json_scratch {
   std::string steps;
   std::string text;
+  std::array<std::string, 3> parts;  // the lines of the parts of the section after the steps
 };
 
 json_scratch& scratch() {
@@ -78,16 +79,9 @@ json_scratch& scratch() {
   return storage;
 }
 
-// The plain text of pieces [begin, end), trimmed, appended to `out` as an element of a JSON
-// array whose elements start at `array_start` (a comma goes before all but the first). The text
-// is printed into `line` and escaped only where it needs it; an empty text adds nothing. Returns
-// whether it added one.
-bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std::size_t end,
-                          std::size_t array_start, text_buffer& line, std::string& out) {
-  line.clear();
-  append_plain_inline(pieces, begin, end, line);
-  const std::string_view text = trim_space(line.view());
-  if (text.empty()) return false;
+// `text` as the next element of a JSON array whose elements start at `array_start` (a comma goes
+// before all but the first), escaped only where it needs it.
+void append_element(std::string_view text, std::size_t array_start, std::string& out) {
   if (out.size() > array_start) out += ',';
   if (next_to_escape(text, 0) < text.size()) {
     append_json_string(text, out);
@@ -96,77 +90,88 @@ bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std:
     out += text;
     out += '"';
   }
-  return true;
 }
 
-bool append_plain_element(std::span<const piece> pieces, std::size_t begin, std::size_t end,
-                          std::size_t array_start, std::string& out) {
+// The plain text of whole pieces, trimmed, appended to `out` as a JSON string; an empty text
+// adds nothing. Returns whether it added one.
+bool append_plain_element(std::span<const piece> pieces, std::string& out) {
   text_buffer line;
-  return append_plain_element(pieces, begin, end, array_start, line, out);
+  append_plain_inline(pieces, 0, pieces.size(), line);
+  const std::string_view text = trim_space(line.view());
+  if (text.empty()) return false;
+  append_element(text, out.size(), out);
+  return true;
 }
 
 // The plain text of whole pieces as a JSON string, or null when it is empty.
 void append_plain_or_null(std::span<const piece> pieces, std::string& out) {
-  const std::size_t start = out.size();
-  if (!append_plain_element(pieces, 0, pieces.size(), start, out)) out += "null"sv;
+  if (!append_plain_element(pieces, out)) out += "null"sv;
 }
 
 // The plain text of whole pieces as a JSON string ("" when it is empty).
 void append_plain_string(std::span<const piece> pieces, std::string& out) {
-  const std::size_t start = out.size();
-  if (!append_plain_element(pieces, 0, pieces.size(), start, out)) out += "\"\""sv;
+  if (!append_plain_element(pieces, out)) out += "\"\""sv;
 }
 
-// The non-empty plain-text lines of the solution block and of the steps as two JSON arrays, in
-// one pass: `solution` goes to out, the steps to `steps`. A page without parts (a message alone)
-// is all solution. Returns whether the page has the section after the steps.
-bool append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps) {
+// The parts of the section after the steps, with their keys.
+constexpr std::array<std::pair<std::string_view, page_section>, 3> extras_parts{{
+    {"vertex_form", page_section::vertex_form},
+    {"factored_form", page_section::factored_form},
+    {"vieta", page_section::vieta},
+}};
+
+// The non-empty plain-text lines of the page, read in one walk: those of the solution block and
+// of the steps as two JSON arrays, `solution` to out and the steps to `steps`, and those of each
+// part of the section after the steps, its heading left out, as the elements of an array in
+// `parts`. A page without parts (a message alone) is all solution. Returns whether the page has
+// the section after the steps.
+bool append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps,
+                        std::array<std::string, 3>& parts) {
   const bool any_section = std::any_of(
       page.begin(), page.end(), [](const piece& p) { return p.kind == piece_kind::section; });
-  bool has_extras = false;
   out += '[';
   steps += '[';
-  const std::size_t solution_start = out.size();
-  const std::size_t steps_start = steps.size();
-  text_buffer text;
-  for_each_line(page, [&](const piece_line& line) {
-    has_extras = has_extras || line.section == page_section::extras;
-    const bool solution = any_section ? line.section == page_section::roots : true;
-    if (!solution && line.section != page_section::steps) return;
+  struct walk {
+    std::string& out;
+    std::string& steps;
+    std::array<std::string, 3>& parts;
+    const std::size_t solution_start;
+    const std::size_t steps_start;
+    const bool any_section;
+    bool has_extras = false;
+    std::array<bool, 3> headed{};  // the part's heading has been passed
+  } w{out, steps, parts, out.size(), steps.size(), any_section};
+  for (std::string& part : parts) part.clear();
+  for_each_plain_line(page, [&w](const plain_line& line) {
+    w.has_extras = w.has_extras || line.section == page_section::extras;
+    if (line.text.empty()) return;
+    const bool solution = w.any_section ? line.section == page_section::roots : true;
     if (solution) {
-      append_plain_element(page, line.begin, line.end, solution_start, text, out);
+      append_element(line.text, w.solution_start, w.out);
+    } else if (line.section == page_section::steps) {
+      append_element(line.text, w.steps_start, w.steps);
     } else {
-      append_plain_element(page, line.begin, line.end, steps_start, text, steps);
+      for (std::size_t k = 0; k < extras_parts.size(); ++k) {
+        if (line.section != extras_parts[k].second) continue;
+        // The part's first line is its heading.
+        if (std::exchange(w.headed[k], true)) append_element(line.text, 0, w.parts[k]);
+      }
     }
   });
   out += ']';
   steps += ']';
-  return has_extras;
+  return w.has_extras;
 }
 
-// The section after the steps, where the page has one: "extras" with the lines of each part,
-// its heading left out; the graph has no lines.
-void append_extras(std::span<const piece> page, std::string& out) {
-  constexpr std::array<std::pair<std::string_view, page_section>, 3> parts{{
-      {"vertex_form", page_section::vertex_form},
-      {"factored_form", page_section::factored_form},
-      {"vieta", page_section::vieta},
-  }};
+// The section after the steps, where the page has one: "extras" with the lines of each part;
+// the graph has no lines.
+void append_extras(const std::array<std::string, 3>& parts, std::string& out) {
   out += ",\"extras\":{"sv;
-  for (std::size_t k = 0; k < parts.size(); ++k) {
+  for (std::size_t k = 0; k < extras_parts.size(); ++k) {
     if (k > 0) out += ',';
-    append_json_string(parts[k].first, out);
+    append_json_string(extras_parts[k].first, out);
     out += ":["sv;
-    const std::size_t array_start = out.size();
-    bool heading = true;
-    for_each_line(page, [&](const piece_line& line) {
-      if (line.section != parts[k].second) return;
-      // The part's first line is its heading: printed to be told from an empty line, then
-      // taken back.
-      const std::size_t before = out.size();
-      if (!append_plain_element(page, line.begin, line.end, array_start, out)) return;
-      if (std::exchange(heading, false)) out.resize(before);
-    });
+    out += parts[k];
     out += ']';
   }
   out += '}';
@@ -254,10 +259,10 @@ void append_json(const json_solve& solve, std::string& out) {
   out += "],\"solution\":"sv;
   std::string& steps = scratch().steps;
   steps.assign(",\"steps\":"sv);
-  const bool has_extras = append_line_arrays(solve.page, out, steps);
+  const bool has_extras = append_line_arrays(solve.page, out, steps, scratch().parts);
   out += steps;
   // Without the section after the steps the key is left out.
-  if (has_extras) append_extras(solve.page, out);
+  if (has_extras) append_extras(scratch().parts, out);
   out += '}';
 }
 

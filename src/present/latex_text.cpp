@@ -152,10 +152,14 @@ class latex_printer {
  public:
   explicit latex_printer(std::span<const piece> pieces) : p_(pieces) {}
 
-  void print(std::size_t begin, std::size_t end, text_buffer& out) {
+  /// Prints pieces[begin, end) and returns `end`; with `one_line`, stops at the first line_end
+  /// or section before `end` and returns where it stopped.
+  std::size_t print(std::size_t begin, std::size_t end, text_buffer& out, bool one_line = false) {
     const std::size_t group_start = out.size();
-    for (std::size_t i = begin; i < end; ++i) {
+    std::size_t i = begin;
+    for (; i < end; ++i) {
       const piece& q = p_[i];
+      if (one_line && (q.kind == piece_kind::line_end || q.kind == piece_kind::section)) break;
       if (messages_ > 0 && in_text_mode(q.kind)) {
         message_piece(q, out);
         continue;
@@ -232,6 +236,7 @@ class latex_printer {
       }
     }
     leave_text(out);
+    return i;
   }
 
  private:
@@ -306,35 +311,45 @@ void append_latex_inline(std::span<const piece> pieces, std::size_t begin, std::
 }
 
 void append_latex(std::span<const piece> pieces, std::string& out) {
+  std::optional<page_section> section;  // the part of the page the line lies in
   std::optional<page_section> open_section;
   bool block_open = false;
   text_buffer text;
-  for_each_line(pieces, [&](const piece_line& line) {
+  // One line per pass: the printer stops at the line's end, which is its line_end or section
+  // piece or the end of the pieces.
+  std::size_t i = 0;
+  while (true) {
     // The line is printed in place and then trimmed, or taken back when it is empty; what goes
     // before it (the end of a block, the start of one, a line break) is put in front of it then.
     const std::size_t start = text.size();
-    latex_printer(pieces).print(line.begin, line.end, text);
+    const std::size_t stop = latex_printer(pieces).print(i, pieces.size(), text, true);
     const std::string_view trimmed = trim_space(text.view(start));
     if (trimmed.empty()) {
       text.cut(start);
-      return;
-    }
-    const std::size_t lead = static_cast<std::size_t>(trimmed.data() - text.view().data()) - start;
-    text.cut(start + lead + trimmed.size());
-    text.erase(start, lead);
-    std::string_view before;
-    if (block_open && line.section != open_section) {
-      before = "\n\\end{align*}\n\\begin{align*}\n&";
-      open_section = line.section;
-    } else if (!block_open) {
-      before = "\\begin{align*}\n&";
-      block_open = true;
-      open_section = line.section;
     } else {
-      before = "\\\\\n&";
+      const std::size_t lead =
+          static_cast<std::size_t>(trimmed.data() - text.view().data()) - start;
+      text.cut(start + lead + trimmed.size());
+      text.erase(start, lead);
+      std::string_view before;
+      if (block_open && section != open_section) {
+        before = "\n\\end{align*}\n\\begin{align*}\n&";
+        open_section = section;
+      } else if (!block_open) {
+        before = "\\begin{align*}\n&";
+        block_open = true;
+        open_section = section;
+      } else {
+        before = "\\\\\n&";
+      }
+      text.insert(start, before);
     }
-    text.insert(start, before);
-  });
+    if (stop == pieces.size()) break;
+    if (pieces[stop].kind == piece_kind::section) {
+      section = static_cast<page_section>(pieces[stop].count);
+    }
+    i = stop + 1;
+  }
   if (block_open) text += "\n\\end{align*}\n"sv;
   out += text.view();
 }

@@ -239,7 +239,12 @@ class inline_printer {
     return i;
   }
 
-  message_colours& colours() { return colours_; }
+  /// A line starts; `fresh` forgets the blanks a sign at the end of the last one would skip.
+  void new_line(bool fresh) {
+    colours_.new_line();
+    if (fresh) skip_blanks_ = false;
+  }
+  const message_colours& colours() const { return colours_; }
 
  private:
   void append_text(std::string_view text, text_buffer& out) {
@@ -298,6 +303,32 @@ std::string_view ansi_code(std::string_view line_colour, bool solution) {
   return solution ? "1;32" : "";
 }
 
+// Prints the lines of `pieces` into `text` one after the other, each trimmed, in one walk:
+// begin(section) is called before a line is printed (it may put an indent in front),
+// end(section, colour, start) after it, the line's text being text.view(start). A line ends at
+// every line_end and section, as for_each_line has it. With `fresh_lines` a sign at the end of
+// a line does not take the blanks from the start of the next.
+template <class Begin, class End>
+void print_lines(std::span<const piece> pieces, bool fresh_lines, text_buffer& text, Begin begin,
+                 End end) {
+  inline_printer printer(pieces);
+  std::optional<page_section> section;  // the part of the page the line lies in
+  std::size_t i = 0;
+  while (true) {
+    printer.new_line(fresh_lines);
+    begin(section);
+    const std::size_t start = text.size();
+    const std::size_t stop = printer.print(i, pieces.size(), text, true);
+    trim_from(start, text);
+    end(section, printer.colours().line_colour(), start);
+    if (stop == pieces.size()) break;
+    if (pieces[stop].kind == piece_kind::section) {
+      section = static_cast<page_section>(pieces[stop].count);
+    }
+    i = stop + 1;
+  }
+}
+
 }  // namespace
 
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
@@ -313,46 +344,48 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 }
 
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
-  inline_printer printer(pieces);
   text_buffer text;
-  std::optional<page_section> section;  // the part of the page the line lies in
-  std::optional<page_section> headed;   // the part of the section after the steps whose heading
-                                        // has been printed
-  // One line per pass: the printer stops at the line's end, which is its line_end or section
-  // piece or the end of the pieces.
-  std::size_t i = 0;
-  while (true) {
-    printer.colours().new_line();
+  std::optional<page_section> headed;  // the part of the section after the steps whose heading
+                                       // has been printed
+  std::size_t line_start = 0;
+  bool solution = false;
+  const auto begin_line = [&](std::optional<page_section> section) {
     // The line is printed in place, after its indent, and taken back when empty.
-    const std::size_t line_start = text.size();
-    const bool solution = section == page_section::roots;
+    line_start = text.size();
+    solution = section == page_section::roots;
     // A part of the section after the steps: its heading as the steps heading, its lines as steps.
     const bool part_line = is_extras_part(section) && headed == section;
     if (solution || section == page_section::steps || part_line) text += "  "sv;
-    const std::size_t text_start = text.size();
-    const std::size_t stop = printer.print(i, pieces.size(), text, true);
-    trim_from(text_start, text);
+  };
+  const auto end_line = [&](std::optional<page_section> section, std::string_view line_colour,
+                            std::size_t text_start) {
     if (text.size() == text_start) {
       text.cut(line_start);
-    } else {
-      if (is_extras_part(section)) headed = section;
-      const std::string_view code =
-          colour ? ansi_code(printer.colours().line_colour(), solution) : "";
-      if (!code.empty()) {
-        text.insert(text_start, "\x1b["sv);
-        text.insert(text_start + 2, code);
-        text.insert(text_start + 2 + code.size(), 'm');
-        text += "\x1b[0m"sv;
-      }
-      text += '\n';
+      return;
     }
-    if (stop == pieces.size()) break;
-    if (pieces[stop].kind == piece_kind::section) {
-      section = static_cast<page_section>(pieces[stop].count);
+    if (is_extras_part(section)) headed = section;
+    const std::string_view code = colour ? ansi_code(line_colour, solution) : "";
+    if (!code.empty()) {
+      text.insert(text_start, "\x1b["sv);
+      text.insert(text_start + 2, code);
+      text.insert(text_start + 2 + code.size(), 'm');
+      text += "\x1b[0m"sv;
     }
-    i = stop + 1;
-  }
+    text += '\n';
+  };
+  print_lines(pieces, false, text, begin_line, end_line);
   out += text.view();
+}
+
+void for_each_plain_line(std::span<const piece> pieces,
+                         const std::function<void(const plain_line&)>& line) {
+  text_buffer text;
+  print_lines(
+      pieces, true, text, [](std::optional<page_section>) {},
+      [&](std::optional<page_section> section, std::string_view colour, std::size_t start) {
+        line(plain_line{section, colour, text.view(start)});
+        text.cut(start);
+      });
 }
 
 std::string first_plain_line(std::span<const piece> pieces) {

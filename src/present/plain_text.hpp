@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "present/solution_reader.hpp"
 #include "present/text_buffer.hpp"
@@ -28,6 +31,19 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 /// solution (bold green), error messages (red) and result-coloured messages such as the heading
 /// (cyan).
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out);
+
+/// One line of a page as plain text.
+struct plain_line {
+  std::optional<page_section> section;  ///< the part of the page the line lies in
+  std::string_view colour;              ///< as piece_line has it
+  std::string_view text;                ///< trimmed; empty for a line without visible text
+};
+
+/// Calls line(plain_line) for every line of `pieces`, in order, empty ones too, as for_each_line
+/// does, with the line's text as append_plain_inline prints it: one walk over the pieces. The
+/// text lives until line returns.
+void for_each_plain_line(std::span<const piece> pieces,
+                         const std::function<void(const plain_line&)>& line);
 
 /// The first line of `pieces` with visible text, as plain text, trimmed (on a page: the entered
 /// equation); empty when there is none.
