@@ -573,24 +573,6 @@ class reader {
 
   // --- the text --------------------------------------------------------------------------------
 
-  using action = void (reader::*)();
-  template <std::size_t... K>
-  static constexpr std::array<action, sizeof...(K)> actions_of(std::index_sequence<K...>) {
-    return {&reader::fragment_action_of<K>...};
-  }
-
-  // The fragment at i, handled; false when none of them starts there.
-  bool on_fragment(std::size_t i, std::size_t& next) {
-    const int k = fragment_at(tail(i));
-    if (k < 0) return false;
-    flush_text(i);
-    next = i + fragments[static_cast<std::size_t>(k)].text.size();
-    static constexpr std::array<action, fragments.size()> actions =
-        actions_of(std::make_index_sequence<fragments.size()>{});
-    (this->*actions[static_cast<std::size_t>(k)])();
-    return true;
-  }
-
   // What fragment K does, with the element it opens or closes known when it is compiled.
   template <std::size_t K>
   void fragment_action_of() {
@@ -608,11 +590,102 @@ class reader {
     }
   }
 
-  // The index in `fragments` of the one `rest` starts with, or -1: told apart by a byte or two,
-  // then compared once.
-  static int fragment_at(std::string_view rest) {
+  // Bytes `at` to `at` + 7 of fragment K as the word a little-endian load of them gives, the
+  // bytes past its end zero.
+  template <std::size_t K, std::size_t at>
+  static constexpr std::uint64_t fragment_word() {
+    constexpr std::string_view f = fragments[K].text;
+    std::uint64_t w = 0;
+    for (std::size_t b = 0; b < 8 && at + b < f.size(); ++b) {
+      w |= std::uint64_t{static_cast<unsigned char>(f[at + b])} << (8 * b);
+    }
+    return w;
+  }
+
+  static std::uint64_t word_at(const char* p) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+
+  // Whether the bytes at p (longest_fragment + 1 of them readable) start with fragment K,
+  // compared a word at a time against constants.
+  template <std::size_t K>
+  [[gnu::always_inline]] static bool is_fragment(const char* p) {
+    constexpr std::size_t n = fragments[K].text.size();
+    if constexpr (std::endian::native != std::endian::little) {
+      return std::memcmp(p, fragments[K].text.data(), n) == 0;
+    } else if constexpr (n < 8) {
+      constexpr std::uint64_t mask = (std::uint64_t{1} << (8 * n)) - 1;
+      return (word_at(p) & mask) == fragment_word<K, 0>();
+    } else {
+      // The whole words, then the last eight bytes, overlapping them.
+      return [p]<std::size_t... W>(std::index_sequence<W...>) {
+        return ((word_at(p + 8 * W) == fragment_word<K, 8 * W>()) && ...);
+      }
+      (std::make_index_sequence<(n - 1) / 8>{}) && word_at(p + n - 8) == fragment_word<K, n - 8>();
+    }
+  }
+
+  // The index in `fragments` of the one at p (longest_fragment + 1 bytes readable), or -1: told
+  // apart by a byte or two, then compared once.
+  static int fragment_at(const char* p) {
+    const auto is = [p]<std::size_t K>() { return is_fragment<K>(p) ? static_cast<int>(K) : -1; };
+    switch (p[1]) {
+      case 'b':
+        return p[2] == 'r' ? is.template operator()<0>() : is.template operator()<15>();
+      case '/':
+        switch (p[2]) {
+          case 'd':
+            return is.template operator()<1>();
+          case 's':
+            return p[4] == 'p' ? is.template operator()<12>() : is.template operator()<14>();
+          case 'f':
+            return is.template operator()<18>();
+          case 'p':
+            return is.template operator()<20>();
+        }
+        return -1;
+      case 'd':
+        switch (p[12]) {
+          case 'f':
+            return p[13] == 'r'   ? is.template operator()<2>()
+                   : p[16] == '1' ? is.template operator()<16>()
+                                  : is.template operator()<17>();
+          case 'n':
+            return is.template operator()<3>();
+          case 'd':
+            return p[13] == 'i' ? is.template operator()<4>() : is.template operator()<5>();
+          case 's':
+            return p[16] == '"'   ? is.template operator()<8>()
+                   : p[20] == '2' ? is.template operator()<7>()
+                                  : is.template operator()<6>();
+          case 'w':
+            return is.template operator()<9>();
+        }
+        return -1;
+      case 's':
+        return p[2] == 'p'   ? is.template operator()<10>()
+               : p[3] == 'p' ? is.template operator()<11>()
+                             : is.template operator()<13>();
+      case 'p':
+        return is.template operator()<19>();
+    }
+    return -1;
+  }
+
+  using action = void (reader::*)();
+  template <std::size_t... K>
+  static constexpr std::array<action, sizeof...(K)> actions_of(std::index_sequence<K...>) {
+    return {&reader::fragment_action_of<K>...};
+  }
+
+  // The page's own fragments, exactly as the solver writes them, are found without reading the
+  // tag; any other tag is read whole.
+  std::size_t on_angle(std::size_t i) {
+    const std::string_view rest = tail(i);
     // Away from the end of the text (nearly always) the bytes are read in place; near it, from
-    // a copy padded with zeros.
+    // a copy padded with zeros, which no fragment holds.
     std::array<char, longest_fragment + 1> padded;
     const char* p = rest.data();
     if (rest.size() <= longest_fragment) {
@@ -620,90 +693,13 @@ class reader {
       std::memcpy(padded.data(), rest.data(), rest.size());
       p = padded.data();
     }
-    const auto at = [p](std::size_t k) { return p[k]; };
-    int k = -1;
-    switch (at(1)) {
-      case 'b':
-        k = at(2) == 'r' ? 0 : 15;
-        break;
-      case '/':
-        switch (at(2)) {
-          case 'd':
-            k = 1;
-            break;
-          case 's':
-            k = at(4) == 'p' ? 12 : 14;
-            break;
-          case 'f':
-            k = 18;
-            break;
-          case 'p':
-            k = 20;
-            break;
-        }
-        break;
-      case 'd':
-        switch (at(12)) {
-          case 'f':
-            k = at(13) == 'r' ? 2 : at(16) == '1' ? 16 : 17;
-            break;
-          case 'n':
-            k = 3;
-            break;
-          case 'd':
-            k = at(13) == 'i' ? 4 : 5;
-            break;
-          case 's':
-            k = at(16) == '"' ? 8 : at(20) == '2' ? 7 : 6;
-            break;
-          case 'w':
-            k = 9;
-            break;
-        }
-        break;
-      case 's':
-        k = at(2) == 'p' ? 10 : at(3) == 'p' ? 11 : 13;
-        break;
-      case 'p':
-        k = 19;
-        break;
-    }
-    if (k < 0 || !starts_with_fragment(rest, fragments[static_cast<std::size_t>(k)].text)) {
-      return -1;
-    }
-    return k;
-  }
-
-  // rest.starts_with(f) for a fragment of 4 bytes or more, compared four or eight bytes at a
-  // time: the calls of memcmp would cost more than the comparison.
-  static bool starts_with_fragment(std::string_view rest, std::string_view f) {
-    if (rest.size() < f.size()) return false;
-    const auto word = [](const char* p) {
-      std::uint64_t w = 0;
-      std::memcpy(&w, p, sizeof w);
-      return w;
-    };
-    const auto half = [](const char* p) {
-      std::uint32_t w = 0;
-      std::memcpy(&w, p, sizeof w);
-      return w;
-    };
-    const std::size_t n = f.size();
-    if (n < 8)
-      return half(rest.data()) == half(f.data()) &&
-             half(rest.data() + n - 4) == half(f.data() + n - 4);
-    std::size_t k = 0;
-    for (; k + 8 < n; k += 8) {
-      if (word(rest.data() + k) != word(f.data() + k)) return false;
-    }
-    // The last eight bytes, overlapping the words compared.
-    return word(rest.data() + n - 8) == word(f.data() + n - 8);
-  }
-
-  std::size_t on_angle(std::size_t i) {
-    std::size_t next = 0;
-    if (on_fragment(i, next)) return next;
-    return on_tag(i);
+    const int k = fragment_at(p);
+    if (k < 0) return on_tag(i);
+    flush_text(i);
+    static constexpr std::array<action, fragments.size()> actions =
+        actions_of(std::make_index_sequence<fragments.size()>{});
+    (this->*actions[static_cast<std::size_t>(k)])();
+    return i + fragments[static_cast<std::size_t>(k)].text.size();
   }
 
   // Any other tag: read whole. Kept out of on_angle, whose fragments are the common case.
