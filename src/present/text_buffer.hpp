@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -13,19 +14,9 @@ namespace zetra {
 
 class text_buffer {
  public:
-  text_buffer() {
-    // The storage of the last buffer this thread let go of is taken over: no allocation per
-    // printer once a thread has printed.
-    storage_.swap(spare());
-    if (storage_.size() < initial_capacity) storage_.resize(initial_capacity);
-    data_ = storage_.data();
-    capacity_ = storage_.size();
-  }
+  text_buffer() = default;
   text_buffer(const text_buffer&) = delete;
   text_buffer& operator=(const text_buffer&) = delete;
-  ~text_buffer() {
-    if (spare().size() < storage_.size()) spare().swap(storage_);
-  }
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -84,13 +75,6 @@ class text_buffer {
   }
 
  private:
-  static constexpr std::size_t initial_capacity = 4096;
-
-  static std::string& spare() {
-    thread_local std::string storage;
-    return storage;
-  }
-
   // memcpy for the few bytes most pieces have, without a call: two overlapping moves of a
   // fixed size copy any length between that size and twice it.
   [[gnu::always_inline]] static void copy_short(char* to, const char* from, std::size_t n) {
@@ -119,15 +103,23 @@ class text_buffer {
     if (capacity_ - size_ < n) grow(n);
   }
   [[gnu::noinline]] void grow(std::size_t n) {
-    storage_.resize(std::max(2 * capacity_, size_ + n));
-    data_ = storage_.data();
-    capacity_ = storage_.size();
+    const std::size_t capacity = std::max(2 * capacity_, size_ + n);
+    if (data_ == local_.data()) {
+      heap_.resize(capacity);
+      std::memcpy(heap_.data(), local_.data(), size_);
+    } else {
+      heap_.resize(capacity);
+    }
+    data_ = heap_.data();
+    capacity_ = capacity;
   }
 
-  std::string storage_;  // its size is the capacity
-  char* data_ = nullptr;
+  // A solve's text fits on the stack; a longer one moves to the heap.
+  std::array<char, 4096> local_;
+  std::string heap_;  // its size is the capacity, once the text has moved there
+  char* data_ = local_.data();
   std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
+  std::size_t capacity_ = local_.size();
 };
 
 }  // namespace zetra
