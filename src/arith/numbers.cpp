@@ -14,8 +14,64 @@ std::string number_text(double x) {
   return std::string(number_chars(x).view());
 }
 
+namespace {
+
+// 10^0 to 10^22: each is exact in a double, so a quotient by one of them is correctly rounded.
+constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Decimals with at most 15 significant digits: each one rounds to a double of its own (two of
+// them never round to the same double), so when one of them rounds to x it is the only one,
+// and the shortest round-trip text of x, which has no more digits, is that decimal itself.
+constexpr double fifteen_digit_bound = 1e15;
+
+// Writes the positional text of the decimal digits / 10^places at out, without trailing zeros:
+// "12.5", "0.000001", "7".
+char* put_decimal(char* out, std::uint64_t digits, int places) {
+  while (places > 0 && digits % 10 == 0) {
+    digits /= 10;
+    --places;
+  }
+  char all[20];
+  const auto count = static_cast<int>(std::to_chars(all, all + sizeof all, digits).ptr - all);
+  const std::string_view text(all, static_cast<std::size_t>(count));
+  if (places == 0) return std::copy(text.begin(), text.end(), out);
+  if (places >= count) {
+    out = std::copy_n("0.", 2, out);
+    out = std::fill_n(out, places - count, '0');
+    return std::copy(text.begin(), text.end(), out);
+  }
+  const auto point = static_cast<std::size_t>(count - places);
+  out = std::copy_n(all, point, out);
+  *out++ = '.';
+  return std::copy(text.begin() + static_cast<std::ptrdiff_t>(point), text.end(), out);
+}
+
+// The shortest text of a non-whole x with 10^-6 <= |x| < 10^15 when a decimal of at most 15
+// significant digits rounds to it (every value read from a cell, every short quotient): the
+// fewest decimal places whose nearest decimal divides back to x exactly. nullptr when there is
+// none, and the general digit search has to give the text.
+char* put_short_decimal(char* out, double x) {
+  const double magnitude = std::fabs(x);
+  for (int places = 1; places <= 21; ++places) {
+    const double scaled = magnitude * exact_powers_of_ten[places];
+    if (!(scaled < fifteen_digit_bound)) return nullptr;
+    // Below 2^52 adding a half is exact, so the truncation rounds to the nearest integer.
+    const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(digits) / exact_powers_of_ten[places] == magnitude) {
+      if (x < 0) *out++ = '-';
+      return put_decimal(out, digits, places);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 number_chars::number_chars(double x) {
   char* out = chars_;
+  char* const end = chars_ + sizeof chars_;
   const auto put = [&out](std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     out += text.size();
@@ -29,7 +85,11 @@ number_chars::number_chars(double x) {
   } else if (whole_below_2_53(x)) {
     // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
     // shortest text, so they skip the general layout below.
-    out = std::to_chars(out, chars_ + sizeof chars_, static_cast<long long>(x)).ptr;
+    out = std::to_chars(out, end, static_cast<long long>(x)).ptr;
+  } else if (char* const short_end = std::fabs(x) >= 0.000001 && std::fabs(x) < fifteen_digit_bound
+                                         ? put_short_decimal(out, x)
+                                         : nullptr) {
+    out = short_end;
   } else {
     // The shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[32];
@@ -71,7 +131,7 @@ number_chars::number_chars(double x) {
         put(all.substr(1));
       }
       put(exponent < 0 ? "e-" : "e+");
-      out = std::to_chars(out, chars_ + sizeof chars_, magnitude).ptr;
+      out = std::to_chars(out, end, magnitude).ptr;
     }
   }
   size_ = static_cast<std::size_t>(out - chars_);
@@ -86,27 +146,10 @@ number_chars number_chars::seven_decimals(double x) {
   // general shortest-digits search. Outside that range (the exponent form below 10^-6, the
   // overflow values) the general text is the answer.
   if (!(magnitude >= 10 && magnitude < 1e15)) return number_chars(tenths_of_millionths / 1e7);
-  constexpr std::uint64_t scale = 10000000;
-  const auto n = static_cast<std::uint64_t>(magnitude);
   number_chars text;
   char* out = text.chars_;
-  char* const end = text.chars_ + sizeof text.chars_;
   if (tenths_of_millionths < 0) *out++ = '-';
-  out = std::to_chars(out, end, n / scale).ptr;
-  std::uint64_t decimals = n % scale;
-  if (decimals != 0) {
-    int places = 7;
-    while (decimals % 10 == 0) {
-      decimals /= 10;
-      --places;
-    }
-    *out++ = '.';
-    for (int i = places - 1; i >= 0; --i) {
-      out[i] = static_cast<char>('0' + decimals % 10);
-      decimals /= 10;
-    }
-    out += places;
-  }
+  out = put_decimal(out, static_cast<std::uint64_t>(magnitude), 7);
   text.size_ = static_cast<std::size_t>(out - text.chars_);
   return text;
 }
@@ -118,9 +161,16 @@ double text_value(std::string_view text) {
   const std::string_view body = negative ? text.substr(1) : text;
   std::size_t digit_count = 0;
   std::size_t point_count = 0;
+  // The digits read as one integer and the places after the point, while they fit.
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int places = 0;
   for (const char c : body) {
     if (c >= '0' && c <= '9') {
       ++digit_count;
+      if (digits != 0 || c != '0') ++significant;
+      if (significant <= 15) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point_count != 0) ++places;
     } else if (c == '.') {
       ++point_count;
     } else {
@@ -128,6 +178,12 @@ double text_value(std::string_view text) {
     }
   }
   if (digit_count == 0 || point_count > 1) return NAN;
+  if (significant <= 15 && places <= 22) {
+    // Both parts are exact doubles, so the quotient is the correctly rounded value of the text,
+    // as the general reading below gives it.
+    const double value = static_cast<double>(digits) / exact_powers_of_ten[places];
+    return negative ? -value : value;
+  }
 
   double value = 0;
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);

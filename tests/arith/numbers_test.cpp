@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,6 +108,44 @@ TEST(NumberText, ShortestRoundTripTextInTwoLayouts) {
   }
 }
 
+// The shortest fixed-notation text of the standard library is the positional layout itself.
+std::string fixed_shortest(double x) {
+  char chars[64];
+  return std::string(chars,
+                     std::to_chars(chars, chars + sizeof chars, x, std::chars_format::fixed).ptr);
+}
+
+std::uint64_t next_random(std::uint64_t& state) {
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return state;
+}
+
+TEST(NumberText, ShortDecimalsAndNeighboursAsTheGeneralDigitSearch) {
+  // Decimals of 1 to 17 significant digits at every scale of the positional layout, the doubles
+  // right beside them, and the quotients a solve makes.
+  std::uint64_t state = 2463534242u;
+  for (int i = 0; i < 300000; ++i) {
+    const int digits = 1 + static_cast<int>(next_random(state) % 17);
+    const auto mantissa = static_cast<double>(next_random(state) % 100000000000000000u %
+                                              static_cast<std::uint64_t>(std::pow(10.0, digits)));
+    const int places = static_cast<int>(next_random(state) % 22);
+    double x = mantissa / std::pow(10.0, places);
+    if (i % 3 == 1) x = std::nextafter(x, inf);
+    if (i % 5 == 2)
+      x = static_cast<double>(next_random(state) % 2000) / (1 + next_random(state) % 997);
+    if (i % 2 == 1) x = -x;
+    if (!(std::fabs(x) >= 1e-6 && std::fabs(x) < 1e15)) continue;
+    ASSERT_EQ(number_text(x), fixed_shortest(x)) << mantissa << "e-" << places;
+  }
+  for (const double x : {0.1, 0.5, 2.5, 1e-6, 9.999999e-7, 0.0000015, 999999999999999.9,
+                         99999999999999.99, 0.30000000000000004, 1234567.1, -0.0000025}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(number_text(x), std::fabs(x) < 1e-6 ? number_text(x) : fixed_shortest(x));
+  }
+}
+
 TEST(NumberText, SevenDecimalsAsTheRoundedValuesText) {
   struct row {
     const char* name;
@@ -168,6 +207,27 @@ TEST(TextValue, DigitsWithOneOptionalPointAndSign) {
     EXPECT_EQ(text_value(r.text), r.expected);
   }
   EXPECT_TRUE(std::signbit(text_value("-0")));
+}
+
+TEST(TextValue, SameDoubleAsTheGeneralReading) {
+  // Texts of 1 to 20 digits with and without a point: the short ones take the integer reading,
+  // the long ones the general one, and both must give the correctly rounded double.
+  std::uint64_t state = 1181783497276652981u;
+  for (int i = 0; i < 300000; ++i) {
+    std::string text = i % 2 == 0 ? "" : "-";
+    const int length = 1 + static_cast<int>(next_random(state) % 20);
+    const int point = static_cast<int>(next_random(state) % (length + 2));
+    for (int k = 0; k < length; ++k) {
+      if (k == point) text += '.';
+      const std::uint64_t r = next_random(state);
+      text += static_cast<char>('0' + (r % 3 == 0 ? 0 : r % 10));
+    }
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const double value = text_value(text);
+    ASSERT_EQ(value, expected) << text;
+    ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+  }
 }
 
 TEST(TextValue, AnythingElseIsNotANumber) {
