@@ -20,25 +20,11 @@ bool is_bare_sign(std::string_view whole) {
          whole.find_first_not_of('0', 1) == std::string_view::npos;
 }
 
-// Every run of `from` becomes one `to`.
-std::string collapse_runs(std::string_view text, char from, char to) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != from) {
-      out += text[i];
-    } else if (i == 0 || text[i - 1] != from) {
-      out += to;
-    }
-  }
-  return out;
-}
-
 // Exponent notation only stands for values beyond what a cell can hold (below 10^-6 or from
 // 10^21 on). Their exact value is mantissa / 10^places, as long as that stays in range.
-fraction exponent_form_fraction(const std::string& text, bool reduce_flag) {
+fraction exponent_form_fraction(std::string_view text, bool reduce_flag) {
   const std::size_t e = text.find('e');
-  const int exponent = std::stoi(text.substr(e + 1));
+  const int exponent = std::stoi(std::string(text.substr(e + 1)));
   std::string digits;
   for (std::size_t i = 0; i < e; ++i) {
     if (text[i] >= '0' && text[i] <= '9') digits += text[i];
@@ -134,14 +120,15 @@ std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_
 
 fraction line_convert2fraction(double x, bool reduce_flag) {
   if (!std::isfinite(x)) return overflow_fraction();
-  const std::string text = number_text(x);
-  if (text.find('e') != std::string::npos) return exponent_form_fraction(text, reduce_flag);
+  const number_chars chars(x);
+  const std::string_view text = chars.view();
+  if (text.find('e') != std::string_view::npos) return exponent_form_fraction(text, reduce_flag);
 
   const fraction whole{std::trunc(x), 1};
   fraction part;
   const std::size_t point = text.find('.');
-  if (point != std::string::npos) {
-    const std::string_view digits = std::string_view(text).substr(point + 1);
+  if (point != std::string_view::npos) {
+    const std::string_view digits = text.substr(point + 1);
     part.numerator = text_int_value(digits);
     part.denomirator = std::pow(10.0, static_cast<double>(digits.size()));
   }
@@ -150,7 +137,17 @@ fraction line_convert2fraction(double x, bool reduce_flag) {
 }
 
 std::string normalise_decimal_text(std::string_view text) {
-  return collapse_runs(collapse_runs(collapse_runs(text, ',', '.'), '.', '.'), '-', '-');
+  // One pass for the three rules: a "," reads as ".", and a "." or "-" right after the same
+  // character is dropped, so each run of "," and "." together gives one ".".
+  std::string out(text);
+  std::size_t size = 0;
+  for (const char typed : text) {
+    const char c = typed == ',' ? '.' : typed;
+    if ((c == '.' || c == '-') && size != 0 && out[size - 1] == c) continue;
+    out[size++] = c;
+  }
+  out.resize(size);
+  return out;
 }
 
 }  // namespace zetra

@@ -163,10 +163,14 @@ TEST(DecimalEntry, NormalisesRunsOfSeparatorsAndSigns) {
     const char* text;
     const char* expected;
   } rows[] = {
-      {"comma_becomes_point", "1,5", "1.5"}, {"run_of_commas", ",,5", ".5"},
-      {"run_of_points", "1...5", "1.5"},     {"run_of_minus_signs", "--5", "-5"},
-      {"comma_then_point", "1,.5", "1.5"},   {"separate_runs_stay", "1.2.3", "1.2.3"},
+      {"comma_becomes_point", "1,5", "1.5"},
+      {"run_of_commas", ",,5", ".5"},
+      {"run_of_points", "1...5", "1.5"},
+      {"run_of_minus_signs", "--5", "-5"},
+      {"comma_then_point", "1,.5", "1.5"},
+      {"separate_runs_stay", "1.2.3", "1.2.3"},
       {"untouched", "-2.5", "-2.5"},
+      {"runs_of_all_three", "-,.,--1..,", "-.-1."},  // commas first, then points, then signs
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
