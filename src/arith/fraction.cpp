@@ -82,6 +82,20 @@ double NOK(double x, double y) {
 }
 
 fraction& reduce(fraction& f) {
+  const double n = f.numerator;
+  const double d = f.denomirator;
+  if (whole_below_2_53(n) && whole_below_2_53(d)) {
+    // Nearly every value: the divisor divides both parts, so each quotient is exact and whole
+    // (the rounding below would not act), and a divisor of 1 leaves the parts as they are.
+    const auto p = static_cast<std::uint64_t>(std::fabs(n));
+    const auto q = static_cast<std::uint64_t>(std::fabs(d));
+    const std::uint64_t g = std::gcd(p, q);  // the other part when one is 0
+    if (g > 1) {
+      f.numerator = n / static_cast<double>(g);
+      f.denomirator = d / static_cast<double>(g);
+    }
+    return f;
+  }
   const double g = NOD(std::fabs(f.numerator), std::fabs(f.denomirator));
   if (g != 0) {
     f.numerator = round_half_up(f.numerator / g);

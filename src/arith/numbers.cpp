@@ -70,6 +70,17 @@ char* put_short_decimal(char* out, double x) {
 }  // namespace
 
 number_chars::number_chars(double x) {
+  // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
+  // shortest text (negative zero is "0"), so they skip every other case.
+  if (whole_below_2_53(x)) {
+    size_ = static_cast<std::size_t>(
+        std::to_chars(chars_, chars_ + sizeof chars_, static_cast<long long>(x)).ptr - chars_);
+    return;
+  }
+  set_general_text(x);
+}
+
+void number_chars::set_general_text(double x) {
   char* out = chars_;
   char* const end = chars_ + sizeof chars_;
   const auto put = [&out](std::string_view text) {
@@ -80,12 +91,6 @@ number_chars::number_chars(double x) {
     put("NaN");
   } else if (std::isinf(x)) {
     put(x > 0 ? "Infinity" : "-Infinity");
-  } else if (x == 0) {
-    put("0");  // also negative zero
-  } else if (whole_below_2_53(x)) {
-    // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
-    // shortest text, so they skip the general layout below.
-    out = std::to_chars(out, end, static_cast<long long>(x)).ptr;
   } else if (char* const short_end = std::fabs(x) >= 0.000001 && std::fabs(x) < fifteen_digit_bound
                                          ? put_short_decimal(out, x)
                                          : nullptr) {

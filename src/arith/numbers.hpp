@@ -44,6 +44,9 @@ class number_chars {
 
  private:
   number_chars() = default;
+  // Every text but that of a whole number below 2^53; out of line, so that the common case
+  // stays a short call.
+  [[gnu::noinline]] void set_general_text(double x);
 
   char chars_[32];  // the longest text, "-0.00000" and 17 digits, has 25 characters
   std::size_t size_ = 0;
