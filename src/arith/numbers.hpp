@@ -35,6 +35,9 @@ std::string number_text(double x);
 /// number_text(x) held in place, for appending to a longer text without a string of its own.
 class number_chars {
  public:
+  /// The size of the array that holds the text: view().data() has this many bytes behind it.
+  static constexpr std::size_t capacity = 32;
+
   explicit number_chars(double x);
   std::string_view view() const { return {chars_, size_}; }
   operator std::string_view() const { return view(); }
@@ -48,7 +51,7 @@ class number_chars {
   // stays a short call.
   [[gnu::noinline]] void set_general_text(double x);
 
-  char chars_[32];  // the longest text, "-0.00000" and 17 digits, has 25 characters
+  char chars_[capacity];  // the longest text, "-0.00000" and 17 digits, has 25 characters
   std::size_t size_ = 0;
 };
 

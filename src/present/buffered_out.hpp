@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/numbers.hpp"
+
 namespace zetra {
 
 /// A piece of markup known only at run time, mostly short (a tag the page's table gives), held
@@ -53,6 +55,14 @@ class buffered_out {
     char* const to = room(short_piece::capacity);
     std::memcpy(to, piece.data(), short_piece::capacity);
     commit(to + piece.size());
+    return *this;
+  }
+  /// A number's text, copied as its whole fixed-size array: a copy of known size is a couple of
+  /// moves, where one of the text's own size is a branch or a call.
+  [[gnu::always_inline]] buffered_out& operator<<(const number_chars& n) {
+    char* const to = room(number_chars::capacity);
+    std::memcpy(to, n.view().data(), number_chars::capacity);
+    commit(to + n.view().size());
     return *this;
   }
   buffered_out& operator<<(char c) {

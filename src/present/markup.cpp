@@ -1,6 +1,5 @@
 #include "present/markup.hpp"
 
-#include <array>
 #include <string>
 
 #include "present/byte_scan.hpp"
@@ -11,49 +10,18 @@ namespace zetra {
 
 namespace {
 
-constexpr std::array<std::string_view, 22> res_format2{
-    "",                                                          // 0
-    "",                                                          // 1
-    "",                                                          // 2: opens the linear answer
-    "",                                                          // 3: closes the linear answer
-    "<div class=\"fraction\"><div class=\"numerator\">",         // 4
-    "</div>",                                                    // 5
-    "<div class=\"divider\">/</div>",                            // 6
-    "<div class=\"denominator\">",                               // 7
-    "</div></div>",                                              // 8
-    "",                                                          // 9
-    "<div class=\"wholenumber\">",                               // 10
-    "<span class=\"divider\">_</span></div>",                    // 11
-    "<sup>",                                                     // 12
-    "</sup>",                                                    // 13
-    "",                                                          // 14
-    "",                                                          // 15
-    "<sub>",                                                     // 16
-    "</sub>",                                                    // 17
-    "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">",  // 18
-    "</div>",                                                    // 19
-    "",                                                          // 20
-    "",                                                          // 21
-};
-
 constexpr std::size_t npos = std::string_view::npos;
 
 }  // namespace
 
 void append_frac_markup(std::string& out, std::string_view n, std::string_view d) {
-  out += res_format2[4];
-  out += n;
-  out += res_format2[5];
-  out += res_format2[6];
-  out += res_format2[7];
-  out += d;
-  out += res_format2[8];
+  buffered_out o(out);
+  append_frac_markup(o, n, d);
 }
 
 void append_whole_markup(std::string& out, std::string_view w) {
-  out += res_format2[10];
-  out += w;
-  out += res_format2[11];
+  buffered_out o(out);
+  append_whole_markup(o, w);
 }
 
 namespace {
@@ -202,11 +170,6 @@ markup_markers find_markup_markers(std::string_view text) {
 }
 
 }  // namespace
-
-std::string_view ma_mg_resFormat(int row) {
-  if (row < 0 || row >= static_cast<int>(res_format2.size())) return {};
-  return res_format2[static_cast<std::size_t>(row)];
-}
 
 std::string frac_markup(std::string_view n, std::string_view d) {
   std::string s;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arith/numbers.hpp"
+#include "present/buffered_out.hpp"
 #include "present/forms.hpp"
 #include "present/markup.hpp"
 #include "present/text_clean.hpp"
@@ -16,68 +17,66 @@ constexpr std::string_view minus_blank = "&#8209; ";
 constexpr std::string_view blank_minus_blank = " &#8209; ";
 static_assert(minus_blank.substr(0, 7) == m_minus && blank_minus_blank.substr(1) == minus_blank);
 
-// Every term is appended piece by piece to the text it belongs to; the functions returning a
-// term of its own wrap these.
+// Every term is written piece by piece through a buffer into the text it belongs to; the
+// functions returning a term of its own wrap these.
 
-void append_variable(std::string& out, std::string_view name, int power,
+void append_variable(buffered_out& out, std::string_view name, int power,
                      std::string_view fallback) {
   if (power > 1) {
-    out += name;
-    out += '^';
-    out += number_chars(power);
+    out << name << '^' << number_chars(power);
   } else if (power == 1) {
-    out += name;
+    out << name;
   } else {
-    out += fallback;
+    out << fallback;
   }
 }
 
-void append_x_power(std::string& out, int power, std::string_view fallback) {
+void append_x_power(buffered_out& out, int power, std::string_view fallback) {
   append_variable(out, "x", power, fallback);
 }
 
 // Coefficients are integers held in doubles; their shortest text is their plain digits.
-void append_digits(std::string& out, double x) {
-  out += number_chars(x);
+void append_digits(buffered_out& out, double x) {
+  out << number_chars(x);
 }
 
-void append_fraction_of_digits(std::string& out, double n, double d) {
+void append_fraction_of_digits(buffered_out& out, double n, double d) {
   append_frac_markup(out, number_chars(n), number_chars(d));
 }
 
-void append_leading_value1(std::string& out, const fraction& value, int power, bool zero,
+void append_leading_value1(buffered_out& out, const fraction& value, int power, bool zero,
                            int paren_mode, bool mixed) {
   const double n = value.numerator;
   const double d = value.denomirator;
   const bool always = paren_mode == paren_always;
   if (is_overflow(value)) {
-    if (always) out += '(';
-    append_frac_markup(out, "NaN", "NaN");
+    if (always) out << '(';
+    append_frac_markup(out, std::string_view("NaN"), std::string_view("NaN"));
     if (power > 0) {
-      out += ' ';
+      out << ' ';
       append_x_power(out, power, "");
     }
-    if (always) out += ')';
+    if (always) out << ')';
     return;
   }
   if (n == 0) {
-    if (zero) out += '0';
+    if (zero) out << '0';
     return;
   }
 
   const bool negative = n < 0;
   const bool wrap_negative = negative && paren_mode == paren_negative;
-  if (always) out += '(';
+  if (always) out << '(';
   if (n == 1 && d == 1) {
     append_x_power(out, power, "1");
   } else if (d == 1) {
-    if (wrap_negative) out += '(';
-    if (negative) out += minus_blank;
+    if (wrap_negative) out << '(';
+    if (negative) out << minus_blank;
     if (n != -1) append_digits(out, std::fabs(n));
     append_x_power(out, power, n == -1 ? "1" : "");
-    if (wrap_negative) out += ')';
+    if (wrap_negative) out << ')';
   } else {
-    if (negative) out += wrap_negative ? "( &#8209; " : minus_blank;
+    if (negative) out << (wrap_negative ? "( &#8209; " : minus_blank);
     const double magnitude = std::fabs(n);
     const double r = mixed && magnitude > d ? std::fmod(magnitude, d) : 0;
     if (r != 0) {
@@ -86,20 +85,20 @@ void append_leading_value1(std::string& out, const fraction& value, int power, b
     } else {
       append_fraction_of_digits(out, magnitude, d);
     }
-    if (wrap_negative) out += ')';
+    if (wrap_negative) out << ')';
     if (power > 0) {
-      out += ' ';
+      out << ' ';
       append_x_power(out, power, "");
     }
   }
-  if (always) out += ')';
+  if (always) out << ')';
 }
 
-void append_following_value1(std::string& out, const fraction& value, int power) {
+void append_following_value1(buffered_out& out, const fraction& value, int power) {
   const double n = value.numerator;
   const double d = value.denomirator;
   if (is_overflow(value) || n == 0) return;
-  out += n < 0 ? blank_minus_blank : " + ";
+  out << (n < 0 ? blank_minus_blank : " + ");
   if (d == 1) {
     if (n != 1 && n != -1) append_digits(out, std::fabs(n));
     append_x_power(out, power, n == 1 || n == -1 ? "1" : "");
@@ -107,66 +106,12 @@ void append_following_value1(std::string& out, const fraction& value, int power)
   }
   append_fraction_of_digits(out, std::fabs(n), d);
   if (power > 0) {
-    out += ' ';
+    out << ' ';
     append_x_power(out, power, "");
   }
 }
 
-// The power part of decimal mode: the square as the superscript-two entity.
-void append_power_part2(std::string& out, int power, std::string_view fallback) {
-  if (power > 2) {
-    out += "x^";
-    out += number_chars(power);
-  } else if (power == 2) {
-    out += "x&#178;";
-  } else if (power == 1) {
-    out += 'x';
-  } else {
-    out += fallback;
-  }
-}
-
-void append_value2(std::string& out, double value, int power, bool leading, bool zero,
-                   int paren_mode) {
-  if (leading || zero) {
-    if (value == 0) {
-      if (zero) out += '0';
-      return;
-    }
-    const bool wrap = paren_mode == paren_always || (paren_mode == paren_negative && value < 0);
-    if (wrap) out += '(';
-    if (value == 1) {
-      append_power_part2(out, power, "1");
-    } else if (value == -1) {
-      out += '-';
-      append_power_part2(out, power, "1");
-    } else {
-      out += number_chars(value);
-      append_power_part2(out, power, "");
-    }
-    if (wrap) out += ')';
-    return;
-  }
-  if (value == 0) return;
-  if (value == 1 || value == -1) {
-    out += value == 1 ? " + " : blank_minus_blank;
-    append_power_part2(out, power, "1");
-    return;
-  }
-  out += value < 0 ? blank_minus_blank : " + ";
-  out += number_chars(std::fabs(value));
-  append_power_part2(out, power, "");
-}
-
-}  // namespace
-
-std::string display_variable(std::string_view name, int power, std::string_view fallback) {
-  std::string s;
-  append_variable(s, name, power, fallback);
-  return s;
-}
-
-void append_value1(std::string& out, const fraction& value, int power, bool leading, bool zero,
+void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
                    int paren_mode, bool mixed) {
   if (leading || zero) {
     append_leading_value1(out, value, power, zero, paren_mode, mixed);
@@ -175,28 +120,92 @@ void append_value1(std::string& out, const fraction& value, int power, bool lead
   }
 }
 
+// The power part of decimal mode: the square as the superscript-two entity.
+void append_power_part2(buffered_out& out, int power, std::string_view fallback) {
+  if (power > 2) {
+    out << "x^" << number_chars(power);
+  } else if (power == 2) {
+    out << "x&#178;";
+  } else if (power == 1) {
+    out << 'x';
+  } else {
+    out << fallback;
+  }
+}
+
+void append_value2(buffered_out& out, double value, int power, bool leading, bool zero,
+                   int paren_mode) {
+  if (leading || zero) {
+    if (value == 0) {
+      if (zero) out << '0';
+      return;
+    }
+    const bool wrap = paren_mode == paren_always || (paren_mode == paren_negative && value < 0);
+    if (wrap) out << '(';
+    if (value == 1) {
+      append_power_part2(out, power, "1");
+    } else if (value == -1) {
+      out << '-';
+      append_power_part2(out, power, "1");
+    } else {
+      out << number_chars(value);
+      append_power_part2(out, power, "");
+    }
+    if (wrap) out << ')';
+    return;
+  }
+  if (value == 0) return;
+  if (value == 1 || value == -1) {
+    out << (value == 1 ? " + " : blank_minus_blank);
+    append_power_part2(out, power, "1");
+    return;
+  }
+  out << (value < 0 ? blank_minus_blank : " + ") << number_chars(std::fabs(value));
+  append_power_part2(out, power, "");
+}
+
+}  // namespace
+
+std::string display_variable(std::string_view name, int power, std::string_view fallback) {
+  std::string s;
+  buffered_out out(s);
+  append_variable(out, name, power, fallback);
+  return out.flush();
+}
+
+void append_value1(std::string& out, const fraction& value, int power, bool leading, bool zero,
+                   int paren_mode, bool mixed) {
+  buffered_out o(out);
+  append_value1(o, value, power, leading, zero, paren_mode, mixed);
+}
+
 std::string display_value1(const fraction& value, int power, bool leading, bool zero,
                            int paren_mode, bool mixed) {
   std::string s;
-  append_value1(s, value, power, leading, zero, paren_mode, mixed);
-  return s;
+  buffered_out out(s);
+  append_value1(out, value, power, leading, zero, paren_mode, mixed);
+  return out.flush();
 }
 
 std::string display_value2(double value, int power, bool leading, bool zero, int paren_mode) {
   std::string s;
-  append_value2(s, value, power, leading, zero, paren_mode);
-  return s;
+  buffered_out out(s);
+  append_value2(out, value, power, leading, zero, paren_mode);
+  return out.flush();
 }
 
 std::string equation_text(const fraction& a, const fraction& b, const fraction& c) {
   const bool a_zero = a.numerator == 0;
   const bool b_zero = b.numerator == 0;
   std::string s;
-  append_value1(s, a, 2, true, false, paren_none, false);
-  append_value1(s, b, 1, a_zero, false, paren_none, false);
-  // With a and b both zero, c leads and reads "0" when it is zero as well.
-  append_value1(s, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
-  s += " = 0";
+  {
+    buffered_out out(s);
+    append_value1(out, a, 2, true, false, paren_none, false);
+    append_value1(out, b, 1, a_zero, false, paren_none, false);
+    // With a and b both zero, c leads and reads "0" when it is zero as well.
+    append_value1(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
+    out << " = 0";
+  }
   collapse_space_in_place(s);
   return s;
 }
@@ -205,10 +214,13 @@ std::string equation_text(double a, double b, double c) {
   const bool a_zero = a == 0;
   const bool b_zero = b == 0;
   std::string s;
-  append_value2(s, a, 2, true, false, paren_none);
-  append_value2(s, b, 1, a_zero, false, paren_none);
-  append_value2(s, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none);
-  s += " = 0";
+  {
+    buffered_out out(s);
+    append_value2(out, a, 2, true, false, paren_none);
+    append_value2(out, b, 1, a_zero, false, paren_none);
+    append_value2(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none);
+    out << " = 0";
+  }
   collapse_space_in_place(s);
   return s;
 }
@@ -218,17 +230,18 @@ namespace {
 // A coefficient as typed: the whole part unless it reads 0, then the fraction of the typed
 // numerator and denominator (the numerator alone for a whole value typed without denominator).
 void append_typed_part(std::string& s, const fraction& v, const std::array<std::string, 3>& row) {
+  buffered_out out(s);
   const std::string& whole = row[0];
   if (!whole.empty() && whole != "-") {
     const double w = text_int_value(whole);
-    if (w != 0) append_whole_markup(s, number_chars(std::fabs(w)));
+    if (w != 0) append_whole_markup(out, number_chars(std::fabs(w)));
   }
   const double k = std::fabs(text_int_value(row[1]));
   if (k != 0) {
     if (v.denomirator != 1 || !row[2].empty()) {
-      append_fraction_of_digits(s, k, std::fabs(text_int_value(row[2])));
+      append_fraction_of_digits(out, k, std::fabs(text_int_value(row[2])));
     } else {
-      append_digits(s, k);
+      append_digits(out, k);
     }
   }
 }
