@@ -124,10 +124,12 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
     finished_ = handed_over_;
     finished_ok_ = ok;
   });
+  QAccessible::installActivationObserver(this);
   update_shown();
 }
 
 qt_html_view::~qt_html_view() {
+  QAccessible::removeActivationObserver(this);
   if (!stored_.isEmpty()) store_.drop(stored_);
 }
 
@@ -156,13 +158,13 @@ void qt_html_view::hand_over() {
   if (retired()) return;
   handed_over_ = loads_;
   QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
-  // A screen reader does not reach into Chromium's page from here: the view describes itself
-  // with the page's text (the result pages are small; a huge document is not worth the time).
-  constexpr qsizetype described_at_most = 256 * 1024;
-  setAccessibleDescription(
-      bytes.size() > described_at_most
-          ? QString()
-          : QTextDocumentFragment::fromHtml(QString::fromUtf8(bytes)).toPlainText().simplified());
+  // Reading the page for its text takes longer than Chromium's own part of showing it: it is
+  // done only while an assistive technology listens, and when one starts.
+  if (QAccessible::isActive()) {
+    describe();
+  } else {
+    description_due_ = true;
+  }
   if (!stored_.isEmpty()) {
     store_.drop(stored_);
     stored_.clear();
@@ -176,6 +178,24 @@ void qt_html_view::hand_over() {
   }
   stored_ = store_.put(std::move(bytes));
   QWebEngineView::load(stored_);
+}
+
+void qt_html_view::describe() {
+  description_due_ = false;
+  // A screen reader does not reach into Chromium's page from here: the view describes itself
+  // with the page's text (the result pages are small; a huge document is not worth the time).
+  constexpr std::size_t described_at_most = 256 * 1024;
+  setAccessibleDescription(
+      document_.size() > described_at_most
+          ? QString()
+          : QTextDocumentFragment::fromHtml(
+                QString::fromUtf8(document_.data(), static_cast<qsizetype>(document_.size())))
+                .toPlainText()
+                .simplified());
+}
+
+void qt_html_view::accessibilityActiveChanged(bool active) {
+  if (active && description_due_ && !retired()) describe();
 }
 
 void qt_html_view::attach(const zetra::rect& box) {

@@ -5,6 +5,7 @@
 // scheme instead.
 #pragma once
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -71,7 +72,8 @@ class qt_page final : public QWebEnginePage {
   opener open_;
 };
 
-class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
+class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
+                           public QAccessible::ActivationObserver {
  public:
   qt_html_view(QWidget& display, std::string_view name, std::string_view role,
                QWebEngineProfile& profile, qt_page_store& store, qt_page::opener open);
@@ -96,11 +98,15 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
 
  protected:
   void drop_handlers() override {}
+  /// An assistive technology has started listening: the view describes the page it shows.
+  void accessibilityActiveChanged(bool active) override;
 
  private:
   void update_shown();
   /// Gives Chromium the document last loaded.
   void hand_over();
+  /// Describes the view with the text of the document last loaded.
+  void describe();
 
   qt_page_store& store_;
   std::string document_;
@@ -113,6 +119,7 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view> {
   unsigned long long finished_ = 0;
   bool hand_over_pending_ = false;
   bool finished_ok_ = false;
+  bool description_due_ = false;  ///< the description is not that of the document
 };
 
 }  // namespace zetra
