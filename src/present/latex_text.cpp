@@ -159,7 +159,6 @@ class latex_printer {
     std::size_t i = begin;
     for (; i < end; ++i) {
       const piece& q = p_[i];
-      if (one_line && (q.kind == piece_kind::line_end || q.kind == piece_kind::section)) break;
       if (messages_ > 0 && in_text_mode(q.kind)) {
         message_piece(q, out);
         continue;
@@ -230,6 +229,10 @@ class latex_printer {
           break;
         case piece_kind::message_close:
           if (messages_ > 0) --messages_;
+          break;
+        case piece_kind::line_end:
+        case piece_kind::section:
+          if (one_line) return i;  // text mode was left above
           break;
         default:
           break;
