@@ -161,13 +161,27 @@ std::optional<std::uint32_t> code_point(std::string_view name) {
 }
 
 // The page's own fragments, exactly as the solver writes them: found without reading the tag.
-enum class fragment_action : std::uint8_t { open, close_div, close, skip, line_end, imaginary };
+// A pair of fragments that nearly always come together is found as one: a fraction and its
+// numerator, the end of the numerator and the start of the denominator, the ends of two
+// divisions, a root's sign and the root. Its action is that of the two in turn.
+enum class fragment_action : std::uint8_t {
+  open,
+  close_div,
+  close,
+  skip,
+  line_end,
+  imaginary,
+  open_two,        // opens e, then e2
+  close_div_open,  // closes a division, then opens e
+  close_two_divs,
+};
 struct fragment {
   std::string_view text;
   fragment_action action;
   element e = element::other;
+  element e2 = element::other;
 };
-constexpr std::array<fragment, 21> fragments{{
+constexpr std::array<fragment, 25> fragments{{
     {"<br>", fragment_action::line_end},
     {"</div>", fragment_action::close_div},
     {"<div class=\"fraction\">", fragment_action::open, element::fraction},
@@ -189,6 +203,13 @@ constexpr std::array<fragment, 21> fragments{{
     {"</font>", fragment_action::close, element::message},
     {"<p>", fragment_action::open, element::paragraph},
     {"</p>", fragment_action::close, element::paragraph},
+    {"<div class=\"fraction\"><div class=\"numerator\">", fragment_action::open_two,
+     element::fraction, element::numerator},
+    {"</div><div class=\"divider\">/</div><div class=\"denominator\">",
+     fragment_action::close_div_open, element::denominator},
+    {"</div></div>", fragment_action::close_two_divs},
+    {"<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">", fragment_action::open,
+     element::root},
 }};
 
 constexpr std::size_t longest_fragment = [] {
@@ -587,6 +608,15 @@ class reader {
       if (visible()) line_end();
     } else if constexpr (f.action == fragment_action::imaginary) {
       if (visible()) emit(piece_kind::imaginary);
+    } else if constexpr (f.action == fragment_action::open_two) {
+      open(f.e);
+      open(f.e2);
+    } else if constexpr (f.action == fragment_action::close_div_open) {
+      close_div();
+      open(f.e);
+    } else if constexpr (f.action == fragment_action::close_two_divs) {
+      close_div();
+      close_div();
     }
   }
 
@@ -636,8 +666,13 @@ class reader {
         return p[2] == 'r' ? is.template operator()<0>() : is.template operator()<15>();
       case '/':
         switch (p[2]) {
-          case 'd':
-            return is.template operator()<1>();
+          case 'd': {
+            // After the end of a division: the start of a denominator, or another end.
+            const int pair = p[7] == 'd'   ? is.template operator()<22>()
+                             : p[7] == '/' ? is.template operator()<23>()
+                                           : -1;
+            return pair >= 0 ? pair : is.template operator()<1>();
+          }
           case 's':
             return p[4] == 'p' ? is.template operator()<12>() : is.template operator()<14>();
           case 'f':
@@ -649,17 +684,22 @@ class reader {
       case 'd':
         switch (p[12]) {
           case 'f':
-            return p[13] == 'r'   ? is.template operator()<2>()
-                   : p[16] == '1' ? is.template operator()<16>()
-                                  : is.template operator()<17>();
+            if (p[13] == 'r') {
+              const int pair = is.template operator()<21>();
+              return pair >= 0 ? pair : is.template operator()<2>();
+            }
+            return p[16] == '1' ? is.template operator()<16>() : is.template operator()<17>();
           case 'n':
             return is.template operator()<3>();
           case 'd':
             return p[13] == 'i' ? is.template operator()<4>() : is.template operator()<5>();
           case 's':
-            return p[16] == '"'   ? is.template operator()<8>()
-                   : p[20] == '2' ? is.template operator()<7>()
-                                  : is.template operator()<6>();
+            if (p[16] == '"') return is.template operator()<8>();
+            if (p[20] == '2') return is.template operator()<7>();
+            {
+              const int pair = is.template operator()<24>();
+              return pair >= 0 ? pair : is.template operator()<6>();
+            }
           case 'w':
             return is.template operator()<9>();
         }
