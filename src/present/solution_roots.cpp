@@ -150,9 +150,10 @@ std::optional<position> find_char(std::span<const piece> p, position from, std::
   return std::nullopt;
 }
 
-// The pieces from `from` up to `to`, the text pieces at either end cut there.
-std::vector<piece> copy_between(std::span<const piece> p, position from, position to) {
-  std::vector<piece> out;
+// The pieces from `from` up to `to` into `out` (cleared first), the text pieces at either end cut
+// there.
+void copy_between(std::span<const piece> p, position from, position to, std::vector<piece>& out) {
+  out.clear();
   // One allocation: at most the pieces between the two positions.
   const std::size_t last = std::min(to.piece, p.size());
   out.reserve(last - std::min(from.piece, last) + 1);
@@ -179,7 +180,6 @@ std::vector<piece> copy_between(std::span<const piece> p, position from, positio
     if (!out.back().text.empty()) break;
     out.pop_back();
   }
-  return out;
 }
 
 position next(position at) {
@@ -187,14 +187,16 @@ position next(position at) {
 }
 
 // The root on the line [begin, end), if it shows one.
-std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin, std::size_t end) {
+// `approx` is storage for the approximation's pieces, kept from root to root.
+std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin, std::size_t end,
+                                    std::vector<piece>& approx) {
   const auto equals = find_char(p, {begin, 0}, end, "=");
   if (!equals) return std::nullopt;
   shown_root root;
-  root.name = copy_between(p, {begin, 0}, *equals);
+  copy_between(p, {begin, 0}, *equals, root.name);
   const position value_start = next(*equals);
   const position value_end = find_char(p, value_start, end, "=(", true).value_or(position{end, 0});
-  root.value = copy_between(p, value_start, value_end);
+  copy_between(p, value_start, value_end, root.value);
   if (root.name.empty() || root.value.empty()) return std::nullopt;
 
   std::optional<complex_number> number;
@@ -202,8 +204,7 @@ std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin,
   if (const auto open = find_char(p, value_end, end, "(")) {
     if (const auto approx_equals = find_char(p, next(*open), end, "=")) {
       const auto close = find_char(p, next(*approx_equals), end, ")");
-      const std::vector<piece> approx =
-          copy_between(p, next(*approx_equals), close.value_or(position{end, 0}));
+      copy_between(p, next(*approx_equals), close.value_or(position{end, 0}), approx);
       number = evaluate(approx, 0, approx.size());
     }
   }
@@ -219,6 +220,7 @@ std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin,
 
 std::vector<shown_root> read_roots(std::span<const piece> pieces) {
   std::vector<shown_root> roots;
+  std::vector<piece> approx;
   // Only the solution block is read: it starts at its section piece and ends at the next one.
   std::size_t begin = 0;
   while (begin < pieces.size() &&
@@ -231,7 +233,7 @@ std::vector<shown_root> read_roots(std::span<const piece> pieces) {
   while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
   for_each_line(pieces.subspan(begin, end - begin), [&](const piece_line& line) {
     if (line.section != page_section::roots) return;
-    if (auto root = read_root(pieces, begin + line.begin, begin + line.end)) {
+    if (auto root = read_root(pieces, begin + line.begin, begin + line.end, approx)) {
       roots.push_back(std::move(*root));
     }
   });
