@@ -1,6 +1,8 @@
 #include "present/latex_text.hpp"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,7 +15,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool is_non_ascii(char c) {
+constexpr bool is_non_ascii(char c) {
   return static_cast<unsigned char>(c) >= 0x80;
 }
 
@@ -55,8 +57,30 @@ void append_text_mode(std::string_view text, text_buffer& out) {
 }
 
 // Characters that are the same in LaTeX math as in the text.
-bool is_plain_math(char c) {
+constexpr bool is_plain_math(char c) {
   return plain_math_chars[static_cast<unsigned char>(c)];
+}
+
+// What a byte of the steps' text is in math mode, looked up once per byte.
+enum class math_byte : std::uint8_t {
+  other,  // an operator or a character LaTeX gives a meaning: written as its symbol
+  word,   // a letter, or a byte of another script
+  plain,  // the same in LaTeX math as in the text
+  blank,
+};
+constexpr std::array<math_byte, 256> math_bytes = [] {
+  std::array<math_byte, 256> table{};
+  for (std::size_t b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    if (is_ascii_letter(c) || is_non_ascii(c)) table[b] = math_byte::word;
+    if (is_plain_math(c)) table[b] = math_byte::plain;
+  }
+  table[' '] = math_byte::blank;
+  return table;
+}();
+
+math_byte math_byte_of(char c) {
+  return math_bytes[static_cast<unsigned char>(c)];
 }
 
 // Text of the solver's steps in math mode: single letters stay variables, words and other
@@ -65,9 +89,10 @@ void append_math_text(std::string_view t, text_buffer& out) {
   std::size_t i = 0;
   while (i < t.size()) {
     const char c = t[i];
-    if (is_ascii_letter(c) || is_non_ascii(c)) {
-      std::size_t j = i;
-      while (j < t.size() && (is_ascii_letter(t[j]) || is_non_ascii(t[j]))) ++j;
+    const math_byte kind = math_byte_of(c);
+    if (kind == math_byte::word) {
+      std::size_t j = i + 1;
+      while (j < t.size() && math_byte_of(t[j]) == math_byte::word) ++j;
       const std::string_view word = t.substr(i, j - i);
       if (word.size() == 1) {
         out += c;
@@ -79,10 +104,10 @@ void append_math_text(std::string_view t, text_buffer& out) {
       i = j;
       continue;
     }
-    if (is_plain_math(c)) {
+    if (kind == math_byte::plain) {
       // Digits, brackets, "+", "=", "," and the like stand for themselves: a run goes in whole.
       std::size_t j = i + 1;
-      while (j < t.size() && is_plain_math(t[j])) ++j;
+      while (j < t.size() && math_byte_of(t[j]) == math_byte::plain) ++j;
       out.append(t.substr(i, j - i));
       i = j;
       continue;
