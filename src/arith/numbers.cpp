@@ -27,47 +27,45 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 constexpr double fifteen_digit_bound = 1e15;
 
 // Writes the positional text of the decimal digits / 10^places at out, without trailing zeros:
-// "12.5", "0.000001", "7".
+// "12.5", "0.000001", "7". digits is below 10^15.
 char* put_decimal(char* out, std::uint64_t digits, int places) {
   while (places > 0 && digits % 10 == 0) {
     digits /= 10;
     --places;
   }
-  char all[20];
-  const auto count = static_cast<int>(std::to_chars(all, all + sizeof all, digits).ptr - all);
-  const std::string_view text(all, static_cast<std::size_t>(count));
-  if (places == 0) return std::copy(text.begin(), text.end(), out);
-  if (places >= count) {
-    out = std::copy_n("0.", 2, out);
-    out = std::fill_n(out, places - count, '0');
-    return std::copy(text.begin(), text.end(), out);
-  }
-  const auto point = static_cast<std::size_t>(count - places);
-  out = std::copy_n(all, point, out);
+  // Beyond 15 places the whole part is 0 and every digit is a decimal.
+  const auto scale = places > 15 ? 0 : static_cast<std::uint64_t>(exact_powers_of_ten[places]);
+  out = std::to_chars(out, out + 16, scale == 0 ? 0 : digits / scale).ptr;
+  if (places == 0) return out;
   *out++ = '.';
-  return std::copy(text.begin() + static_cast<std::ptrdiff_t>(point), text.end(), out);
-}
-
-// The shortest text of a non-whole x with 10^-6 <= |x| < 10^15 when a decimal of at most 15
-// significant digits rounds to it (every value read from a cell, every short quotient): the
-// fewest decimal places whose nearest decimal divides back to x exactly. nullptr when there is
-// none, and the general digit search has to give the text.
-char* put_short_decimal(char* out, double x) {
-  const double magnitude = std::fabs(x);
-  for (int places = 1; places <= 21; ++places) {
-    const double scaled = magnitude * exact_powers_of_ten[places];
-    if (!(scaled < fifteen_digit_bound)) return nullptr;
-    // Below 2^52 adding a half is exact, so the truncation rounds to the nearest integer.
-    const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
-    if (static_cast<double>(digits) / exact_powers_of_ten[places] == magnitude) {
-      if (x < 0) *out++ = '-';
-      return put_decimal(out, digits, places);
-    }
+  std::uint64_t decimals = scale == 0 ? digits : digits % scale;
+  for (int i = places - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + decimals % 10);
+    decimals /= 10;
   }
-  return nullptr;
+  return out + places;
 }
 
 }  // namespace
+
+decimal_digits short_decimal(double x) {
+  const double magnitude = std::fabs(x);
+  if (!(magnitude >= 0.000001 && magnitude < fifteen_digit_bound) || whole_below_2_53(x)) return {};
+  for (int places = 1; places <= 21; ++places) {
+    const double scaled = magnitude * exact_powers_of_ten[places];
+    if (!(scaled < fifteen_digit_bound)) return {};
+    // Below 2^52 adding a half is exact, so the truncation rounds to the nearest integer.
+    const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(digits) / exact_powers_of_ten[places] == magnitude) {
+      return {digits, places};
+    }
+  }
+  return {};
+}
+
+double power_of_ten(int places) {
+  return exact_powers_of_ten[places];
+}
 
 number_chars::number_chars(double x) {
   // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
@@ -91,10 +89,9 @@ void number_chars::set_general_text(double x) {
     put("NaN");
   } else if (std::isinf(x)) {
     put(x > 0 ? "Infinity" : "-Infinity");
-  } else if (char* const short_end = std::fabs(x) >= 0.000001 && std::fabs(x) < fifteen_digit_bound
-                                         ? put_short_decimal(out, x)
-                                         : nullptr) {
-    out = short_end;
+  } else if (const decimal_digits decimal = short_decimal(x); decimal.places != 0) {
+    if (x < 0) put("-");
+    out = put_decimal(out, decimal.digits, decimal.places);
   } else {
     // The shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[32];

@@ -55,6 +55,18 @@ class number_chars {
   std::size_t size_ = 0;
 };
 
+/// |x| = digits / 10^places with the fewest places, for a non-whole x with 10^-6 <= |x| < 10^15
+/// to which a decimal of at most 15 significant digits rounds (every value read from a cell):
+/// that decimal is then the shortest text of x. places is 0 for every other x.
+struct decimal_digits {
+  std::uint64_t digits = 0;
+  int places = 0;
+};
+decimal_digits short_decimal(double x);
+
+/// 10^places for places 0 to 22, exact.
+double power_of_ten(int places);
+
 /// The value of a cell text: empty gives 0; an optional "-", digits with at most one "." and
 /// at least one digit gives its value; anything else NaN.
 double text_value(std::string_view text);

@@ -22,7 +22,9 @@ static_assert(minus_blank.substr(0, 7) == m_minus && blank_minus_blank.substr(1)
 
 void append_variable(buffered_out& out, std::string_view name, int power,
                      std::string_view fallback) {
-  if (power > 1) {
+  if (power == 2) {
+    out << name << "^2";  // nearly every power written
+  } else if (power > 1) {
     out << name << '^' << number_chars(power);
   } else if (power == 1) {
     out << name;

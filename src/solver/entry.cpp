@@ -120,17 +120,25 @@ std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_
 
 fraction line_convert2fraction(double x, bool reduce_flag) {
   if (!std::isfinite(x)) return overflow_fraction();
-  const number_chars chars(x);
-  const std::string_view text = chars.view();
-  if (text.find('e') != std::string_view::npos) return exponent_form_fraction(text, reduce_flag);
-
   const fraction whole{std::trunc(x), 1};
-  fraction part;
-  const std::size_t point = text.find('.');
-  if (point != std::string_view::npos) {
-    const std::string_view digits = text.substr(point + 1);
-    part.numerator = text_int_value(digits);
-    part.denomirator = std::pow(10.0, static_cast<double>(digits.size()));
+  fraction part;  // the digits after the point over their power of ten
+  if (const decimal_digits decimal = short_decimal(x); decimal.places != 0) {
+    // Every value read from a cell: its digits without a text of their own.
+    // Beyond 15 places the whole part is 0 and every digit is a decimal.
+    const double scale = power_of_ten(decimal.places);
+    const std::uint64_t decimals =
+        decimal.places > 15 ? decimal.digits : decimal.digits % static_cast<std::uint64_t>(scale);
+    part = {static_cast<double>(decimals), scale};
+  } else if (!whole_below_2_53(x)) {
+    const number_chars chars(x);
+    const std::string_view text = chars.view();
+    if (text.find('e') != std::string_view::npos) return exponent_form_fraction(text, reduce_flag);
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos) {
+      const std::string_view digits = text.substr(point + 1);
+      part.numerator = text_int_value(digits);
+      part.denomirator = std::pow(10.0, static_cast<double>(digits.size()));
+    }
   }
   // Negative zero counts as 0 or above.
   return x >= 0 ? summa(whole, part, reduce_flag) : subtraction(whole, part, reduce_flag);

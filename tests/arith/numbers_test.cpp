@@ -209,6 +209,37 @@ TEST(TextValue, DigitsWithOneOptionalPointAndSign) {
   EXPECT_TRUE(std::signbit(text_value("-0")));
 }
 
+TEST(ShortDecimal, FewestPlacesOfTheDecimalThatRoundsToTheValue) {
+  struct row {
+    const char* name;
+    double input;
+    std::uint64_t digits;
+    int places;
+  };
+  const row rows[] = {
+      {"half", 0.5, 5, 1},
+      {"negative", -2.05, 205, 2},  // not 2049999...: the decimal, not the double's digits
+      {"millionth", 0.000001, 1, 6},
+      {"fifteen digits", 0.00000123456789012345, 123456789012345, 20},
+      {"below a millionth", 9e-7, 0, 0},
+      {"whole", 12, 0, 0},
+      {"sixteen digits", 0.1 + 0.2, 0, 0},
+      {"from 10^15 on", 1e15 + 0.5, 0, 0},
+      {"NaN", nan, 0, 0},
+      {"infinity", inf, 0, 0},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const decimal_digits d = short_decimal(r.input);
+    EXPECT_EQ(d.digits, r.digits);
+    EXPECT_EQ(d.places, r.places);
+  }
+  // The table stands in for the library's power in the fractions of decimals.
+  for (int places = 0; places <= 22; ++places) {
+    EXPECT_EQ(power_of_ten(places), std::pow(10.0, places)) << places;
+  }
+}
+
 TEST(TextValue, SameDoubleAsTheGeneralReading) {
   // Texts of 1 to 20 digits with and without a point: the short ones take the integer reading,
   // the long ones the general one, and both must give the correctly rounded double.

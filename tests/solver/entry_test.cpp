@@ -137,6 +137,9 @@ const conversion_row conversion_rows[] = {
     {"largest_cell", 9999999, false, 9999999, 1},
     {"negative_zero", -0.0, false, 0, 1},
     {"reduced", 5.2, true, 26, 5},
+    {"many_places", 0.000001234567, false, 1234567, 1e12},
+    // More digits than a decimal of 15 keeps apart: the digits of the shortest text.
+    {"sixteen_digits", 0.1 + 0.2, false, 30000000000000004, 1e17},
     // Beyond the reach of a cell, written with an exponent: still the exact decimal.
     {"ten_millionth", 1e-7, false, 1, 10000000},
     {"exponent_with_digits", -2.5e-7, false, -25, 100000000},
