@@ -16,11 +16,17 @@ bool beyond_range(double x) {
   return std::fabs(x) > mg_nMax;
 }
 
+// The least common multiple of x and y from their greatest common divisor g, as NOK gives it.
+double multiple_over(double x, double y, double g) {
+  if (g == 0 || x <= 0 || y <= 0) return 0;
+  return round_half_up(x * y / g);
+}
+
 // The shared body of summa and subtraction: S = f.num * k1 + sign * g.num * k2 over the
 // least common multiple, built as S * G over the product of the two denominators.
 fraction add_signed(const fraction& f, const fraction& g, double sign, bool reduce_flag) {
-  const double common_multiple = NOK(f.denomirator, g.denomirator);
   const double common_divisor = NOD(f.denomirator, g.denomirator);
+  const double common_multiple = multiple_over(f.denomirator, g.denomirator, common_divisor);
   // Both multipliers stay doubles: a 32-bit multiplier would wrap beyond 2^31.
   const double k1 = round_half_up(common_multiple / f.denomirator);
   const double k2 = round_half_up(common_multiple / g.denomirator);
@@ -76,25 +82,31 @@ double NOD(double x, double y) {
 
 double NOK(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) return 0;
-  const double g = NOD(x, y);
-  if (g == 0 || x <= 0 || y <= 0) return 0;
-  return round_half_up(x * y / g);
+  return multiple_over(x, y, NOD(x, y));
 }
 
 fraction& reduce(fraction& f) {
   const double n = f.numerator;
   const double d = f.denomirator;
-  if (whole_below_2_53(n) && whole_below_2_53(d)) {
-    // Nearly every value: the divisor divides both parts, so each quotient is exact and whole
-    // (the rounding below would not act), and a divisor of 1 leaves the parts as they are.
-    const auto p = static_cast<std::uint64_t>(std::fabs(n));
-    const auto q = static_cast<std::uint64_t>(std::fabs(d));
-    const std::uint64_t g = std::gcd(p, q);  // the other part when one is 0
-    if (g > 1) {
-      f.numerator = n / static_cast<double>(g);
-      f.denomirator = d / static_cast<double>(g);
+  const double n_magnitude = std::fabs(n);
+  const double d_magnitude = std::fabs(d);
+  if (n_magnitude < 9007199254740992.0 && d_magnitude < 9007199254740992.0) {
+    // Signed conversions: single instructions, where the unsigned ones are not.
+    const auto p = static_cast<std::int64_t>(n_magnitude);
+    const auto q = static_cast<std::int64_t>(d_magnitude);
+    if (static_cast<double>(p) == n_magnitude && static_cast<double>(q) == d_magnitude) {
+      // Whole parts below 2^53, nearly every value: the divisor divides both parts, so each
+      // quotient is exact and whole (the rounding below would not act), and a divisor of 1,
+      // as for every whole number, leaves the parts as they are.
+      if (p == 1 || q == 1) return f;
+      const std::uint64_t g = std::gcd(static_cast<std::uint64_t>(p),
+                                       static_cast<std::uint64_t>(q));  // the other when one is 0
+      if (g > 1) {
+        f.numerator = n / static_cast<double>(g);
+        f.denomirator = d / static_cast<double>(g);
+      }
+      return f;
     }
-    return f;
   }
   const double g = NOD(std::fabs(f.numerator), std::fabs(f.denomirator));
   if (g != 0) {

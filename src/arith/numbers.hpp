@@ -25,7 +25,10 @@ inline double round_half_up(double x) {
 /// True for whole numbers of magnitude below 2^53: each is held exactly by a 64-bit integer,
 /// so integer code may stand in for the double arithmetic on it.
 inline bool whole_below_2_53(double x) {
-  return std::fabs(x) < 9007199254740992.0 && x == std::trunc(x);
+  // Below 2^53 the conversion truncates exactly; it is one instruction each way, where the
+  // library's trunc takes several.
+  return std::fabs(x) < 9007199254740992.0 &&
+         static_cast<double>(static_cast<std::int64_t>(x)) == x;
 }
 
 /// The shortest text that reads back to the same double: positional from 1e-6 up to (not

@@ -20,8 +20,9 @@ static_assert(minus_blank.substr(0, 7) == m_minus && blank_minus_blank.substr(1)
 // Every term is written piece by piece through a buffer into the text it belongs to; the
 // functions returning a term of its own wrap these.
 
-void append_variable(buffered_out& out, std::string_view name, int power,
-                     std::string_view fallback) {
+// Inlined: the name and the fallback are literals at every call, whose copies then become moves.
+[[gnu::always_inline]] inline void append_variable(buffered_out& out, std::string_view name,
+                                                   int power, std::string_view fallback) {
   if (power == 2) {
     out << name << "^2";  // nearly every power written
   } else if (power > 1) {
@@ -33,7 +34,8 @@ void append_variable(buffered_out& out, std::string_view name, int power,
   }
 }
 
-void append_x_power(buffered_out& out, int power, std::string_view fallback) {
+[[gnu::always_inline]] inline void append_x_power(buffered_out& out, int power,
+                                                  std::string_view fallback) {
   append_variable(out, "x", power, fallback);
 }
 
