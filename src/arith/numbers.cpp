@@ -1,6 +1,7 @@
 #include "arith/numbers.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,51 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // and the shortest round-trip text of x, which has no more digits, is that decimal itself.
 constexpr double fifteen_digit_bound = 1e15;
 
+// "00" to "99".
+constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// 10^0 to 10^19, the bounds of the digit counts of a 64-bit integer.
+constexpr std::array<std::uint64_t, 20> whole_powers_of_ten = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t p = 1;
+  for (std::uint64_t& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+// Writes the digits of v at out and returns their end: the count from the bit length, then two
+// digits at a time from the last.
+char* put_whole(char* out, std::uint64_t v) {
+  // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.
+  const int bits = 64 - __builtin_clzll(v | 1);
+  int count = (bits * 1233) >> 12;
+  count += v >= whole_powers_of_ten[static_cast<std::size_t>(count)];
+  if (count == 0) count = 1;
+  char* end = out + count;
+  char* p = end;
+  while (v >= 100) {
+    const std::uint64_t pair = v % 100;
+    v /= 100;
+    p -= 2;
+    std::memcpy(p, &digit_pairs[2 * pair], 2);
+  }
+  if (v >= 10) {
+    std::memcpy(p - 2, &digit_pairs[2 * v], 2);
+  } else {
+    p[-1] = static_cast<char>('0' + v);
+  }
+  return end;
+}
+
 // Writes the positional text of the decimal digits / 10^places at out, without trailing zeros:
 // "12.5", "0.000001", "7". digits is below 10^15.
 char* put_decimal(char* out, std::uint64_t digits, int places) {
@@ -35,7 +81,7 @@ char* put_decimal(char* out, std::uint64_t digits, int places) {
   }
   // Beyond 15 places the whole part is 0 and every digit is a decimal.
   const auto scale = places > 15 ? 0 : static_cast<std::uint64_t>(exact_powers_of_ten[places]);
-  out = std::to_chars(out, out + 16, scale == 0 ? 0 : digits / scale).ptr;
+  out = put_whole(out, scale == 0 ? 0 : digits / scale);
   if (places == 0) return out;
   *out++ = '.';
   std::uint64_t decimals = scale == 0 ? digits : digits % scale;
@@ -71,8 +117,11 @@ number_chars::number_chars(double x) {
   // Whole numbers below 2^53 are nearly every number a solve writes: their digits are their
   // shortest text (negative zero is "0"), so they skip every other case.
   if (whole_below_2_53(x)) {
+    const auto whole = static_cast<std::int64_t>(x);
+    char* out = chars_;
+    if (whole < 0) *out++ = '-';
     size_ = static_cast<std::size_t>(
-        std::to_chars(chars_, chars_ + sizeof chars_, static_cast<long long>(x)).ptr - chars_);
+        put_whole(out, static_cast<std::uint64_t>(whole < 0 ? -whole : whole)) - chars_);
     return;
   }
   set_general_text(x);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace zetra {
 namespace {
@@ -120,6 +121,22 @@ std::uint64_t next_random(std::uint64_t& state) {
   state ^= state >> 7;
   state ^= state << 17;
   return state;
+}
+
+TEST(NumberText, WholeNumbersAtEveryDigitCount) {
+  // Either side of each power of ten, where the digit count changes, and the largest whole
+  // number below 2^53, against the library's integer text.
+  std::vector<std::int64_t> values{0, 9007199254740991};
+  for (std::int64_t power = 1; power <= 1000000000000000; power *= 10) {
+    values.insert(values.end(), {power - 1, power, power + 1, 2 * power});
+  }
+  for (const std::int64_t v : values) {
+    for (const std::int64_t signed_v : {v, -v}) {
+      char chars[32];
+      const std::string expected(chars, std::to_chars(chars, chars + sizeof chars, signed_v).ptr);
+      EXPECT_EQ(number_text(static_cast<double>(signed_v)), expected);
+    }
+  }
 }
 
 TEST(NumberText, ShortDecimalsAndNeighboursAsTheGeneralDigitSearch) {
