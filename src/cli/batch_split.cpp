@@ -14,15 +14,16 @@ constexpr std::size_t read_buffer_size = 1 << 16;
 }  // namespace
 
 void batch_tokenizer::feed(std::string_view text) {
+  static constexpr byte_set blanks = byte_set::where(is_space);
   std::size_t i = 0;
   while (i < text.size()) {
-    if (is_space(text[i])) {
+    if (blanks.holds(text[i])) {
       if (in_argument_) end_argument();
       ++i;
       continue;
     }
-    std::size_t end = i;
-    while (end < text.size() && !is_space(text[end])) ++end;
+    std::size_t end = i + 1;
+    while (end < text.size() && !blanks.holds(text[end])) ++end;
     const std::string_view piece = text.substr(i, end - i);
     in_argument_ = true;
     bytes_ += piece.size();
