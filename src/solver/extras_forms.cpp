@@ -73,16 +73,23 @@ class value_texts {
     const auto form = static_cast<std::uint32_t>(power) << 8 |
                       static_cast<std::uint32_t>(paren) << 3 | (leading ? 4u : 0u) |
                       (zero ? 2u : 0u) | (mixed ? 1u : 0u);
-    for (std::size_t i = 0; i < count_; ++i) {
-      const entry& e = entries_[i];
+    // Open addressing over twice as many slots as values: a lookup reads a slot or two.
+    std::size_t slot = static_cast<std::size_t>(
+        ((n ^ d * 0x9E3779B97F4A7C15u) + form) * 0xD6E8FEB86659FD93u >> (64 - slot_bits));
+    while (slots_[slot] != 0) {
+      const entry& e = entries_[slots_[slot] - 1];
       if (e.numerator == n && e.denominator == d && e.form == form) {
         return std::string_view(texts_).substr(e.begin, e.size);
       }
+      slot = (slot + 1) % slots_.size();
     }
     const std::size_t begin = texts_.size();
     append_value1(texts_, v, power, leading, zero, paren, mixed);
     const std::size_t size = texts_.size() - begin;
-    if (count_ < entries_.size()) entries_[count_++] = {n, d, form, begin, size};
+    if (count_ < entries_.size()) {
+      entries_[count_++] = {n, d, form, begin, size};
+      slots_[slot] = static_cast<std::uint8_t>(count_);
+    }
     return std::string_view(texts_).substr(begin, size);
   }
 
@@ -93,9 +100,12 @@ class value_texts {
     std::size_t begin, size;
   };
 
+  static constexpr int slot_bits = 6;
+
   std::string texts_;
   std::array<entry, 32> entries_;
   std::size_t count_ = 0;
+  std::array<std::uint8_t, 1 << slot_bits> slots_{};  // 1 + the entry's index; 0 for none
 };
 
 // Writes the section's texts straight into the page, piece by piece: the same markup as the
@@ -129,17 +139,17 @@ class writer {
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
   writer& frac(N numerator, D denominator) {
-    *this << formulas().frac_open;
+    *this << formula_.frac_open;
     numerator();
-    *this << formulas().frac_divider;
+    *this << formula_.frac_divider;
     denominator();
-    return *this << formulas().frac_close;
+    return *this << formula_.frac_close;
   }
   writer& root(double radicand) {
-    return *this << formulas().root_open << number_chars(radicand) << formulas().root_close;
+    return *this << formula_.root_open << number_chars(radicand) << formula_.root_close;
   }
   writer& sub(std::string_view s) {
-    return *this << formulas().sub_open << s << formulas().sub_close;
+    return *this << formula_.sub_open << s << formula_.sub_close;
   }
   writer& x_sub(std::string_view i) { return (*this << "x").sub(i); }
   writer& line_end() { return *this << "<br>"; }
@@ -230,6 +240,7 @@ class writer {
  private:
   buffered_out out_;
   value_texts values_;
+  const formula_texts& formula_ = formulas();
 };
 
 // y = a x^2 + b x + c, the completing-the-square steps, h and k, then y = a(x - h)^2 + k.
