@@ -181,22 +181,41 @@ char* write_number(char* to, double v) {
   return to;
 }
 
-// write_number in place in the buffer: about fifty numbers make up a graph.
+// write_number in place in the buffer: some thirty numbers make up a graph.
 void append_number(svg_out& out, double v) {
   out.commit(write_number(out.room(24), v));
 }
 
-// A half-pixel position n + 0.5 as append_number writes it ("12.5"), for the grid and the tick
-// labels, which are most of a graph's numbers: the digits of n and ".5", without the rounding.
-void append_half_pixel(svg_out& out, double p) {
-  if (!(p >= 0 && p < 1e6)) {
-    append_number(out, p);
-    return;
+// A number's text held for writing more than once: copied in one fixed move.
+struct number_text {
+  static constexpr std::size_t longest = 24;
+
+  void append_to(svg_out& out) const {
+    char* const to = out.room(longest);
+    std::memcpy(to, chars.data(), longest);  // what lies beyond the text is written over next
+    out.commit(to + size);
   }
-  char* end = write_digits(out.room(16), static_cast<unsigned>(p));
+
+  std::array<char, longest> chars;
+  std::size_t size;
+};
+
+number_text number_text_of(double v) {
+  number_text t;
+  t.size = static_cast<std::size_t>(write_number(t.chars.data(), v) - t.chars.data());
+  return t;
+}
+
+// A half-pixel position n + 0.5 as write_number writes it ("12.5"), for the grid and the tick
+// labels, which are most of a graph's numbers: the digits of n and ".5", without the rounding.
+number_text half_pixel_text(double p) {
+  if (!(p >= 0 && p < 1e6)) return number_text_of(p);
+  number_text t;
+  char* end = write_digits(t.chars.data(), static_cast<unsigned>(p));
   *end++ = '.';
   *end++ = '5';
-  out.commit(end);
+  t.size = static_cast<std::size_t>(end - t.chars.data());
+  return t;
 }
 
 // "#rrggbb" of a 24-bit colour, written once per graph for each role.
@@ -299,20 +318,36 @@ class tick_labels {
     const auto units = unit_ != 0 && count < 2147483648.0
                            ? static_cast<long long>(count) * unit_
                            : static_cast<long long>(std::llround(count * step_ * scale_));
-    char digits[24];
-    const auto size =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
     const auto decimals = static_cast<std::size_t>(decimals_);
-    if (decimals == 0) {
-      to = put(to, {digits, size});
-    } else if (size <= decimals) {
-      to = put(to, "0.");
-      to = put(to, std::string_view("0000000000").substr(0, decimals - size));
-      to = put(to, {digits, size});
+    if (units < 0) {
+      // llround's answer for a product beyond its range, written as it stands.
+      char digits[24];
+      const auto size = static_cast<std::size_t>(
+          std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
+      const std::string_view text(digits, size);
+      if (decimals == 0) {
+        to = put(to, text);
+      } else if (size <= decimals) {
+        to = put(put(put(to, "0."), std::string_view("0000000000").substr(0, decimals - size)),
+                 text);
+      } else {
+        to = put(to, text.substr(0, size - decimals));
+        *to++ = '.';
+        to = put(to, text.substr(size - decimals));
+      }
+    } else if (decimals == 0) {
+      to = write_digits(to, static_cast<unsigned long long>(units));
     } else {
-      to = put(to, {digits, size - decimals});
+      // units / 10^decimals with its decimals, leading zeros and all: "0.05", "1.5".
+      const auto scale = static_cast<unsigned long long>(scale_);
+      to = write_digits(to, static_cast<unsigned long long>(units) / scale);
       *to++ = '.';
-      to = put(to, {digits + size - decimals, decimals});
+      auto rest = static_cast<unsigned long long>(units) % scale;
+      for (std::size_t k = decimals; k-- > 0;) {
+        to[k] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      }
+      to += decimals;
     }
     out.commit(to);
   }
@@ -398,15 +433,8 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
 void append_line(svg_out& out, bool vertical, double at, std::string_view kind,
                  std::string_view colour, std::string_view extra) {
   static_assert(geo::top == 14 && geo::bottom == 290 && geo::left == 52 && geo::right == 464);
-  constexpr std::size_t longest = 24;
-  char number[longest];
-  const auto size = static_cast<std::size_t>(write_number(number, at) - number);
-  // The whole array in one fixed move; what lies beyond the number is written over next.
-  const auto position = [&] {
-    char* const to = out.room(longest);
-    std::memcpy(to, number, longest);
-    out.commit(to + size);
-  };
+  const number_text position_text = number_text_of(at);
+  const auto position = [&] { position_text.append_to(out); };
   if (vertical) {
     out << "<line x1=\"";
     position();
@@ -445,48 +473,59 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   const double x_first = std::ceil(w.x0 / xs);
   const double y_first = std::ceil(w.y0 / ys);
   const auto pixel = [](double p) { return std::floor(p) + 0.5; };
-  // Calls tick(i, pixel) for every tick of an axis.
-  const auto each_tick = [&](double first, double step, double last, auto map, auto tick) {
+  // The ticks of an axis: their multiples of the step and their half-pixel positions.
+  struct axis_ticks {
+    std::array<double, max_ticks> i, pixel;
     int count = 0;
-    for (double i = first; i * step <= last && count < max_ticks; ++i, ++count) {
-      tick(i, pixel(map(i * step)));
-    }
   };
-  const auto px = [&w](double x) { return w.px(x); };
-  const auto py = [&w](double y) { return w.py(y); };
+  const auto ticks_of = [&](double first, double step, double last, auto map) {
+    axis_ticks t;
+    for (double i = first; i * step <= last && t.count < max_ticks; ++i, ++t.count) {
+      t.i[static_cast<std::size_t>(t.count)] = i;
+      t.pixel[static_cast<std::size_t>(t.count)] = pixel(map(i * step));
+    }
+    return t;
+  };
+  const axis_ticks x_ticks = ticks_of(x_first, xs, w.x1, [&w](double x) { return w.px(x); });
+  const axis_ticks y_ticks = ticks_of(y_first, ys, w.y1, [&w](double y) { return w.py(y); });
+  // The x positions serve the grid and the labels alike.
+  std::array<number_text, max_ticks> x_texts;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(x_ticks.count); ++k) {
+    x_texts[k] = half_pixel_text(x_ticks.pixel[k]);
+  }
 
   out << "<path class=\"grid\" d=\"";
-  each_tick(x_first, xs, w.x1, px, [&](double, double p) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(x_ticks.count); ++k) {
     out << 'M';
-    append_half_pixel(out, p);
+    x_texts[k].append_to(out);
     out << vertical_line_end;
-  });
-  each_tick(y_first, ys, w.y1, py, [&](double, double p) {
+  }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(y_ticks.count); ++k) {
     out << horizontal_line_start;
-    append_half_pixel(out, p);
+    half_pixel_text(y_ticks.pixel[k]).append_to(out);
     out << horizontal_line_end;
-  });
+  }
   out << "\" fill=\"none\" stroke=\"";
   out << colours.grid;
   out << "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
   out << colours.text;
   out << "\">";
   const tick_labels x_labels(x_spacing);
-  each_tick(x_first, xs, w.x1, px, [&](double i, double p) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(x_ticks.count); ++k) {
     out << "<text x=\"";
-    append_half_pixel(out, p);
+    x_texts[k].append_to(out);
     out << x_label_end;
-    x_labels.append(out, i);
+    x_labels.append(out, x_ticks.i[k]);
     out << "</text>";
-  });
+  }
   const tick_labels y_labels(y_spacing);
-  each_tick(y_first, ys, w.y1, py, [&](double i, double p) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(y_ticks.count); ++k) {
     out << y_label_start;
-    append_half_pixel(out, p + 4);
+    half_pixel_text(y_ticks.pixel[k] + 4).append_to(out);
     out << y_label_end;
-    y_labels.append(out, i);
+    y_labels.append(out, y_ticks.i[k]);
     out << "</text>";
-  });
+  }
   out << "</g>";
 }
 
