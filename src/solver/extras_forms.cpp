@@ -45,8 +45,10 @@ struct formula_texts {
   short_piece frac_close{ma_mg_resFormat(8)};
   short_piece root_open{ma_mg_resFormat(18)};
   short_piece root_close{ma_mg_resFormat(19)};
-  short_piece sub_open{ma_mg_resFormat(16)};
-  short_piece sub_close{ma_mg_resFormat(17)};
+  short_piece x1{
+      std::string("x").append(ma_mg_resFormat(16)).append("1").append(ma_mg_resFormat(17))};
+  short_piece x2{
+      std::string("x").append(ma_mg_resFormat(16)).append("2").append(ma_mg_resFormat(17))};
 };
 
 const formula_texts& formulas() {
@@ -66,36 +68,59 @@ class value_texts {
   value_texts() { texts_.reserve(1024); }
 
   /// The text of append_value1(v, power, leading, zero, paren, mixed).
-  std::string_view text(const fraction& v, int power, bool leading, bool zero, int paren,
-                        bool mixed) {
-    const auto n = std::bit_cast<std::uint64_t>(v.numerator);
-    const auto d = std::bit_cast<std::uint64_t>(v.denomirator);
+  std::string_view value(const fraction& v, int power, bool leading, bool zero, int paren,
+                         bool mixed) {
     const auto form = static_cast<std::uint32_t>(power) << 8 |
                       static_cast<std::uint32_t>(paren) << 3 | (leading ? 4u : 0u) |
                       (zero ? 2u : 0u) | (mixed ? 1u : 0u);
-    // Open addressing over twice as many slots as values: a lookup reads a slot or two.
+    return text({v, 0, form}, [&](std::string& out) {
+      append_value1(out, v, power, leading, zero, paren, mixed);
+    });
+  }
+
+  /// The text that `make` appends for the surd q sqrt(u).
+  template <class Make>
+  std::string_view surd(const fraction& q, double u, Make make) {
+    return text({q, u, surd_form}, make);
+  }
+
+ private:
+  static constexpr std::uint32_t surd_form = 1u << 31;
+
+  struct key {
+    fraction v;
+    double extra;
+    std::uint32_t form;
+  };
+
+  // The text that `make` appends, made the first time a key is asked for.
+  template <class Make>
+  std::string_view text(const key& k, Make make) {
+    const auto n = std::bit_cast<std::uint64_t>(k.v.numerator);
+    const auto d = std::bit_cast<std::uint64_t>(k.v.denomirator);
+    const auto extra = std::bit_cast<std::uint64_t>(k.extra);
+    // Open addressing over twice as many slots as texts: a lookup reads a slot or two.
     std::size_t slot = static_cast<std::size_t>(
-        ((n ^ d * 0x9E3779B97F4A7C15u) + form) * 0xD6E8FEB86659FD93u >> (64 - slot_bits));
+        ((n ^ d * 0x9E3779B97F4A7C15u ^ extra) + k.form) * 0xD6E8FEB86659FD93u >> (64 - slot_bits));
     while (slots_[slot] != 0) {
       const entry& e = entries_[slots_[slot] - 1];
-      if (e.numerator == n && e.denominator == d && e.form == form) {
+      if (e.numerator == n && e.denominator == d && e.extra == extra && e.form == k.form) {
         return std::string_view(texts_).substr(e.begin, e.size);
       }
       slot = (slot + 1) % slots_.size();
     }
     const std::size_t begin = texts_.size();
-    append_value1(texts_, v, power, leading, zero, paren, mixed);
+    make(texts_);
     const std::size_t size = texts_.size() - begin;
     if (count_ < entries_.size()) {
-      entries_[count_++] = {n, d, form, begin, size};
+      entries_[count_++] = {n, d, extra, k.form, begin, size};
       slots_[slot] = static_cast<std::uint8_t>(count_);
     }
     return std::string_view(texts_).substr(begin, size);
   }
 
- private:
   struct entry {
-    std::uint64_t numerator, denominator;
+    std::uint64_t numerator, denominator, extra;
     std::uint32_t form;
     std::size_t begin, size;
   };
@@ -126,15 +151,15 @@ class writer {
   writer& number(double x) { return *this << number_chars(x); }
   /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
   writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
-    return *this << values_.text(v, 0, true, true, paren, mixed);
+    return *this << values_.value(v, 0, true, true, paren, mixed);
   }
   /// LEAD(v) with the power of x.
   writer& lead(const fraction& v, int power = 0) {
-    return *this << values_.text(v, power, true, false, paren_none, false);
+    return *this << values_.value(v, power, true, false, paren_none, false);
   }
   /// FOLLOW(v) with the power of x.
   writer& follow(const fraction& v, int power = 0) {
-    return *this << values_.text(v, power, false, false, paren_none, false);
+    return *this << values_.value(v, power, false, false, paren_none, false);
   }
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
@@ -145,13 +170,8 @@ class writer {
     denominator();
     return *this << formula_.frac_close;
   }
-  writer& root(double radicand) {
-    return *this << formula_.root_open << number_chars(radicand) << formula_.root_close;
-  }
-  writer& sub(std::string_view s) {
-    return *this << formula_.sub_open << s << formula_.sub_close;
-  }
-  writer& x_sub(std::string_view i) { return (*this << "x").sub(i); }
+  /// x1 or x2.
+  writer& x_sub(int i) { return *this << (i == 1 ? formula_.x1 : formula_.x2); }
   writer& line_end() { return *this << "<br>"; }
 
   /// The coefficient a in front of a parenthesis: nothing for 1, the minus alone for -1.
@@ -171,15 +191,20 @@ class writer {
   }
   /// The surd q sqrt(u) as the page writes it: m√u over q's denominator, m left out when 1.
   writer& surd(const fraction& q, double u) {
-    const auto m_root = [&] {
-      if (q.numerator > 1) number(q.numerator);
-      root(u);
-    };
-    if (q.denomirator == 1) {
+    return *this << values_.surd(q, u, [&](std::string& text) {
+      buffered_out out(text);
+      const auto m_root = [&] {
+        if (q.numerator > 1) out << number_chars(q.numerator);
+        out << formula_.root_open << number_chars(u) << formula_.root_close;
+      };
+      if (q.denomirator == 1) {
+        m_root();
+        return;
+      }
+      out << formula_.frac_open;
       m_root();
-      return *this;
-    }
-    return frac(m_root, [&] { number(q.denomirator); });
+      out << formula_.frac_divider << number_chars(q.denomirator) << formula_.frac_close;
+    });
   }
   /// The imaginary part q i sqrt(u) as the page writes it: "2<b>i</b>", "<b>i</b>",
   /// "<b>i</b>√3/2", "<b>i</b>*√2".
@@ -295,7 +320,7 @@ void append_vertex_form(writer& w, const quadratic_facts& f) {
 // y = a(x - x1)(x - x2) (a(x - x1)^2 when D = 0), over the complex numbers for complex roots.
 void append_factored_form(writer& w, const quadratic_facts& f) {
   if (f.kind == root_kind::one_real) {
-    (w << "y = a(x" << spaced_minus).x_sub("1") << ")" << squared;
+    (w << "y = a(x" << spaced_minus).x_sub(1) << ")" << squared;
     w.line_end();
     (w.solution_block_open() << "y = ").coefficient(f.a);
     if (is_zero(f.p)) {
@@ -307,8 +332,8 @@ void append_factored_form(writer& w, const quadratic_facts& f) {
     w.solution_block_close();
     return;
   }
-  (w << "y = a(x" << spaced_minus).x_sub("1") << ")(x" << spaced_minus;
-  w.x_sub("2") << ")";
+  (w << "y = a(x" << spaced_minus).x_sub(1) << ")(x" << spaced_minus;
+  w.x_sub(2) << ")";
   w.line_end();
   (w.solution_block_open() << "y = ").coefficient(f.a).factor(f, 1).factor(f, 2);
   w.solution_block_close();
@@ -316,8 +341,8 @@ void append_factored_form(writer& w, const quadratic_facts& f) {
 
 // x1 + x2 and -b/a, x1 * x2 and c/a, each computed on its own, then the identities.
 void append_vieta_check(writer& w, const quadratic_facts& f) {
-  const auto sum_lhs = [&] { (w.x_sub("1") << " + ").x_sub("2"); };
-  const auto product_lhs = [&] { (w.x_sub("1") << " * ").x_sub("2"); };
+  const auto sum_lhs = [&] { (w.x_sub(1) << " + ").x_sub(2); };
+  const auto product_lhs = [&] { (w.x_sub(1) << " * ").x_sub(2); };
   const auto minus_b_a = [&] { w << formulas().minus_b_over_a; };
   const auto c_a = [&] { w << formulas().c_over_a; };
 
