@@ -51,6 +51,16 @@ constexpr std::array<bool, 256> div_elements = [] {
   return table;
 }();
 
+// The divisions whose end emits nothing and changes no count: close_top would only pop them.
+constexpr std::array<bool, 256> plain_divs = [] {
+  std::array<bool, 256> table{};
+  for (const element e : {element::numerator, element::denominator, element::other_div,
+                          element::section_div, element::extras_part}) {
+    table[static_cast<std::size_t>(e)] = true;
+  }
+  return table;
+}();
+
 bool is_div(element e) {
   return div_elements[static_cast<std::size_t>(e)];
 }
@@ -555,10 +565,18 @@ class reader {
       --ignored_divs_;
       return;
     }
-    // Nearly always the innermost open element is the division closed.
-    if (depth_ > 0 && is_div(stack_[depth_ - 1].kind)) {
-      close_top();
-      return;
+    // Nearly always the innermost open element is the division closed, and most often one whose
+    // end does nothing more.
+    if (depth_ > 0) {
+      const element top = stack_[depth_ - 1].kind;
+      if (plain_divs[static_cast<std::size_t>(top)]) {
+        --depth_;
+        return;
+      }
+      if (is_div(top)) {
+        close_top();
+        return;
+      }
     }
     close(is_div);
   }
