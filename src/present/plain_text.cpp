@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
@@ -139,11 +138,9 @@ class inline_printer {
   /// or section before `end` and returns where it stopped. Without it line ends read as nothing.
   std::size_t print(std::size_t begin, std::size_t end, text_buffer& out, bool one_line = false) {
     const std::size_t group_start = out.size();
-    bool whole_before = false;  // the piece before was a whole part: a fraction after it is its
     std::size_t i = begin;
     for (; i < end; ++i) {
       const piece& q = p_[i];
-      const bool after_whole = std::exchange(whole_before, false);
       switch (q.kind) {
         case piece_kind::text:
           append_text(q.text, out);
@@ -182,14 +179,13 @@ class inline_printer {
           skip_blanks_ = false;
           break;
         case piece_kind::fraction_open:
-          // "1 1/2": a blank between the whole part and its fraction.
-          if (after_whole) out += ' ';
           i = fraction(i, out);
           break;
         case piece_kind::whole_open: {
           const std::size_t close = i + q.partner;
           print(i + 1, close, out);
-          whole_before = true;
+          // "1 1/2": a blank between the whole part and its fraction.
+          if (close + 1 < end && p_[close + 1].kind == piece_kind::fraction_open) out += ' ';
           i = close;
           break;
         }
