@@ -90,9 +90,17 @@ std::string check_fraction_part(std::string_view cell, std::string_view part,
 
 // Splits WHOLE:NUMERATOR:DENOMINATOR into `row`, or returns the error.
 std::string read_fraction_cell(std::string_view cell, std::array<std::string, 3>& row) {
-  const std::size_t first = cell.find(':');
-  const std::size_t second = first == std::string_view::npos ? first : cell.find(':', first + 1);
-  if (second == std::string_view::npos || cell.find(':', second + 1) != std::string_view::npos) {
+  // One look for both ":" of a cell this short.
+  std::size_t colons[2] = {};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    if (cell[i] != ':') continue;
+    if (count < 2) colons[count] = i;
+    ++count;
+  }
+  const std::size_t first = colons[0];
+  const std::size_t second = colons[1];
+  if (count != 2) {
     return "cell " + quoted(cell) +
            " needs the form WHOLE:NUMERATOR:DENOMINATOR with exactly two \":\"";
   }
@@ -303,15 +311,24 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
     return std::array<entry_input, 2>{stored.input(1, mode_fractions),
                                       stored.input(1, mode_decimals)};
   }();
+  const bool fractions = options.mode == mode_fractions;
+  const entry_input& stored = defaults[fractions ? 0 : 1];
   entry_input& entry = call.entry;
-  entry = defaults[options.mode == mode_fractions ? 0 : 1];
   entry.form = options.form;
   entry.mode = options.mode;
-  for (std::size_t row = 0; row < cells.size(); ++row) {
-    std::string error = options.mode == mode_fractions
-                            ? read_fraction_cell(cells[row], entry.cells[row])
-                            : read_decimal_cell_text(cells[row], entry.cells[row][0]);
+  for (std::size_t row = 0; row < entry.cells.size(); ++row) {
+    std::array<std::string, 3>& texts = entry.cells[row];
+    if (row >= cells.size()) {
+      texts = stored.cells[row];
+      continue;
+    }
+    std::string error = fractions ? read_fraction_cell(cells[row], texts)
+                                  : read_decimal_cell_text(cells[row], texts[0]);
     if (!error.empty()) return error;
+    if (!fractions) {
+      texts[1].clear();
+      texts[2].clear();
+    }
   }
   entry.operators[0].assign(1, signs[0]);
   entry.operators[1].assign(1, operators > 1 ? signs[1] : '+');
