@@ -59,7 +59,9 @@ template <class Exact>
 void append_shortened(std::string& out, Exact exact, double value) {
   const std::size_t from = out.size();
   exact();
-  if (character_count(std::string_view(out).substr(from)) <= long_text) return;
+  // No more bytes than the limit is no more characters either: most labels need no count.
+  const std::string_view text = std::string_view(out).substr(from);
+  if (text.size() <= long_text || character_count(text) <= long_text) return;
   out.resize(from);
   append_signed(out, number_chars::seven_decimals(value));
 }

@@ -59,7 +59,7 @@ quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const 
   f.b = fb;
   f.c = fc;
   f.half_b = ratio(b, 2 * a);
-  f.h = ratio(-b, 2 * a);
+  f.h = negated(f.half_b);
   f.square = ratio(b * b, a2_squared);
   f.b2_4a = ratio(b * b, 4 * a);
   f.k = ratio(4 * a * c - b * b, 4 * a);
@@ -84,11 +84,11 @@ quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const 
     f.x1 = f.first_larger ? larger : smaller;
     f.x2 = f.first_larger ? smaller : larger;
   }
-  f.p_square = ratio(b * b, a2_squared);
+  f.p_square = f.square;  // p = -b/(2a)
   f.q2u = ratio(abs_d, a2_squared);
-  f.sum = ratio(-b, a);
-  f.product = ratio(f.kind == root_kind::complex_pair ? b * b + abs_d : b * b - abs_d, a2_squared);
   f.minus_b_over_a = ratio(-b, a);
+  f.sum = f.minus_b_over_a;  // 2p
+  f.product = ratio(f.kind == root_kind::complex_pair ? b * b + abs_d : b * b - abs_d, a2_squared);
   f.c_over_a = ratio(c, a);
   return f;
 }
