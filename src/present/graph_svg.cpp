@@ -221,9 +221,20 @@ number_text half_pixel_text(double p) {
 // "#rrggbb" of a 24-bit colour, written once per graph for each role.
 struct colour_text {
   explicit colour_text(std::uint32_t rgb) {
-    constexpr std::string_view hex = "0123456789abcdef";
+    // The two hex digits of each byte from one table.
+    static constexpr auto pairs = [] {
+      constexpr std::string_view hex = "0123456789abcdef";
+      std::array<char, 512> table{};
+      for (std::size_t b = 0; b < 256; ++b) {
+        table[2 * b] = hex[b >> 4];
+        table[2 * b + 1] = hex[b & 0xf];
+      }
+      return table;
+    }();
     chars[0] = '#';
-    for (std::size_t i = 1; i < chars.size(); ++i) chars[i] = hex[(rgb >> (24 - 4 * i)) & 0xf];
+    for (std::size_t i = 0; i < 3; ++i) {
+      std::memcpy(&chars[1 + 2 * i], &pairs[2 * ((rgb >> (16 - 8 * i)) & 0xff)], 2);
+    }
   }
   operator std::string_view() const { return {chars.data(), chars.size()}; }
 

@@ -70,9 +70,17 @@ quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const 
     f.kind = root_kind::one_real;
   } else {
     f.kind = d > 0 ? root_kind::two_real : root_kind::complex_pair;
-    const wide_sqroot s = sqrt_root_product(static_cast<std::uint64_t>(abs_d), 1);
-    root = static_cast<std::int64_t>(s.before_root);
-    f.u = static_cast<double>(s.under_root);
+    // |D| < 5 M^2 < 2^49: a perfect square has an exact square root in doubles, and squaring
+    // its root tells it from any other D at once, which the general split then takes.
+    const auto whole_root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(abs_d)));
+    if (whole_root * whole_root == abs_d) {
+      root = whole_root;
+      f.u = 1;
+    } else {
+      const wide_sqroot s = sqrt_root_product(static_cast<std::uint64_t>(abs_d), 1);
+      root = static_cast<std::int64_t>(s.before_root);
+      f.u = static_cast<double>(s.under_root);
+    }
     f.q = ratio(root, abs_a2);
     f.first_larger = f.kind == root_kind::two_real && f.u == 1 && b != 0 && c != 0 && a < 0;
   }
