@@ -86,15 +86,25 @@ void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   keep_chunk(next_, equation_line);
 }
 
-void solve_texts::print_clean_details(std::string_view chunk) {
-  if (chunk.empty() || chunk == br) return;
+void solve_texts::keep_clean_chunk(bool equation_line) {
+  if (next_.empty() || next_ == br) return;
 #ifndef NDEBUG
   std::string cleaned;
-  clean_chunk(chunk, false, cleaned);
-  assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
+  clean_chunk(next_, equation_line, cleaned);
+  assert(cleaned == next_ && "a chunk written clean is as print_details2 leaves it");
 #endif
+  keep_chunk(next_, equation_line);
+}
+
+void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
   next_.assign(chunk);
-  keep_chunk(next_, false);
+  keep_clean_chunk(equation_line);
+}
+
+void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
+  next_.clear();
+  for (const std::string_view piece : pieces) next_ += piece;
+  keep_clean_chunk(false);
 }
 
 void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,

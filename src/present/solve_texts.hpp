@@ -36,10 +36,13 @@ struct solve_texts {
   void print_details2(std::string_view chunk, bool equation_line);
   /// print_details2 of the pieces joined in order.
   void print_details2(std::initializer_list<std::string_view> pieces, bool equation_line);
-  /// print_details2(chunk, false) of a chunk its builder wrote as print_details2 leaves it (single
-  /// blanks, none at either end, nothing for the markup conversion), which skips the reading of
-  /// it. Debug builds check that the chunk is such a one.
-  void print_clean_details(std::string_view chunk);
+  /// print_details2 of a chunk its builder wrote as print_details2 leaves it (single blanks, none
+  /// at either end, nothing for the markup conversion, no bare relation sign at the ends of an
+  /// equation line), which skips the reading of it. Debug builds check that the chunk is such a
+  /// one.
+  void print_clean_details(std::string_view chunk, bool equation_line = false);
+  /// print_clean_details of the pieces joined in order.
+  void print_clean_details(std::initializer_list<std::string_view> pieces);
 
   /// Removes the log's final "<br>", so that the next chunk continues the last line.
   void join_previous_line();
@@ -56,6 +59,8 @@ struct solve_texts {
   void clean_chunk(std::string_view chunk, bool equation_line, std::string& out);
   // Drops a repeat of the last chunk; appends any other one, then the line break.
   void keep_chunk(std::string& cleaned, bool equation_line);
+  // print_clean_details of next_.
+  void keep_clean_chunk(bool equation_line);
 
   // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
   // solve to solve so that a solve allocates next to nothing.

@@ -149,13 +149,19 @@ void solve_square_only(step_log& log, const fraction& a) {
 void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
   fraction m = negated(c);
   log.join_previous_line();
-  log.append({GAP5, "|", FOLLOW(m)});  // -c added to both sides
-  log.append({LEAD2(a), "  = ", VAL(m)});
+  log.append_clean({GAP5, "|", FOLLOW(m)});  // -c added to both sides
+  std::string& line = log.step();
+  append_shown_terms(line, LEAD2(a));
+  append(line, {" = ", VAL(m)});
+  log.append_step();
   if (a.numerator != 1) {
     log.join_previous_line();
-    log.append({GAP5, "| : ", LEAD(a)});
+    log.append_clean({GAP5, "| : ", LEAD(a)});
     m = division(m, a, false);
-    log.append({"x^2 = ", VAL(m)});
+    std::string& quotient = log.step();
+    append_shown_terms(quotient, "x^2");
+    append(quotient, {" = ", VAL(m)});
+    log.append_step();
   }
   const fraction r = square_root(m);
   if (r.numerator > 0 && r.denomirator != 0) {
@@ -167,17 +173,17 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
   const std::string factor = cat({LEAD1(a), FOLLOW(b)});
-  log.append({"x * (", factor, ")", " = 0"});
-  log.append({"x = 0", GAP3, log.MSG(msg::word_or), GAP3, factor, " = 0"});
+  log.append_clean({"x * (", factor, ")", " = 0"});
+  log.append_clean({"x = 0", GAP3, log.MSG(msg::word_or), GAP3, factor, " = 0"});
   fraction n = negated(b);
-  log.append({factor, " = 0", GAP5, "|", FOLLOW(n)});
-  log.append({LEAD1(a), " = ", VAL(n)});
+  log.append_clean({factor, " = 0", GAP5, "|", FOLLOW(n)});
+  log.append_clean({LEAD1(a), " = ", VAL(n)});
   if (a.numerator != 0 && a.numerator != 1) {
     log.join_previous_line();
-    log.append({GAP5, "| : ", LEAD(a)});
+    log.append_clean({GAP5, "| : ", LEAD(a)});
     n = division(n, a, true);
   }
-  log.append({"x = ", VAL(n)});
+  log.append_clean({"x = ", VAL(n)});
 
   // Ascending order.
   const fraction zero;

@@ -70,6 +70,20 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     return quadro_end::rejected;
   }
   const std::string e0 = texts.m_equation1;
+  // The lines that name a common factor and the equation it applies to, and the equation lines,
+  // each written clean with the equation as the log shows it.
+  const auto factor_line = [&log](msg name, const std::string& list, std::string_view factor,
+                                  std::string_view equation, std::string_view operation) {
+    std::string& line = log.step();
+    append(line, {log.MSG(name), "(", list, ") = ", factor, BR});
+    append_shown_terms(line, equation);
+    append(line, {GAP5, operation, factor});
+    log.append_step();
+  };
+  const auto equation_line = [&log](std::string_view equation) {
+    append_shown_terms(log.step(), equation);
+    log.append_equation_step();
+  };
 
   // Clearing the denominators. Nothing to clear in x^2 + c = 0 (c may stay a fraction there).
   bool multiplied = false;
@@ -88,18 +102,17 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       const int k = listed_ones[0] + listed_ones[1] + listed_ones[2];
       const std::string l_text = number_text(L);
       if (k >= 2) {
-        log.append({log.MSG(msg::lcm), "(", listed(denominators, listed_ones), ") = ", l_text, BR,
-                    e0, GAP5, "| * ", l_text});
+        factor_line(msg::lcm, listed(denominators, listed_ones), l_text, e0, "| * ");
       } else if (k == 1) {
         log.join_previous_line();
-        log.append({GAP5, "| * ", l_text});
+        log.append_clean({GAP5, "| * ", l_text});
       }
       const fraction multiplier{L, 1};
       a = multiplication(a, multiplier, true);
       b = multiplication(b, multiplier, true);
       c = multiplication(c, multiplier, true);
       el = equation_text(a, b, c);
-      log.append_equation(el);
+      equation_line(el);
       multiplied = true;
     }
   }
@@ -118,18 +131,17 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     const std::string g_text = number_text(G);
     if (magnitudes[0] == magnitudes[1] && magnitudes[1] == magnitudes[2]) {
       log.join_previous_line();
-      log.append({GAP5, "| : ", g_text});
+      log.append_clean({GAP5, "| : ", g_text});
     } else {
       const std::array<bool, 3> nonzero{magnitudes[0] != 0, magnitudes[1] != 0, magnitudes[2] != 0};
-      log.append({log.MSG(msg::gcd), "(", listed(magnitudes, nonzero), ") = ", g_text, BR,
-                  multiplied ? el : e0, GAP5, "| :", g_text});
+      factor_line(msg::gcd, listed(magnitudes, nonzero), g_text, multiplied ? el : e0, "| :");
     }
     const fraction divisor{G, 1};
     a = division(a, divisor, true);
     b = division(b, divisor, true);
     c = division(c, divisor, true);
     eg = equation_text(a, b, c);
-    log.append_equation(eg);
+    equation_line(eg);
     divided = true;
   }
   // The working and the normalised equation, as the overflow report shows them.

@@ -6,6 +6,7 @@
 
 #include "arith/numbers.hpp"
 #include "i18n/catalogue.hpp"
+#include "present/characters.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 
@@ -170,6 +171,23 @@ std::string root_text(int i, const fraction& v, std::string_view unit) {
   std::string text;
   append_root_text(text, i, v, unit);
   return text;
+}
+
+void append_shown_terms(std::string& out, std::string_view terms) {
+  // The term builders write a power as "x^" and its digits, with no blank around the caret.
+  out.reserve(out.size() + terms.size() + 16);
+  std::size_t done = 0;
+  for (std::size_t caret = terms.find('^'); caret != std::string_view::npos;
+       caret = terms.find('^', caret + 1)) {
+    std::size_t end = caret + 1;
+    while (end < terms.size() && is_digit(terms[end])) ++end;
+    if (end == caret + 1) continue;
+    out.append(terms.substr(done, caret - done));
+    append(out,
+           {ma_mg_resFormat(12), terms.substr(caret + 1, end - caret - 1), ma_mg_resFormat(13)});
+    done = end;
+  }
+  out.append(terms.substr(done));
 }
 
 void taller_root_sign(std::string& line) {

@@ -77,6 +77,11 @@ void append_root_text(std::string& out, int i, const fraction& v, std::string_vi
 /// in parentheses. `unit` follows each value (the imaginary unit, or nothing).
 std::string root_text(int i, const fraction& v, std::string_view unit);
 
+/// Appends terms as the term builders write them (display_value1, equation_text: white space
+/// collapsed, fractions in markup already, powers in plain notation) with each power as a
+/// superscript, as the log shows them.
+void append_shown_terms(std::string& out, std::string_view terms);
+
 /// Turns the first root sign of `line` into the taller one, for a fraction under the root.
 void taller_root_sign(std::string& line);
 
@@ -94,6 +99,13 @@ struct step_log {
   }
   /// Appends a chunk as an equation line (it also becomes the working equation).
   void append_equation(std::string_view chunk) { texts.print_details2(chunk, true); }
+  /// The same for chunks written clean: single blanks, none at either end, nothing for the
+  /// markup conversion (see print_clean_details).
+  void append_clean(std::string_view chunk) { texts.print_clean_details(chunk); }
+  void append_clean(std::initializer_list<std::string_view> pieces) {
+    texts.print_clean_details(pieces);
+  }
+
   /// The step buffer, emptied: a step built in place there is appended by append_step. It keeps
   /// its storage from solve to solve.
   std::string& step() {
@@ -106,6 +118,8 @@ struct step_log {
   /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
   /// either end, nothing for the markup conversion (see print_clean_details).
   void append_step() { texts.print_clean_details(texts.step_chunk); }
+  /// Appends the step buffer, written clean, as an equation line.
+  void append_equation_step() { texts.print_clean_details(texts.step_chunk, true); }
   /// Appends the step buffer as a step, cleaned as any chunk.
   void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
