@@ -149,7 +149,7 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     k.c = line_convert2fraction(*c, false);
   }
   texts.m_equation1 = first_line;
-  texts.print_details2(first_line, false);
+  step_log{texts, mg_language}.append_terms(first_line);
   if (entry.mode != mode_fractions && leaves_as_it_is(first_line)) {
     // The entered equation is the first line, whose markup conversion the log has just made.
     texts.m_original_txt = texts.m_result_new;

@@ -118,6 +118,11 @@ struct step_log {
   /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
   /// either end, nothing for the markup conversion (see print_clean_details).
   void append_step() { texts.print_clean_details(texts.step_chunk); }
+  /// Appends terms of the term builders (see append_shown_terms) as a step.
+  void append_terms(std::string_view terms) {
+    append_shown_terms(step(), terms);
+    append_step();
+  }
   /// Appends the step buffer, written clean, as an equation line.
   void append_equation_step() { texts.print_clean_details(texts.step_chunk, true); }
   /// Appends the step buffer as a step, cleaned as any chunk.
