@@ -4,8 +4,8 @@
 Usage: batch_cpu.py PATH/TO/zetra-solve [LINES] [SEED]
 Writes a batch with batch_mix.py (default 200000 lines, seed 1), runs
 `zetra-solve --batch --output body` on it with --jobs 1 and with the default --jobs, the output
-thrown away, and prints the user and system CPU time per line (with its target for one thread),
-and the wall time.
+thrown away, and prints the CPU time per line (with its target for one thread), its user and
+system parts, and the wall time.
 """
 import os
 import resource
@@ -29,8 +29,9 @@ def run(tool, batch, jobs):
                 pass
     wall = time.perf_counter() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return cpu, wall
+    user = after.ru_utime - before.ru_utime
+    system = after.ru_stime - before.ru_stime
+    return user, system, wall
 
 
 def main():
@@ -42,11 +43,13 @@ def main():
         subprocess.run([sys.executable, mix, str(lines), seed], stdout=batch, check=True)
         batch.flush()
         for label, jobs in (("--jobs 1", ["--jobs", "1"]), ("default jobs", [])):
-            cpu, wall = run(tool, batch.name, jobs)
-            per_line = cpu / lines * 1e6
+            user, system, wall = run(tool, batch.name, jobs)
+            per_line = (user + system) / lines * 1e6
             # The target is the CPU of one thread: extra threads only add their hand-over.
             target = f" (target <= {TARGET_US_PER_LINE})" if label == "--jobs 1" else ""
-            print(f"body batch, {label:12} {per_line:5.2f} us CPU per line{target}, "
+            # The system part is mostly the kernel's copy of the output into the pipe.
+            print(f"body batch, {label:12} {per_line:5.2f} us CPU per line{target} "
+                  f"(user {user / lines * 1e6:.2f}, system {system / lines * 1e6:.2f}), "
                   f"wall {wall:5.2f} s for {lines} lines")
 
 
