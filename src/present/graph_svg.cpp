@@ -406,7 +406,7 @@ class taken_boxes {
   }
 
  private:
-  std::array<box, 2 * graph_input::max_points> boxes_{};
+  std::array<box, 2 * graph_input::max_points> boxes_;  // the first count_ are set
   std::size_t count_ = 0;
 };
 
