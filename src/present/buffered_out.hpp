@@ -82,6 +82,22 @@ class buffered_out {
     used_ = static_cast<std::size_t>(end - buffer_.data());
   }
 
+  /// The length of the text with what is gathered.
+  std::size_t size() const { return text_.size() + used_; }
+  /// The text from position `at` on, what is gathered included.
+  std::string_view since(std::size_t at) {
+    if (at < text_.size()) return std::string_view(flush()).substr(at);
+    return {buffer_.data() + (at - text_.size()), size() - at};
+  }
+  /// Cuts the text, what is gathered included, back to `at` characters.
+  void truncate(std::size_t at) {
+    if (at >= text_.size()) {
+      used_ = at - text_.size();
+    } else {
+      flush().resize(at);
+    }
+  }
+
   /// Hands what was gathered to the text and returns the text, complete up to here, for code
   /// that appends to it directly.
   std::string& flush() {

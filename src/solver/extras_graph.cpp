@@ -6,6 +6,7 @@
 
 #include "arith/numbers.hpp"
 #include "i18n/themes.hpp"
+#include "present/buffered_out.hpp"
 #include "present/characters.hpp"
 #include "solver/step_text.hpp"
 
@@ -21,52 +22,52 @@ constexpr std::size_t long_text = 14;
 constexpr std::size_t texts_capacity = 256;
 
 // The text with a true minus sign.
-void append_signed(std::string& out, std::string_view text) {
+void append_signed(buffered_out& out, std::string_view text) {
   if (!text.empty() && text.front() == '-') {
-    out += minus_sign;
+    out << minus_sign;
     text.remove_prefix(1);
   }
-  out += text;
+  out << text;
 }
 
-void append_exact_plain(std::string& out, const fraction& v) {
+void append_exact_plain(buffered_out& out, const fraction& v) {
   append_signed(out, number_chars(v.numerator));
   if (v.denomirator != 1) {
-    out += '/';
-    out += number_chars(v.denomirator);
+    out << '/';
+    out << number_chars(v.denomirator);
   }
 }
 
 // p - q sqrt(u) (sign < 0) or p + q sqrt(u) as plain text: "−1/2 − √5/2", "2√2".
-void append_surd_plain(std::string& out, const quadratic_facts& f, int sign) {
+void append_surd_plain(buffered_out& out, const quadratic_facts& f, int sign) {
   if (is_zero(f.p)) {
-    if (sign < 0) out += minus_sign;
+    if (sign < 0) out << minus_sign;
   } else {
     append_exact_plain(out, f.p);
-    out += sign < 0 ? " \u2212 " : " + ";
+    out << (sign < 0 ? " \u2212 " : " + ");
   }
-  if (f.q.numerator > 1) out += number_chars(f.q.numerator);
-  out += root_sign;
-  out += number_chars(f.u);
+  if (f.q.numerator > 1) out << number_chars(f.q.numerator);
+  out << root_sign;
+  out << number_chars(f.u);
   if (f.q.denomirator != 1) {
-    out += '/';
-    out += number_chars(f.q.denomirator);
+    out << '/';
+    out << number_chars(f.q.denomirator);
   }
 }
 
 // What `exact` appended from `from` on, or the 7-decimal text of `value` where that is long.
 template <class Exact>
-void append_shortened(std::string& out, Exact exact, double value) {
+void append_shortened(buffered_out& out, Exact exact, double value) {
   const std::size_t from = out.size();
   exact();
   // No more bytes than the limit is no more characters either: most labels need no count.
-  const std::string_view text = std::string_view(out).substr(from);
+  const std::string_view text = out.since(from);
   if (text.size() <= long_text || character_count(text) <= long_text) return;
-  out.resize(from);
+  out.truncate(from);
   append_signed(out, number_chars::seven_decimals(value));
 }
 
-void append_plain_value(std::string& out, const fraction& v) {
+void append_plain_value(buffered_out& out, const fraction& v) {
   append_shortened(
       out, [&] { append_exact_plain(out, v); }, v.numerator / v.denomirator);
 }
@@ -76,51 +77,51 @@ double real(const fraction& v) {
 }
 
 // The term v x^power of the title's equation; `first` writes no sign for a positive value.
-void append_term(std::string& out, const fraction& v, std::string_view power, bool first) {
+void append_term(buffered_out& out, const fraction& v, std::string_view power, bool first) {
   if (is_zero(v)) return;
   const bool negative = v.numerator < 0;
-  if (!first) out += negative ? " \u2212 " : " + ";
-  if (first && negative) out += minus_sign;
+  if (!first) out << (negative ? " \u2212 " : " + ");
+  if (first && negative) out << minus_sign;
   const fraction magnitude{std::fabs(v.numerator), v.denomirator};
   if (!is_one(magnitude) || power.empty()) {
     append_exact_plain(out, magnitude);
-    if (!power.empty() && magnitude.denomirator != 1) out += ' ';
+    if (!power.empty() && magnitude.denomirator != 1) out << ' ';
   }
-  out += power;
+  out << power;
 }
 
-void set_title(graph_input& g, const fraction& a, const fraction& b, const fraction& c) {
-  g.texts.reserve(texts_capacity);
-  g.texts = "y = ";
-  append_term(g.texts, a, "x\u00B2", true);
-  append_term(g.texts, b, "x", is_zero(a));
-  append_term(g.texts, c, "", is_zero(a) && is_zero(b));
-  if (is_zero(a) && is_zero(b) && is_zero(c)) g.texts += "0";
-  g.title_size = g.texts.size();
+void set_title(graph_input& g, buffered_out& out, const fraction& a, const fraction& b,
+               const fraction& c) {
+  out << "y = ";
+  append_term(out, a, "x\u00B2", true);
+  append_term(out, b, "x", is_zero(a));
+  append_term(out, c, "", is_zero(a) && is_zero(b));
+  if (is_zero(a) && is_zero(b) && is_zero(c)) out << "0";
+  g.title_size = out.size();
 }
 
 // Marks (x, y) with the label that `label` appends to the graph's texts.
 template <class Label>
-void mark(graph_input& g, double x, double y, Label label) {
+void mark(graph_input& g, buffered_out& out, double x, double y, Label label) {
   graph_point& p = g.points[g.point_count++];
   p.x = x;
   p.y = y;
-  p.label_begin = g.texts.size();
-  label(g.texts);
-  p.label_size = g.texts.size() - p.label_begin;
+  p.label_begin = out.size();
+  label();
+  p.label_size = out.size() - p.label_begin;
 }
 
-void append_point_text(std::string& out, const fraction& x, const fraction& y) {
-  out += '(';
+void append_point_text(buffered_out& out, const fraction& x, const fraction& y) {
+  out << '(';
   append_plain_value(out, x);
-  out += ", ";
+  out << ", ";
   append_plain_value(out, y);
-  out += ')';
+  out << ')';
 }
 
 // "x = v", "x₁ = v": the label of a root.
-void append_root_label(std::string& out, std::string_view name, const fraction& x) {
-  out += name;
+void append_root_label(buffered_out& out, std::string_view name, const fraction& x) {
+  out << name;
   append_plain_value(out, x);
 }
 
@@ -128,32 +129,34 @@ void append_root_label(std::string& out, std::string_view name, const fraction& 
 
 graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_word) {
   graph_input g;
+  g.texts.reserve(texts_capacity);
+  buffered_out out(g.texts);
   g.a = real(f.a);
   g.b = real(f.b);
   g.c = real(f.c);
-  set_title(g, f.a, f.b, f.c);
+  set_title(g, out, f.a, f.b, f.c);
   g.symmetry_x = real(f.h);
-  mark(g, real(f.h), real(f.k), [&](std::string& out) {
-    out += vertex_word;
-    out += ' ';
+  mark(g, out, real(f.h), real(f.k), [&] {
+    out << vertex_word;
+    out << ' ';
     append_point_text(out, f.h, f.k);
   });
   bool intercept_is_root = false;
   if (f.kind == root_kind::one_real) {
-    mark(g, real(f.p), 0, [&](std::string& out) { append_root_label(out, "x = ", f.p); });
+    mark(g, out, real(f.p), 0, [&] { append_root_label(out, "x = ", f.p); });
     intercept_is_root = is_zero(f.p);
   } else if (f.kind == root_kind::two_real) {
     for (int i = 1; i <= 2; ++i) {
       const std::string_view name = i == 1 ? "x\u2081 = " : "x\u2082 = ";
       if (f.rational_roots()) {
         const fraction& x = i == 1 ? f.x1 : f.x2;
-        mark(g, real(x), 0, [&](std::string& out) { append_root_label(out, name, x); });
+        mark(g, out, real(x), 0, [&] { append_root_label(out, name, x); });
         intercept_is_root = intercept_is_root || is_zero(x);
       } else {
         const int sign = i == 1 ? -1 : 1;
         const double x = real(f.p) + sign * real(f.q) * std::sqrt(f.u);
-        mark(g, x, 0, [&](std::string& out) {
-          out += name;
+        mark(g, out, x, 0, [&] {
+          out << name;
           append_shortened(
               out, [&] { append_surd_plain(out, f, sign); }, x);
         });
@@ -162,20 +165,24 @@ graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_wor
   }
   // The y-intercept, unless the vertex or a root already marks (0, c).
   if (!is_zero(f.h) && !intercept_is_root) {
-    mark(g, 0, real(f.c), [&](std::string& out) { append_point_text(out, fraction{0, 1}, f.c); });
+    mark(g, out, 0, real(f.c), [&] { append_point_text(out, fraction{0, 1}, f.c); });
   }
+  out.flush();
   return g;
 }
 
 graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0) {
   graph_input g;
+  g.texts.reserve(texts_capacity);
+  buffered_out out(g.texts);
   g.b = real(b);
   g.c = real(c);
-  set_title(g, fraction{0, 1}, b, c);
-  mark(g, real(x0), 0, [&](std::string& out) { append_root_label(out, "x = ", x0); });
+  set_title(g, out, fraction{0, 1}, b, c);
+  mark(g, out, real(x0), 0, [&] { append_root_label(out, "x = ", x0); });
   if (!is_zero(c)) {
-    mark(g, 0, real(c), [&](std::string& out) { append_point_text(out, fraction{0, 1}, c); });
+    mark(g, out, 0, real(c), [&] { append_point_text(out, fraction{0, 1}, c); });
   }
+  out.flush();
   return g;
 }
 
