@@ -86,25 +86,32 @@ void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   keep_chunk(next_, equation_line);
 }
 
-void solve_texts::keep_clean_chunk(bool equation_line) {
-  if (next_.empty() || next_ == br) return;
+void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
+  if (chunk.empty() || chunk == br) return;
 #ifndef NDEBUG
   std::string cleaned;
-  clean_chunk(next_, equation_line, cleaned);
-  assert(cleaned == next_ && "a chunk written clean is as print_details2 leaves it");
+  clean_chunk(chunk, equation_line, cleaned);
+  assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
 #endif
-  keep_chunk(next_, equation_line);
-}
-
-void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
-  next_.assign(chunk);
-  keep_clean_chunk(equation_line);
+  // keep_chunk without a working copy: a repeat only moves the last chunk along.
+  if (chunk == m_result_new) {
+    m_result_old = m_result_new;
+    return;
+  }
+  m_result_old.swap(m_result_new);
+  m_result_new.assign(chunk);
+  if (equation_line) {
+    m_equation1 = m_result_new;
+    m_equation2 = m_result_new;
+  }
+  mg_result += m_result_new;
+  mg_result += br;
 }
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
   next_.clear();
   for (const std::string_view piece : pieces) next_ += piece;
-  keep_clean_chunk(false);
+  print_clean_details(next_);
 }
 
 void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,

@@ -59,8 +59,6 @@ struct solve_texts {
   void clean_chunk(std::string_view chunk, bool equation_line, std::string& out);
   // Drops a repeat of the last chunk; appends any other one, then the line break.
   void keep_chunk(std::string& cleaned, bool equation_line);
-  // print_clean_details of next_.
-  void keep_clean_chunk(bool equation_line);
 
   // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
   // solve to solve so that a solve allocates next to nothing.

@@ -12,26 +12,10 @@
 
 namespace zetra {
 
-namespace {
-
-std::size_t total_size(std::initializer_list<std::string_view> pieces) {
-  std::size_t size = 0;
-  for (const std::string_view piece : pieces) size += piece.size();
-  return size;
-}
-
-}  // namespace
-
 std::string cat(std::initializer_list<std::string_view> pieces) {
   std::string out;
-  out.reserve(total_size(pieces));
-  for (const std::string_view piece : pieces) out += piece;
+  append(out, pieces);
   return out;
-}
-
-void append(std::string& out, std::initializer_list<std::string_view> pieces) {
-  out.reserve(out.size() + total_size(pieces));
-  for (const std::string_view piece : pieces) out += piece;
 }
 
 std::string VAL(const fraction& v) {
@@ -78,10 +62,10 @@ std::string FRAC(std::string_view n, std::string_view d) {
 std::string FRAC(std::initializer_list<std::string_view> n,
                  std::initializer_list<std::string_view> d) {
   std::string out;
-  out.reserve(total_size(n) + total_size(d) + 112);
+  out.reserve(pieces_size(n) + pieces_size(d) + 112);
   out += ma_mg_resFormat(4);
   append(out, n);
-  append(out, {ma_mg_resFormat(5), ma_mg_resFormat(6), ma_mg_resFormat(7)});
+  out += frac_markup_middle;
   append(out, d);
   out += ma_mg_resFormat(8);
   return out;
@@ -91,7 +75,7 @@ std::string ROOT(std::string_view s) {
 }
 std::string ROOT(std::initializer_list<std::string_view> s) {
   std::string out;
-  out.reserve(total_size(s) + 64);
+  out.reserve(pieces_size(s) + 64);
   out += ma_mg_resFormat(18);
   append(out, s);
   out += ma_mg_resFormat(19);
@@ -113,25 +97,6 @@ void append_VALB(std::string& out, const fraction& v) {
 void append_APPROX(std::string& out, double r) {
   out += number_chars::seven_decimals(r).view();
 }
-void append_SUB(std::string& out, std::string_view s) {
-  append(out, {ma_mg_resFormat(16), s, ma_mg_resFormat(17)});
-}
-void open_FRAC(std::string& out) {
-  out += ma_mg_resFormat(4);
-}
-void FRAC_over(std::string& out) {
-  append(out, {ma_mg_resFormat(5), ma_mg_resFormat(6), ma_mg_resFormat(7)});
-}
-void close_FRAC(std::string& out) {
-  out += ma_mg_resFormat(8);
-}
-void open_ROOT(std::string& out) {
-  out += ma_mg_resFormat(18);
-}
-void close_ROOT(std::string& out) {
-  out += ma_mg_resFormat(19);
-}
-
 void append_surd_root(std::string& out, std::string_view i,
                       std::initializer_list<std::string_view> value, double r,
                       std::string_view unit) {

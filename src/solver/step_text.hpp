@@ -9,6 +9,7 @@
 
 #include "arith/fraction.hpp"
 #include "i18n/message_ids.hpp"
+#include "present/markup.hpp"
 #include "present/solve_texts.hpp"
 
 namespace zetra {
@@ -17,11 +18,21 @@ inline constexpr char GAP5[] = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";  ///< five fixe
 inline constexpr char GAP3[] = "&nbsp;&nbsp;&nbsp;";              ///< three fixed blanks
 inline constexpr char BR[] = "<br>";                              ///< a line break
 
+/// The total size of the pieces.
+inline std::size_t pieces_size(std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+/// Appends the pieces in order to `out`. (Inline: most lists are short and of literals, whose
+/// sizes then fold.)
+inline void append(std::string& out, std::initializer_list<std::string_view> pieces) {
+  out.reserve(out.size() + pieces_size(pieces));
+  for (const std::string_view piece : pieces) out += piece;
+}
 /// The pieces joined in order. (Joining with operator+ from a literal trips a false -Wrestrict
 /// of GCC 12 at -O3.)
 std::string cat(std::initializer_list<std::string_view> pieces);
-/// Appends the pieces in order to `out`.
-void append(std::string& out, std::initializer_list<std::string_view> pieces);
 
 /// v as a standalone value: a negative one starts with the spaced minus, zero reads "0".
 std::string VAL(const fraction& v);
@@ -60,12 +71,26 @@ void append_VAL(std::string& out, const fraction& v);
 void append_VALP(std::string& out, const fraction& v);
 void append_VALB(std::string& out, const fraction& v);
 void append_APPROX(std::string& out, double r);
-void append_SUB(std::string& out, std::string_view s);
-void open_FRAC(std::string& out);
-void FRAC_over(std::string& out);
-void close_FRAC(std::string& out);
-void open_ROOT(std::string& out);
-void close_ROOT(std::string& out);
+inline void append_SUB(std::string& out, std::string_view s) {
+  out += ma_mg_resFormat(16);
+  out += s;
+  out += ma_mg_resFormat(17);
+}
+inline void open_FRAC(std::string& out) {
+  out += ma_mg_resFormat(4);
+}
+inline void FRAC_over(std::string& out) {
+  out += frac_markup_middle;
+}
+inline void close_FRAC(std::string& out) {
+  out += ma_mg_resFormat(8);
+}
+inline void open_ROOT(std::string& out) {
+  out += ma_mg_resFormat(18);
+}
+inline void close_ROOT(std::string& out) {
+  out += ma_mg_resFormat(19);
+}
 /// x_i = the pieces of `value`, then its decimal value in parentheses: (x_i = APPROX(r) unit).
 void append_surd_root(std::string& out, std::string_view i,
                       std::initializer_list<std::string_view> value, double r,
