@@ -7,6 +7,8 @@
 #include "arith/fraction.hpp"
 #include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
+#include "present/buffered_out.hpp"
+#include "present/markup.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
 
@@ -22,19 +24,20 @@ constexpr std::string_view unit_times = "<b>i</b>*";
 void finish_roots(step_log& log, std::string_view p_text, std::string_view v, bool with_decimals,
                   std::string_view P, std::string_view w) {
   std::string& solution = log.start_solution();
-  const auto root = [&](std::string_view i, std::string_view sign) {
-    solution += "x";
-    append_SUB(solution, i);
-    append(solution, {" = ", p_text, sign, v});
-    if (with_decimals) {
-      append(solution, {GAP3, "(x"});
-      append_SUB(solution, i);
-      append(solution, {" = ", P, sign, w, unit, ")"});
-    }
-  };
-  root("1", " - ");
-  solution += BR;
-  root("2", " + ");
+  {
+    // Through a buffer: the roots are many short pieces.
+    buffered_out out(solution);
+    const auto root = [&](std::string_view i, std::string_view sign) {
+      out << "x" << ma_mg_resFormat(16) << i << ma_mg_resFormat(17) << " = " << p_text << sign << v;
+      if (with_decimals) {
+        out << GAP3 << "(x" << ma_mg_resFormat(16) << i << ma_mg_resFormat(17) << " = " << P << sign
+            << w << unit << ")";
+      }
+    };
+    root("1", " - ");
+    out << BR;
+    root("2", " + ");
+  }
   append(log.texts.step_chunk, {BR, solution});
   log.append_step();
   log.append_and_finish_solution();

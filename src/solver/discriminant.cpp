@@ -7,6 +7,8 @@
 #include "arith/fraction.hpp"
 #include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
+#include "present/buffered_out.hpp"
+#include "present/markup.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
 
@@ -142,19 +144,16 @@ void append_surd_steps(std::string& line, std::string_view nb_text, std::string_
                        std::string_view a2_text, double k, std::string_view u) {
   const number_chars k_digits(k);
   const std::string_view kt = k > 1 ? k_digits.view() : "";
+  // Through a buffer: the steps are many short pieces.
+  buffered_out out(line);
   const auto fraction_over_2a = [&](auto&& radicand, std::string_view factor) {
-    line += " = ";
-    open_FRAC(line);
-    append(line, {nb_text, " &#177; ", unit, factor});
-    open_ROOT(line);
+    out << " = " << ma_mg_resFormat(4) << nb_text << " &#177; " << unit << factor
+        << ma_mg_resFormat(18);
     radicand();
-    close_ROOT(line);
-    FRAC_over(line);
-    line += a2_text;
-    close_FRAC(line);
+    out << ma_mg_resFormat(19) << frac_markup_middle << a2_text << ma_mg_resFormat(8);
   };
-  if (k > 1) fraction_over_2a([&] { append(line, {kt, "*", kt, "*", u}); }, "");
-  fraction_over_2a([&] { line += u; }, kt);
+  if (k > 1) fraction_over_2a([&] { out << kt << "*" << kt << "*" << u; }, "");
+  fraction_over_2a([&] { out << u; }, kt);
 }
 
 void append_surd(std::string& out, std::string_view unit, std::string_view unit_times,

@@ -6,6 +6,7 @@
 
 #include "arith/numbers.hpp"
 #include "i18n/catalogue.hpp"
+#include "present/buffered_out.hpp"
 #include "present/characters.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
@@ -100,15 +101,12 @@ void append_APPROX(std::string& out, double r) {
 void append_surd_root(std::string& out, std::string_view i,
                       std::initializer_list<std::string_view> value, double r,
                       std::string_view unit) {
-  out += "x";
-  append_SUB(out, i);
-  out += " = ";
-  append(out, value);
-  append(out, {GAP3, "(x"});
-  append_SUB(out, i);
-  out += " = ";
-  append_APPROX(out, r);
-  append(out, {unit, ")"});
+  // Through a buffer: a root is many short pieces.
+  buffered_out o(out);
+  o << "x" << ma_mg_resFormat(16) << i << ma_mg_resFormat(17) << " = ";
+  for (const std::string_view piece : value) o << piece;
+  o << GAP3 << "(x" << ma_mg_resFormat(16) << i << ma_mg_resFormat(17) << " = "
+    << number_chars::seven_decimals(r) << unit << ")";
 }
 
 void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit) {
