@@ -254,8 +254,7 @@ double text_value(std::string_view text) {
 }
 
 double text_int_value(std::string_view text) {
-  const double value = text_value(text);
-  return std::isnan(value) ? 0 : std::trunc(value);
+  return int_value(text_value(text));
 }
 
 std::int32_t to_int32(double x) {

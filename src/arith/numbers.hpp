@@ -76,6 +76,10 @@ double text_value(std::string_view text);
 
 /// text_value truncated toward zero; 0 for text that is not a number.
 double text_int_value(std::string_view text);
+/// text_int_value of a text whose text_value is `value`, for a text read once.
+inline double int_value(double value) {
+  return std::isnan(value) ? 0 : std::trunc(value);
+}
 
 /// A store into a 32-bit integer field: truncates toward zero and wraps at 32 bits (NaN gives 0).
 std::int32_t to_int32(double x);

@@ -233,17 +233,18 @@ namespace {
 
 // A coefficient as typed: the whole part unless it reads 0, then the fraction of the typed
 // numerator and denominator (the numerator alone for a whole value typed without denominator).
-void append_typed_part(std::string& s, const fraction& v, const std::array<std::string, 3>& row) {
+void append_typed_part(std::string& s, const fraction& v, const std::array<std::string, 3>& row,
+                       const std::array<double, 3>& values) {
   buffered_out out(s);
   const std::string& whole = row[0];
   if (!whole.empty() && whole != "-") {
-    const double w = text_int_value(whole);
+    const double w = int_value(values[0]);
     if (w != 0) append_whole_markup(out, number_chars(std::fabs(w)));
   }
-  const double k = std::fabs(text_int_value(row[1]));
+  const double k = std::fabs(int_value(values[1]));
   if (k != 0) {
     if (v.denomirator != 1 || !row[2].empty()) {
-      append_fraction_of_digits(out, k, std::fabs(text_int_value(row[2])));
+      append_fraction_of_digits(out, k, std::fabs(int_value(values[2])));
     } else {
       append_digits(out, k);
     }
@@ -261,8 +262,23 @@ void append_sign(std::string& t, const fraction& v) {
 
 }  // namespace
 
+fraction_cell_values read_fraction_cells(const fraction_cells& cells) {
+  fraction_cell_values values;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    for (std::size_t cell = 0; cell < cells[row].size(); ++cell) {
+      values[row][cell] = text_value(cells[row][cell]);
+    }
+  }
+  return values;
+}
+
 void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
                    int form, const fraction_cells& cells) {
+  show_original(original, a, b, c, form, cells, read_fraction_cells(cells));
+}
+
+void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
+                   int form, const fraction_cells& cells, const fraction_cell_values& values) {
   const int shape = effective_form(form);
   const bool form3 = shape == 3;
   std::string t;
@@ -271,20 +287,20 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
     t += blank_minus_blank;
   } else if (!(a.numerator == 1 && a.denomirator == 1)) {
     if (a.numerator < 0) t += blank_minus_blank;
-    append_typed_part(t, a, cells[0]);
+    append_typed_part(t, a, cells[0], values[0]);
   }
   if (a.numerator != 0) t += " x^2";
 
   if (b.numerator != 0) {
     append_sign(t, b);
-    append_typed_part(t, b, cells[1]);
+    append_typed_part(t, b, cells[1], values[1]);
     if (!form3) t += " x";
   }
   if (form3 && t.empty()) t.push_back('0');
 
   if (c.numerator != 0) {
     append_sign(t, c);
-    append_typed_part(t, c, cells[shape == 1 ? 2 : 1]);
+    append_typed_part(t, c, cells[shape == 1 ? 2 : 1], values[shape == 1 ? 2 : 1]);
     if (t.empty()) t.push_back('0');
   }
   if (t.empty()) t.push_back('0');

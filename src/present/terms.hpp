@@ -41,9 +41,17 @@ std::string equation_text(double a, double b, double c);
 /// The texts of the fraction-mode cells, [row][0 whole part, 1 numerator, 2 denominator].
 using fraction_cells = std::array<std::array<std::string, 3>, 3>;
 
+/// The text_value of each fraction-mode cell text, [row][cell] as in fraction_cells: the cells
+/// read once for every rule that needs their numbers.
+using fraction_cell_values = std::array<std::array<double, 3>, 3>;
+fraction_cell_values read_fraction_cells(const fraction_cells& cells);
+
 /// Appends the entered equation, as typed in fraction mode, to `original` and collapses its
 /// white space. a, b, c already carry the signs of the sign operators.
 void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
                    int form, const fraction_cells& cells);
+/// show_original with the cells' values read already.
+void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
+                   int form, const fraction_cells& cells, const fraction_cell_values& values);
 
 }  // namespace zetra

@@ -10,10 +10,6 @@ namespace zetra {
 
 namespace {
 
-bool is_number(std::string_view text) {
-  return !std::isnan(text_value(text));
-}
-
 // "-" alone or followed only by zeros: the whole part gives only its minus sign.
 bool is_bare_sign(std::string_view whole) {
   return !whole.empty() && whole.front() == '-' &&
@@ -64,15 +60,22 @@ entry_input stored_entry::input(int form, int mode) const {
 
 bool check_fraction(std::string_view whole, std::string_view numerator,
                     std::string_view denominator) {
+  return check_fraction(whole, numerator, denominator,
+                        {text_value(whole), text_value(numerator), text_value(denominator)});
+}
+
+bool check_fraction(std::string_view whole, std::string_view numerator,
+                    std::string_view denominator, const std::array<double, 3>& values) {
+  const auto is_number = [](double value) { return !std::isnan(value); };
   if (numerator == "-" || denominator == "-") return false;
-  if (!whole.empty() && whole != "-" && !is_number(whole)) return false;
-  if (!numerator.empty() && !is_number(numerator)) return false;
-  if (!denominator.empty() && !is_number(denominator)) return false;
+  if (!whole.empty() && whole != "-" && !is_number(values[0])) return false;
+  if (!numerator.empty() && !is_number(values[1])) return false;
+  if (!denominator.empty() && !is_number(values[2])) return false;
   if (numerator.empty() && !denominator.empty()) return false;
-  if (!denominator.empty() && text_int_value(denominator) == 0) return false;
+  if (!denominator.empty() && int_value(values[2]) == 0) return false;
   // A mixed number needs a nonzero numerator and a denominator.
   if (!whole.empty() && whole != "-" && !numerator.empty() &&
-      (text_int_value(numerator) == 0 || denominator.empty())) {
+      (int_value(values[1]) == 0 || denominator.empty())) {
     return false;
   }
   return true;
@@ -80,22 +83,26 @@ bool check_fraction(std::string_view whole, std::string_view numerator,
 
 fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
                  bool empty_means_one, bool reduce_flag) {
+  return prepare(whole, numerator, denominator,
+                 {text_value(whole), text_value(numerator), text_value(denominator)},
+                 empty_means_one, reduce_flag);
+}
+
+fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
+                 const std::array<double, 3>& values, bool empty_means_one, bool reduce_flag) {
   const bool bare_sign = is_bare_sign(whole);
-  if (!whole.empty() && !bare_sign && numerator.empty() && denominator.empty()) {
-    numerator = "0";  // a plain integer
-    denominator = "1";
-  } else {
-    if (numerator.empty()) numerator = empty_means_one ? "1" : "0";
-    if (denominator.empty()) denominator = "1";
+  double d = 1;
+  double k = 0;  // a plain integer: 0 / 1 besides its whole part
+  if (whole.empty() || bare_sign || !numerator.empty() || !denominator.empty()) {
+    k = numerator.empty() ? (empty_means_one ? 1 : 0) : int_value(values[1]);
+    d = denominator.empty() ? 1 : int_value(values[2]);
   }
-  const double d = text_int_value(denominator);
-  const double k = text_int_value(numerator);
 
   double n = k;
   if (bare_sign) {
     n = 0 - k;
-  } else if (!whole.empty() && text_value(whole) != 0) {
-    const double w = text_int_value(whole);
+  } else if (!whole.empty() && values[0] != 0) {
+    const double w = int_value(values[0]);
     n = w < 0 ? w * d - k : w * d + k;
     if (std::fabs(n) > mg_nMax) return overflow_fraction();
   }

@@ -56,10 +56,16 @@ inline constexpr std::array<std::string_view, 2> mg_operations{"+", "-"};
 /// True when a fraction-mode row (whole part, numerator, denominator) is acceptable.
 bool check_fraction(std::string_view whole, std::string_view numerator,
                     std::string_view denominator);
+/// check_fraction with the row's text_values read already (read_fraction_cells).
+bool check_fraction(std::string_view whole, std::string_view numerator,
+                    std::string_view denominator, const std::array<double, 3>& values);
 
 /// The value of an accepted fraction-mode row as a mixed number.
 fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
                  bool empty_means_one, bool reduce_flag);
+/// prepare with the row's text_values read already.
+fraction prepare(std::string_view whole, std::string_view numerator, std::string_view denominator,
+                 const std::array<double, 3>& values, bool empty_means_one, bool reduce_flag);
 
 /// The value of a decimal cell for a (and b), where "" is 1 and "-" is -1, or for c, where ""
 /// and "-" are 0; nullopt when the text is not a number.

@@ -112,21 +112,25 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   exact_coefficients k;
   std::string first_line;
   if (entry.mode == mode_fractions) {
+    // Each cell text is read as a number once, for the check, the values and the typed text.
+    const fraction_cell_values values = read_fraction_cells(entry.cells);
+    const auto row_values = [&values](int row) { return values[static_cast<std::size_t>(row)]; };
     for (int row = 0; row < rows_of_form(form); ++row) {
       const auto& cells = row_cells(entry, row);
-      if (!check_fraction(cells[0], cells[1], cells[2])) return reject();
+      if (!check_fraction(cells[0], cells[1], cells[2], row_values(row))) return reject();
     }
     const auto prepared = [&](int row, bool empty_means_one) {
       if (row < 0) return fraction{};
       const auto& cells = row_cells(entry, row);
-      const fraction f = prepare(cells[0], cells[1], cells[2], empty_means_one, true);
+      const fraction f =
+          prepare(cells[0], cells[1], cells[2], row_values(row), empty_means_one, true);
       return negates(entry, row) ? negated(f) : f;
     };
     k.a = prepared(0, true);
     k.b = prepared(rows.b, true);
     k.c = prepared(rows.c, false);
     // The entered equation shows the cells as typed; the working one is reduced.
-    show_original(texts.m_original_txt, k.a, k.b, k.c, form, entry.cells);
+    show_original(texts.m_original_txt, k.a, k.b, k.c, form, entry.cells, values);
     reduce(k.a);
     reduce(k.b);
     reduce(k.c);
