@@ -138,19 +138,18 @@ std::string root_text(int i, const fraction& v, std::string_view unit) {
 
 void append_shown_terms(std::string& out, std::string_view terms) {
   // The term builders write a power as "x^" and its digits, with no blank around the caret.
-  out.reserve(out.size() + terms.size() + 16);
+  buffered_out o(out);
   std::size_t done = 0;
   for (std::size_t caret = terms.find('^'); caret != std::string_view::npos;
        caret = terms.find('^', caret + 1)) {
     std::size_t end = caret + 1;
     while (end < terms.size() && is_digit(terms[end])) ++end;
     if (end == caret + 1) continue;
-    out.append(terms.substr(done, caret - done));
-    append(out,
-           {ma_mg_resFormat(12), terms.substr(caret + 1, end - caret - 1), ma_mg_resFormat(13)});
+    o << terms.substr(done, caret - done) << ma_mg_resFormat(12)
+      << terms.substr(caret + 1, end - caret - 1) << ma_mg_resFormat(13);
     done = end;
   }
-  out.append(terms.substr(done));
+  o << terms.substr(done);
 }
 
 void taller_root_sign(std::string& line) {
