@@ -167,7 +167,13 @@ void append_surd(std::string& out, std::string_view unit, std::string_view unit_
   close_ROOT(out);
   if (built_up) {
     FRAC_over(out);
-    out += NUMP(denominator);
+    // A positive denominator reads as its digits; NUMP for any other, without a string of its own
+    // for the common case.
+    if (denominator > 0) {
+      out += number_chars(denominator).view();
+    } else {
+      out += NUMP(denominator);
+    }
     close_FRAC(out);
   }
 }
