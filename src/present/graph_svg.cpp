@@ -159,6 +159,21 @@ char* write_digits(char* to, unsigned long long n) {
 // `to` (24 characters at most); returns its end.
 char* write_number(char* to, double v) {
   const double scaled = v * 100;
+  // Most numbers are positions inside the image, from 0 to below 1000: 32-bit arithmetic and
+  // no sign, the same text as below.
+  if (scaled >= 0 && scaled < 99999.5) {
+    auto hundredths = static_cast<std::uint32_t>(scaled);
+    if (scaled - static_cast<double>(hundredths) >= 0.5) ++hundredths;
+    const std::uint32_t whole = hundredths / 100;
+    const std::uint32_t fraction = hundredths - whole * 100;
+    to = write_digits(to, whole);
+    if (fraction != 0) {
+      *to++ = '.';
+      *to++ = static_cast<char>('0' + fraction / 10);
+      if (fraction % 10 != 0) *to++ = static_cast<char>('0' + fraction % 10);
+    }
+    return to;
+  }
   if (!(std::fabs(scaled) < 9e15)) {
     *to++ = '0';  // never inside the image; keeps the element well formed
     return to;
