@@ -1,11 +1,16 @@
 // sqrt_root on the values that cost trial division the most, and on random values; the plain
-// trial division of the tests on the worst of them, for the comparison.
+// trial division of the tests on the worst of them, for the comparison. Then the value texts and
+// reductions every solve makes many of: number texts, cell readings, reduce.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "arith/fraction.hpp"
+#include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
 #include "trial_division.hpp"
 
@@ -53,5 +58,95 @@ BENCHMARK_CAPTURE(bench_trial_division, prime_below_1e15, 999999999999989.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bench_trial_division, p_times_q_near_sqrt, 999997811598563.0)
     ->Unit(benchmark::kMillisecond);
+
+// Whole numbers of 1 to 12 digits, as the coefficients, discriminants and products of a solve.
+std::vector<double> whole_values() {
+  std::mt19937_64 random(2);
+  std::vector<double> values(4096);
+  for (double& v : values) {
+    const auto digits = static_cast<int>(random() % 12);
+    v = static_cast<double>(random() % static_cast<std::uint64_t>(std::pow(10.0, digits + 1)));
+    if (random() % 2 == 0) v = -v;
+  }
+  return values;
+}
+
+// Decimals as typed into a cell: up to 7 characters, up to 6 places.
+std::vector<std::string> cell_texts() {
+  std::mt19937_64 random(3);
+  std::vector<std::string> texts(4096);
+  for (std::string& text : texts) {
+    if (random() % 2 == 0) text += '-';
+    const auto length = 1 + random() % 5;
+    const auto point = random() % (length + 1);
+    for (std::uint64_t i = 0; i < length; ++i) {
+      if (i == point && i != 0) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+  }
+  return texts;
+}
+
+void bench_number_chars_whole(benchmark::State& state) {
+  const std::vector<double> values = whole_values();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zetra::number_chars(values[i]));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(bench_number_chars_whole);
+
+void bench_number_chars_cell_decimal(benchmark::State& state) {
+  std::vector<double> values;
+  for (const std::string& text : cell_texts()) values.push_back(zetra::text_value(text));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zetra::number_chars(values[i]));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(bench_number_chars_cell_decimal);
+
+void bench_seven_decimals(benchmark::State& state) {
+  std::mt19937_64 random(4);
+  std::uniform_real_distribution<double> any(-1000, 1000);
+  std::vector<double> values(4096);
+  for (double& v : values) v = any(random);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zetra::number_chars::seven_decimals(values[i]));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(bench_seven_decimals);
+
+void bench_text_value_cell(benchmark::State& state) {
+  const std::vector<std::string> texts = cell_texts();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(zetra::text_value(texts[i]));
+    i = (i + 1) % texts.size();
+  }
+}
+BENCHMARK(bench_text_value_cell);
+
+// Fractions as the solve's products leave them: some whole, some with common factors.
+void bench_reduce(benchmark::State& state) {
+  std::mt19937_64 random(5);
+  std::vector<zetra::fraction> values(4096);
+  for (zetra::fraction& f : values) {
+    const auto factor = static_cast<double>(1 + random() % 30);
+    f.numerator = factor * static_cast<double>(random() % 100000);
+    f.denomirator = random() % 3 == 0 ? 1 : factor * static_cast<double>(1 + random() % 1000);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    zetra::fraction f = values[i];
+    benchmark::DoNotOptimize(zetra::reduce(f));
+    i = (i + 1) % values.size();
+  }
+}
+BENCHMARK(bench_reduce);
 
 }  // namespace

@@ -72,19 +72,19 @@ char* put_whole(char* out, std::uint64_t v) {
   return end;
 }
 
-// Writes the positional text of the decimal digits / 10^places at out, without trailing zeros:
-// "12.5", "0.000001", "7". digits is below 10^15.
-char* put_decimal(char* out, std::uint64_t digits, int places) {
-  while (places > 0 && digits % 10 == 0) {
-    digits /= 10;
+// Writes whole, then the `places` digits of decimals (below 10^places) after a point, without
+// trailing zeros: "12.5", "0.000001", "7".
+[[gnu::always_inline]] inline char* put_decimal(char* out, std::uint64_t whole,
+                                                std::uint64_t decimals, int places) {
+  // The library's writer: for the few digits of these whole parts its comparisons beat the
+  // count from the bit length.
+  out = std::to_chars(out, out + 20, whole).ptr;
+  if (decimals == 0) return out;
+  while (decimals % 10 == 0) {
+    decimals /= 10;
     --places;
   }
-  // Beyond 15 places the whole part is 0 and every digit is a decimal.
-  const auto scale = places > 15 ? 0 : static_cast<std::uint64_t>(exact_powers_of_ten[places]);
-  out = put_whole(out, scale == 0 ? 0 : digits / scale);
-  if (places == 0) return out;
   *out++ = '.';
-  std::uint64_t decimals = scale == 0 ? digits : digits % scale;
   for (int i = places - 1; i >= 0; --i) {
     out[i] = static_cast<char>('0' + decimals % 10);
     decimals /= 10;
@@ -140,7 +140,12 @@ void number_chars::set_general_text(double x) {
     put(x > 0 ? "Infinity" : "-Infinity");
   } else if (const decimal_digits decimal = short_decimal(x); decimal.places != 0) {
     if (x < 0) put("-");
-    out = put_decimal(out, decimal.digits, decimal.places);
+    // Beyond 15 places the whole part is 0 and every digit is a decimal.
+    const std::uint64_t scale =
+        decimal.places > 15 ? 0 : whole_powers_of_ten[static_cast<std::size_t>(decimal.places)];
+    out = scale == 0
+              ? put_decimal(out, 0, decimal.digits, decimal.places)
+              : put_decimal(out, decimal.digits / scale, decimal.digits % scale, decimal.places);
   } else {
     // The shortest round-trip digits in scientific form: [-]d[.ddd]e[+-]XX.
     char sci[32];
@@ -200,7 +205,9 @@ number_chars number_chars::seven_decimals(double x) {
   number_chars text;
   char* out = text.chars_;
   if (tenths_of_millionths < 0) *out++ = '-';
-  out = put_decimal(out, static_cast<std::uint64_t>(magnitude), 7);
+  const auto n = static_cast<std::uint64_t>(magnitude);
+  constexpr std::uint64_t scale = 10000000;
+  out = put_decimal(out, n / scale, n % scale, 7);
   text.size_ = static_cast<std::size_t>(out - text.chars_);
   return text;
 }
