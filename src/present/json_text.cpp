@@ -72,6 +72,7 @@ struct json_scratch {
   std::string steps;
   std::string text;
   std::array<std::string, 3> parts;  // the lines of the parts of the section after the steps
+  root_storage roots;
 };
 
 json_scratch& scratch() {
@@ -238,7 +239,7 @@ void append_json(const json_solve& solve, std::string& out) {
 
   out += ",\"roots\":["sv;
   bool first = true;
-  for (const shown_root& root : read_roots(solve.page)) {
+  for (const shown_root& root : read_roots(solve.page, scratch().roots)) {
     if (!first) out += ',';
     first = false;
     out += "{\"name\":"sv;

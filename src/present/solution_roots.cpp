@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "present/text_clean.hpp"
 
@@ -186,18 +187,19 @@ position next(position at) {
   return {at.piece, at.offset + 1};
 }
 
-// The root on the line [begin, end), if it shows one.
-// `approx` is storage for the approximation's pieces, kept from root to root.
-std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin, std::size_t end,
-                                    std::vector<piece>& approx) {
+// Reads the root on the line [begin, end) into `root`, whose vectors keep their storage, and
+// returns whether the line shows one. `approx` is storage for the approximation's pieces.
+bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, shown_root& root,
+               std::vector<piece>& approx) {
   const auto equals = find_char(p, {begin, 0}, end, "=");
-  if (!equals) return std::nullopt;
-  shown_root root;
+  if (!equals) return false;
   copy_between(p, {begin, 0}, *equals, root.name);
   const position value_start = next(*equals);
   const position value_end = find_char(p, value_start, end, "=(", true).value_or(position{end, 0});
   copy_between(p, value_start, value_end, root.value);
-  if (root.name.empty() || root.value.empty()) return std::nullopt;
+  if (root.name.empty() || root.value.empty()) return false;
+  root.re.reset();
+  root.im.reset();
 
   std::optional<complex_number> number;
   // The approximation: "(NAME = VALUE)" after the exact value.
@@ -213,14 +215,21 @@ std::optional<shown_root> read_root(std::span<const piece> p, std::size_t begin,
     root.re = number->re;
     root.im = number->im;
   }
-  return root;
+  return true;
 }
 
 }  // namespace
 
 std::vector<shown_root> read_roots(std::span<const piece> pieces) {
-  std::vector<shown_root> roots;
-  std::vector<piece> approx;
+  root_storage storage;
+  const std::size_t count = read_roots(pieces, storage).size();
+  storage.roots.resize(count);
+  return std::move(storage.roots);
+}
+
+std::span<const shown_root> read_roots(std::span<const piece> pieces, root_storage& storage) {
+  std::vector<shown_root>& roots = storage.roots;
+  std::size_t count = 0;
   // Only the solution block is read: it starts at its section piece and ends at the next one.
   std::size_t begin = 0;
   while (begin < pieces.size() &&
@@ -228,16 +237,17 @@ std::vector<shown_root> read_roots(std::span<const piece> pieces) {
            pieces[begin].count == static_cast<std::uint16_t>(page_section::roots))) {
     ++begin;
   }
-  if (begin == pieces.size()) return roots;
+  if (begin == pieces.size()) return {};
   std::size_t end = begin + 1;
   while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
   for_each_line(pieces.subspan(begin, end - begin), [&](const piece_line& line) {
     if (line.section != page_section::roots) return;
-    if (auto root = read_root(pieces, begin + line.begin, begin + line.end, approx)) {
-      roots.push_back(std::move(*root));
+    if (count == roots.size()) roots.emplace_back();
+    if (read_root(pieces, begin + line.begin, begin + line.end, roots[count], storage.approx)) {
+      ++count;
     }
   });
-  return roots;
+  return std::span<const shown_root>(roots).first(count);
 }
 
 }  // namespace zetra
