@@ -125,5 +125,25 @@ TEST(SolutionRoots, ReadsNameExactValueAndNumber) {
       read_roots(read("<div class=\"font1\"><font color='#E51B16'>No!</font></div>")).empty());
 }
 
+// Storage kept from read to read holds only the roots of the last one, none of the values of
+// an earlier, longer read.
+TEST(SolutionRoots, StorageKeptAcrossReadsHoldsOnlyTheLastRoots) {
+  const std::string two = "<div class=\"font1\">x<sub>1</sub> = 2<br>x<sub>2</sub> = 3</div>";
+  const std::string root_of_a =
+      "<div class=\"font1\">x = <div class=\"sqrtsign\">\u221a</div><div "
+      "class=\"sqrt\">a</div></div>";
+  const std::string none = "<div class=\"font1\">none</div>";
+  root_storage storage;
+  const auto first = read(two);
+  ASSERT_EQ(read_roots(first, storage).size(), 2u);
+  const auto second = read(root_of_a);
+  const auto roots = read_roots(second, storage);
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_FALSE(roots[0].re.has_value());  // a root of a letter reads as no number
+  EXPECT_EQ(roots[0].name.size(), 1u);
+  EXPECT_EQ(roots[0].value.front().kind, piece_kind::root_open);
+  EXPECT_TRUE(read_roots(read(none), storage).empty());
+}
+
 }  // namespace
 }  // namespace zetra
