@@ -158,10 +158,12 @@ void append_math_text(std::string_view t, text_buffer& out) {
   }
 }
 
-// "4e-7" as 4\cdot 10^{-7}; every other number as it is.
-void append_number(std::string_view n, text_buffer& out) {
-  const std::size_t e = n.find('e');
-  if (e == std::string_view::npos) {
+// "4e-7" as 4\cdot 10^{-7}; every other number as it is. Numbers are a few digits: a loop
+// finds the "e" sooner than a call would.
+[[gnu::always_inline]] inline void append_number(std::string_view n, text_buffer& out) {
+  std::size_t e = 0;
+  while (e < n.size() && n[e] != 'e') ++e;
+  if (e == n.size()) {
     out += n;
     return;
   }
