@@ -65,6 +65,12 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
   return depth == 0;
 }
 
+// A number piece that is_single_term takes whole: any but the exponent form with a "+"
+// ("1.5e+22").
+bool is_one_term_number(const piece& p) {
+  return p.kind == piece_kind::number && p.text.find('+') == std::string_view::npos;
+}
+
 // A radicand that reads unambiguously after "√": letters, digits and ".".
 bool is_plain_radicand(std::string_view s) {
   for (const char c : s) {
@@ -266,6 +272,16 @@ class inline_printer {
   std::size_t fraction(std::size_t open, text_buffer& out) {
     const std::size_t over = open + p_[open].partner;
     const std::size_t close = over + p_[over].partner;
+    // Most fractions are a number over a number ("35/78"): printed as they are, neither in
+    // parentheses.
+    if (over == open + 2 && close == over + 2 && is_one_term_number(p_[open + 1]) &&
+        is_one_term_number(p_[over + 1])) {
+      out += p_[open + 1].text;
+      out += '/';
+      out += p_[over + 1].text;
+      skip_blanks_ = false;
+      return close;
+    }
     const std::size_t n_start = out.size();
     print(open + 1, over, out);
     trim_from(n_start, out);
