@@ -83,6 +83,9 @@ TEST(PlainText, ReadsTheBodyAsPlainText) {
            frac(minus + "2 &#177; 4 <b>i</b>", "2") + " = " + frac("100", "(" + minus + "50)") +
            " = " + frac("-b", "2 * (" + minus + "25)"),
        "x₁,₂ = (5 ± √1)/(2 * 1) = (−2 ± 4 i)/2 = 100/(−50) = −b/(2 * (−25))\n"},
+      {"an exponent form with a plus is a compound, one with a minus is not",
+       "x = " + frac("1.5e+22", "4e-7") + " = " + frac("4e-7", "3e+21"),
+       "x = (1.5e+22)/4e-7 = 4e-7/(3e+21)\n"},
       {"roots over compound radicands",
        root("2*2*2") + " " + root("D") + " " + root("-D") + " " +
            "<div class=\"sqrtsign2\">√</div><div class=\"sqrt\">" + frac("2", "3") + "</div> " +
