@@ -204,6 +204,13 @@ class inline_printer {
           break;
         }
         case piece_kind::sup_open: {
+          // Nearly always the square of x²: one number piece, "2".
+          if (q.partner == 2 && p_[i + 1].kind == piece_kind::number && p_[i + 1].text == "2") {
+            out += "\u00B2"sv;
+            skip_blanks_ = false;
+            i += q.partner;
+            break;
+          }
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
           if (out.view(start) == "2") {
@@ -216,6 +223,13 @@ class inline_printer {
           break;
         }
         case piece_kind::sub_open: {
+          // Nearly always the index of x₁: one number piece, which has no blanks to trim.
+          if (q.partner == 2 && p_[i + 1].kind == piece_kind::number) {
+            append_subscript(out, p_[i + 1].text);
+            skip_blanks_ = false;
+            i += q.partner;
+            break;
+          }
           const std::size_t start = out.size();
           print(i + 1, i + q.partner, out);
           scratch_.assign(trim_space(out.view(start)));
