@@ -246,7 +246,13 @@ class latex_printer {
           // A script needs a base of its own: two in a row would be a double script.
           if (after_script || out.size() == group_start) out += "{}"sv;
           out += q.kind == piece_kind::sup_open ? "^{" : "_{";
-          group(i + 1, i + q.partner, out);
+          if (messages_ == 0 && q.partner == 2 && p_[i + 1].kind == piece_kind::number) {
+            // Nearly always one number (x^{2}, x_{1}), which outside a message goes in as its
+            // group would print it.
+            append_number(p_[i + 1].text, out);
+          } else {
+            group(i + 1, i + q.partner, out);
+          }
           out += '}';
           i += q.partner;
           last_was_script_ = true;
