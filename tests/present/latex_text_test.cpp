@@ -54,6 +54,8 @@ TEST(Latex, WritesTheMarkupAsMath) {
       {"the exponent form of a number", "x = 4e-7", "x = 4\\cdot 10^{-7}"},
       {"a script after a script gets a base of its own", "x<sup>2</sup><sup>3</sup>",
        "x^{2}{}^{3}"},  // not x^{2}^{3}: a double superscript
+      {"a script's number inside a message is text too", "<font color='#00688B'>x&#178;</font>",
+       "\\text{x}^{\\text{2}}"},
       {"messages are text, their characters escaped", "<font color='#E51B16'>50% & $_{#}</font>",
        "\\text{50\\% \\& \\$\\_\\{\\#\\}}"},
       {"fixed blanks", "a&nbsp;&nbsp;&nbsp;b&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;| * 2",
