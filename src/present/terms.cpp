@@ -115,15 +115,6 @@ void append_following_value1(buffered_out& out, const fraction& value, int power
   }
 }
 
-void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
-                   int paren_mode, bool mixed) {
-  if (leading || zero) {
-    append_leading_value1(out, value, power, zero, paren_mode, mixed);
-  } else {
-    append_following_value1(out, value, power);
-  }
-}
-
 // The power part of decimal mode: the square as the superscript-two entity.
 void append_power_part2(buffered_out& out, int power, std::string_view fallback) {
   if (power > 2) {
@@ -169,6 +160,15 @@ void append_value2(buffered_out& out, double value, int power, bool leading, boo
 }
 
 }  // namespace
+
+void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
+                   int paren_mode, bool mixed) {
+  if (leading || zero) {
+    append_leading_value1(out, value, power, zero, paren_mode, mixed);
+  } else {
+    append_following_value1(out, value, power);
+  }
+}
 
 std::string display_variable(std::string_view name, int power, std::string_view fallback) {
   std::string s;

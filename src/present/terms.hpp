@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "arith/fraction.hpp"
+#include "present/buffered_out.hpp"
 
 namespace zetra {
 
@@ -28,6 +29,9 @@ std::string display_value1(const fraction& value, int power, bool leading, bool 
                            int paren_mode, bool mixed);
 /// display_value1 appended to `out`.
 void append_value1(std::string& out, const fraction& value, int power, bool leading, bool zero,
+                   int paren_mode, bool mixed);
+/// display_value1 written through a buffer the caller keeps for a longer text.
+void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
                    int paren_mode, bool mixed);
 
 /// The term value * x^power of a decimal coefficient (the power written "x&#178;").
