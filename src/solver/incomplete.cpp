@@ -3,16 +3,30 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "arith/fraction.hpp"
 #include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
+#include "present/terms.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
 
 namespace zetra {
 
 namespace {
+
+// LEAD, LEAD1 or LEAD2 of v (by `power`), and FOLLOW of v, written in value buffer `slot`.
+std::string_view lead_term(step_log& log, std::size_t slot, const fraction& v, int power) {
+  std::string& text = log.value_buffer(slot);
+  append_value1(text, v, power, true, false, paren_none, false);
+  return text;
+}
+std::string_view follow_term(step_log& log, std::size_t slot, const fraction& v) {
+  std::string& text = log.value_buffer(slot);
+  append_value1(text, v, 0, false, false, paren_none, false);
+  return text;
+}
 
 // A positive integer held in a double (at most mg_nMax) as a 64-bit integer. Longer cells than
 // the screen holds can carry NaN or values past 64 bits this far; they read as 0, an empty
@@ -149,18 +163,19 @@ void solve_square_only(step_log& log, const fraction& a) {
 void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
   fraction m = negated(c);
   log.join_previous_line();
-  log.append_clean({GAP5, "|", FOLLOW(m)});  // -c added to both sides
+  log.append_clean({GAP5, "|", follow_term(log, 0, m)});  // -c added to both sides
+  const std::string_view a_x2 = lead_term(log, 1, a, 2);
   std::string& line = log.step();
-  append_shown_terms(line, LEAD2(a));
-  append(line, {" = ", VAL(m)});
+  append_shown_terms(line, a_x2);
+  append(line, {" = ", log.value(2, m)});
   log.append_step();
   if (a.numerator != 1) {
     log.join_previous_line();
-    log.append_clean({GAP5, "| : ", LEAD(a)});
+    log.append_clean({GAP5, "| : ", lead_term(log, 3, a, 0)});
     m = division(m, a, false);
     std::string& quotient = log.step();
     append_shown_terms(quotient, "x^2");
-    append(quotient, {" = ", VAL(m)});
+    append(quotient, {" = ", log.value(2, m)});
     log.append_step();
   }
   const fraction r = square_root(m);
@@ -172,18 +187,24 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
 }
 
 void solve_by_factoring(step_log& log, const fraction& a, const fraction& b) {
-  const std::string factor = cat({LEAD1(a), FOLLOW(b)});
+  // The factor a x + b and its leading term a x share one buffer.
+  std::string& factor_text = log.value_buffer(0);
+  append_value1(factor_text, a, 1, true, false, paren_none, false);
+  const std::size_t a_x_size = factor_text.size();
+  append_value1(factor_text, b, 0, false, false, paren_none, false);
+  const std::string_view factor = factor_text;
+  const std::string_view a_x = factor.substr(0, a_x_size);
   log.append_clean({"x * (", factor, ")", " = 0"});
   log.append_clean({"x = 0", GAP3, log.MSG(msg::word_or), GAP3, factor, " = 0"});
   fraction n = negated(b);
-  log.append_clean({factor, " = 0", GAP5, "|", FOLLOW(n)});
-  log.append_clean({LEAD1(a), " = ", VAL(n)});
+  log.append_clean({factor, " = 0", GAP5, "|", follow_term(log, 1, n)});
+  log.append_clean({a_x, " = ", log.value(2, n)});
   if (a.numerator != 0 && a.numerator != 1) {
     log.join_previous_line();
-    log.append_clean({GAP5, "| : ", LEAD(a)});
+    log.append_clean({GAP5, "| : ", lead_term(log, 3, a, 0)});
     n = division(n, a, true);
   }
-  log.append_clean({"x = ", VAL(n)});
+  log.append_clean({"x = ", log.value(2, n)});
 
   // Ascending order.
   const fraction zero;

@@ -140,6 +140,13 @@ struct step_log {
   /// VAL(v) (VALP(v) when `in_parentheses`) held in value buffer `slot` (0 to 3) until the next
   /// use of that slot.
   std::string_view value(std::size_t slot, const fraction& v, bool in_parentheses = false);
+  /// Value buffer `slot` (0 to 3), emptied, for a term written in place; it holds the term
+  /// until the next use of that slot.
+  std::string& value_buffer(std::size_t slot) {
+    std::string& text = texts.step_values.at(slot);
+    text.clear();
+    return text;
+  }
   /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
   /// either end, nothing for the markup conversion (see print_clean_details).
   void append_step() { texts.print_clean_details(texts.step_chunk); }
