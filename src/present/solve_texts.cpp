@@ -86,13 +86,20 @@ void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   keep_chunk(next_, equation_line);
 }
 
-void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
-  if (chunk.empty() || chunk == br) return;
+void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
 #ifndef NDEBUG
   std::string cleaned;
   clean_chunk(chunk, equation_line, cleaned);
   assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
+#else
+  (void)chunk;
+  (void)equation_line;
 #endif
+}
+
+void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
+  if (chunk.empty() || chunk == br) return;
+  check_clean(chunk, equation_line);
   // keep_chunk without a working copy: a repeat only moves the last chunk along.
   if (chunk == m_result_new) {
     m_result_old = m_result_new;
@@ -106,6 +113,14 @@ void solve_texts::print_clean_details(std::string_view chunk, bool equation_line
   }
   mg_result += m_result_new;
   mg_result += br;
+}
+
+void solve_texts::print_clean_step(bool equation_line) {
+  if (step_chunk.empty() || step_chunk == br) return;
+  check_clean(step_chunk, equation_line);
+  // The step buffer is taken over by the last-chunk memory instead of copied; the builder of
+  // the next step empties it anyway.
+  keep_chunk(step_chunk, equation_line);
 }
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {

@@ -43,6 +43,9 @@ struct solve_texts {
   void print_clean_details(std::string_view chunk, bool equation_line = false);
   /// print_clean_details of the pieces joined in order.
   void print_clean_details(std::initializer_list<std::string_view> pieces);
+  /// print_clean_details of step_chunk, whose text it may leave in any state: the next step is
+  /// built in it from empty.
+  void print_clean_step(bool equation_line = false);
 
   /// Removes the log's final "<br>", so that the next chunk continues the last line.
   void join_previous_line();
@@ -57,6 +60,8 @@ struct solve_texts {
  private:
   // The chunk with its white space collapsed and its markup converted, in `out`.
   void clean_chunk(std::string_view chunk, bool equation_line, std::string& out);
+  // Debug builds: asserts that `chunk` is as print_details2 leaves it.
+  void check_clean(std::string_view chunk, bool equation_line);
   // Drops a repeat of the last chunk; appends any other one, then the line break.
   void keep_chunk(std::string& cleaned, bool equation_line);
 

@@ -149,14 +149,14 @@ struct step_log {
   }
   /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
   /// either end, nothing for the markup conversion (see print_clean_details).
-  void append_step() { texts.print_clean_details(texts.step_chunk); }
+  void append_step() { texts.print_clean_step(); }
   /// Appends terms of the term builders (see append_shown_terms) as a step.
   void append_terms(std::string_view terms) {
     append_shown_terms(step(), terms);
     append_step();
   }
   /// Appends the step buffer, written clean, as an equation line.
-  void append_equation_step() { texts.print_clean_details(texts.step_chunk, true); }
+  void append_equation_step() { texts.print_clean_step(true); }
   /// Appends the step buffer as a step, cleaned as any chunk.
   void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
