@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "arith/numbers.hpp"
+#include "present/short_copy.hpp"
 
 namespace zetra {
 
@@ -109,24 +110,6 @@ class buffered_out {
  private:
   // Out of line, so that the writers in place keep few registers for the rare case.
   [[gnu::noinline, gnu::cold]] void empty_buffer() { flush(); }
-
-  // Most pieces of a size only known at run time (numbers, colours, words) are a few bytes
-  // long: two overlapping moves copy them without a call to memcpy.
-  [[gnu::always_inline]] static void copy_short(char* to, const char* from, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4 && n < 8) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 0 && n < 4) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-  }
 
   buffered_out& put_long(std::string_view s) {
     flush();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "present/short_copy.hpp"
+
 namespace zetra {
 
 class text_buffer {
@@ -75,30 +77,6 @@ class text_buffer {
   }
 
  private:
-  // memcpy for the few bytes most pieces have, without a call: two overlapping moves of a
-  // fixed size copy any length between that size and twice it.
-  [[gnu::always_inline]] static void copy_short(char* to, const char* from, std::size_t n) {
-    const auto move = [to, from, n]<std::size_t size>() {
-      char first[size];
-      char last[size];
-      std::memcpy(first, from, size);
-      std::memcpy(last, from + n - size, size);
-      std::memcpy(to, first, size);
-      std::memcpy(to + n - size, last, size);
-    };
-    if (n > 16) {
-      std::memcpy(to, from, n);
-    } else if (n >= 8) {
-      move.template operator()<8>();
-    } else if (n >= 4) {
-      move.template operator()<4>();
-    } else if (n > 0) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    }
-  }
-
   [[gnu::always_inline]] void make_room(std::size_t n) {
     if (capacity_ - size_ < n) grow(n);
   }
