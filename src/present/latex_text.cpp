@@ -1,4 +1,5 @@
 #include "present/latex_text.hpp"
+#include "present/characters.hpp"
 
 #include <array>
 #include <cstddef>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "present/characters.hpp"
 #include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
@@ -19,19 +21,12 @@ constexpr bool is_non_ascii(char c) {
   return static_cast<unsigned char>(c) >= 0x80;
 }
 
-// A table of the bytes that have `chars` (no NUL among them).
-constexpr std::array<bool, 256> byte_set(std::string_view chars) {
-  std::array<bool, 256> table{};
-  for (const char c : chars) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}
-
-constexpr std::array<bool, 256> escaped_chars = byte_set("#$%&_{}");
-constexpr std::array<bool, 256> plain_math_chars = byte_set("0123456789+=(),.;:!?/[]<");
+constexpr byte_set escaped_chars("#$%&_{}");
+constexpr byte_set plain_math_chars("0123456789+=(),.;:!?/[]<");
 
 // c, with a backslash before the characters that mean the same escaped in text and math mode.
 void append_escaped(char c, text_buffer& out) {
-  if (escaped_chars[static_cast<unsigned char>(c)]) out += '\\';
+  if (escaped_chars.holds(c)) out += '\\';
   out += c;
 }
 
@@ -58,7 +53,7 @@ void append_text_mode(std::string_view text, text_buffer& out) {
 
 // Characters that are the same in LaTeX math as in the text.
 constexpr bool is_plain_math(char c) {
-  return plain_math_chars[static_cast<unsigned char>(c)];
+  return plain_math_chars.holds(c);
 }
 
 // What a byte of the steps' text is in math mode, looked up once per byte.

@@ -40,8 +40,7 @@ struct formula_texts {
   std::string minus_b_over_a = frac_markup("&#8209;b", "a");
   std::string c_over_a = frac_markup("c", "a");
   short_piece frac_open{ma_mg_resFormat(4)};
-  short_piece frac_divider{
-      std::string(ma_mg_resFormat(5)).append(ma_mg_resFormat(6)).append(ma_mg_resFormat(7))};
+  short_piece frac_divider{frac_markup_middle};
   short_piece frac_close{ma_mg_resFormat(8)};
   short_piece root_open{ma_mg_resFormat(18)};
   short_piece root_close{ma_mg_resFormat(19)};
