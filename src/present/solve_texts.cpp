@@ -100,19 +100,8 @@ void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
 void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
   check_clean(chunk, equation_line);
-  // keep_chunk without a working copy: a repeat only moves the last chunk along.
-  if (chunk == m_result_new) {
-    m_result_old = m_result_new;
-    return;
-  }
-  m_result_old.swap(m_result_new);
-  m_result_new.assign(chunk);
-  if (equation_line) {
-    m_equation1 = m_result_new;
-    m_equation2 = m_result_new;
-  }
-  mg_result += m_result_new;
-  mg_result += br;
+  next_.assign(chunk);
+  keep_chunk(next_, equation_line);
 }
 
 void solve_texts::print_clean_step(bool equation_line) {
