@@ -165,13 +165,12 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
 
 void parse_arguments(std::span<const std::string_view> args, const call_options& defaults,
                      argument_source source, parsed_arguments& parsed) {
+  // Everything back to its default, the cells' storage kept for the next line.
+  std::vector<std::string> cells = std::move(parsed.cells);
+  cells.clear();
+  parsed = parsed_arguments{};
   parsed.options = defaults;
-  parsed.cells.clear();
-  parsed.help = false;
-  parsed.version = false;
-  parsed.batch = false;
-  parsed.jobs = 0;
-  parsed.error.clear();
+  parsed.cells = std::move(cells);
   call_options& options = parsed.options;
   bool options_ended = false;
 
