@@ -14,8 +14,10 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,8 +46,12 @@ std::string expected_page(const entry_input& entry) {
 // What zetra-solve prints for the same cells, in the application's language.
 std::string zetra_solve_page(const QString& cells) {
   QProcess tool;
-  QStringList arguments{"--extras", "--output", "page", "--language",
-                        QString::number(document().settings.mg_language), "--"};
+  QStringList arguments{"--extras",
+                        "--output",
+                        "page",
+                        "--language",
+                        QString::number(document().settings.mg_language),
+                        "--"};
   arguments += cells.split(QLatin1Char(' '));
   tool.start(QStringLiteral(ZETRA_SOLVE), arguments);
   if (!tool.waitForFinished(20000)) return "<zetra-solve did not finish>";
@@ -334,6 +340,82 @@ TEST(QtHost, DocumentTooLargeForSetHtmlStillShows) {
   });
   ASSERT_TRUE(wait_until([&] { return answered; }));
   EXPECT_TRUE(text.startsWith("large document")) << text.toStdString();
+  host().remove(view);
+}
+
+// The text Chromium shows in `view`, and the result of a script of the application's world.
+QString shown_text(qt_html_view& view) {
+  QString text;
+  bool answered = false;
+  view.page()->toPlainText([&](const QString& t) {
+    text = t;
+    answered = true;
+  });
+  EXPECT_TRUE(wait_until([&] { return answered; }));
+  return text;
+}
+
+QVariant run_in_view(qt_html_view& view, const QString& script) {
+  QVariant result;
+  bool answered = false;
+  view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& r) {
+    result = r;
+    answered = true;
+  });
+  EXPECT_TRUE(wait_until([&] { return answered; }));
+  return result;
+}
+
+TEST(QtHost, LaterDocumentsTakeThePlaceOfTheOneShownWithoutANavigation) {
+  auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("replaced_view", "test"));
+  view.attach({0, 0, 400, 300});
+  int navigations = 0;
+  QObject::connect(view.page(), &QWebEnginePage::loadStarted, [&] { ++navigations; });
+  std::string large = "<!DOCTYPE HTML><html><body><p>large document</p>";
+  while (large.size() < 3 * 1024 * 1024) large += "<p>filler</p>";
+  large += "</body></html>";
+  struct shown {
+    std::string document;
+    QString text;  ///< how the text begins
+    int navigations;
+  };
+  const std::vector<shown> documents = {
+      {"<!DOCTYPE HTML><html><body><p>first</p></body></html>", "first", 1},
+      // Quotes, backslashes, a line separator, script-like text and a script of the page's own:
+      // the text arrives as it is, and the page's script does not run.
+      {"<!DOCTYPE HTML><html><head><title>second</title></head><body><p>\"q\" 'a' \\ ` ${x} "
+       "\xe2\x80\xa8 &lt;/script&gt; \xc3\xa4</p><script>document.title = 'ran';</script>"
+       "</body></html>",
+       "\"q\" 'a' \\ ` ${x} \u2028 </script> \u00e4", 1},
+      {large, "large document", 2},  // too large for a data address: served by the store
+      {"<!DOCTYPE HTML><html><body><p>after the large one</p></body></html>", "after the large one",
+       2},
+      // Another compatibility mode would lay the page out otherwise in place: a navigation.
+      {"<html><body><p>no document type</p></body></html>", "no document type", 3},
+  };
+  for (const shown& d : documents) {
+    view.load(d.document);
+    ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+    EXPECT_TRUE(shown_text(view).startsWith(d.text)) << d.text.toStdString();
+    EXPECT_EQ(navigations, d.navigations) << d.text.toStdString();
+    if (d.text.startsWith('"')) {
+      EXPECT_EQ(run_in_view(view, QStringLiteral("document.title")).toString(), "second");
+    }
+  }
+  host().remove(view);
+}
+
+TEST(QtHost, ADocumentPutInPlaceStartsAtTheTop) {
+  auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("scrolled_view", "test"));
+  view.attach({0, 0, 400, 300});
+  const std::string tall = "<!DOCTYPE HTML><html><body><div style=\"height:5000px\">tall</div>";
+  view.load(tall + "</body></html>");
+  ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+  EXPECT_GT(
+      run_in_view(view, QStringLiteral("window.scrollTo(0, 2000); window.scrollY;")).toDouble(), 0);
+  view.load(tall + "<p>again</p></body></html>");
+  ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+  EXPECT_EQ(run_in_view(view, QStringLiteral("window.scrollY")).toDouble(), 0);
   host().remove(view);
 }
 

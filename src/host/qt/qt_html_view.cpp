@@ -5,7 +5,11 @@
 #include <QTimer>
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVariant>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -42,6 +46,25 @@ class link_catcher final : public QWebEnginePage {
  private:
   qt_page::opener open_;
 };
+
+/// A script for the application's own world that puts the document `html` in place of the one
+/// shown, without a navigation, and gives true; or false, leaving the page as it was, when the
+/// new document would not render the same way in place (another compatibility mode). The
+/// document goes in as a JSON string literal, never as script source; a parsed document runs no
+/// script of its own.
+QString replacement_script(const QString& html) {
+  const QByteArray literal = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
+  return QStringLiteral(
+             "(function (html) {"
+             "  const parsed = new DOMParser().parseFromString(html, 'text/html');"
+             "  if (parsed.compatMode !== document.compatMode) return false;"
+             "  document.replaceChild(document.adoptNode(parsed.documentElement),"
+             "                        document.documentElement);"
+             "  window.scrollTo(0, 0);"
+             "  return true;"
+             "})(") +
+         QString::fromUtf8(literal) + QStringLiteral("[0])");
+}
 
 }  // namespace
 
@@ -121,8 +144,12 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
   // The menu of the page's own (back, reload, view source) is replaced by the result commands.
   menu_ = new qt_result_menu(*this, [this]() -> const std::string& { return document_; });
   QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
-    finished_ = handed_over_;
+    // Only a navigation of ours settles the view: a jump within a page put in place since
+    // does not.
+    if (navigated_ != handed_over_) return;
+    finished_ = navigated_;
     finished_ok_ = ok;
+    replaceable_ = ok;
   });
   QAccessible::installActivationObserver(this);
   update_shown();
@@ -157,7 +184,6 @@ void qt_html_view::load(std::string_view document) {
 void qt_html_view::hand_over() {
   if (retired()) return;
   handed_over_ = loads_;
-  QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
   // Reading the page for its text takes longer than Chromium's own part of showing it: it is
   // done only while an assistive technology listens, and when one starts.
   if (QAccessible::isActive()) {
@@ -169,15 +195,46 @@ void qt_html_view::hand_over() {
     store_.drop(stored_);
     stored_.clear();
   }
+  QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
   // setHtml percent-encodes the document into one data address, which has a limit.
   const qsizetype encoded = bytes.toPercentEncoding().size() + 64;
-  if (encoded <= data_address_limit) {
-    // No base address: relative references inside the page lead nowhere.
-    setHtml(QString::fromUtf8(bytes), QUrl());
+  if (encoded > data_address_limit) {
+    navigated_ = handed_over_;
+    replaceable_ = false;
+    stored_ = store_.put(std::move(bytes));
+    QWebEngineView::load(stored_);
     return;
   }
-  stored_ = store_.put(std::move(bytes));
-  QWebEngineView::load(stored_);
+  // Chromium takes far longer to navigate to a new document than to put one in place of the
+  // document it shows: once a document of ours has loaded, the next ones replace it.
+  if (replaceable_) {
+    replace(QString::fromUtf8(bytes));
+  } else {
+    navigate(QString::fromUtf8(bytes));
+  }
+}
+
+void qt_html_view::navigate(const QString& html) {
+  navigated_ = handed_over_;
+  replaceable_ = false;
+  // No base address: relative references inside the page lead nowhere.
+  setHtml(html, QUrl());
+}
+
+void qt_html_view::replace(const QString& html) {
+  const unsigned long long sequence = handed_over_;
+  page()->runJavaScript(
+      replacement_script(html), QWebEngineScript::ApplicationWorld,
+      [this, alive = std::weak_ptr<char>(alive_), sequence, html](const QVariant& replaced) {
+        // The view may be gone, or a later document handed over meanwhile.
+        if (alive.expired() || retired() || sequence != handed_over_) return;
+        if (replaced.toBool()) {
+          finished_ = sequence;
+          finished_ok_ = true;
+        } else {
+          navigate(html);
+        }
+      });
 }
 
 void qt_html_view::describe() {

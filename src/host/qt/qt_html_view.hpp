@@ -1,8 +1,9 @@
 // The embedded HTML view: a QWebEngineView that shows only the pages the application
 // generates. JavaScript, plugins and remote content are off; a link the user follows opens in
-// the system browser and the view stays on its page. A document is shown by setHtml; one too
-// large for setHtml's data address is served from memory under an address of the host's own
-// scheme instead.
+// the system browser and the view stays on its page. The first document is shown by setHtml;
+// one too large for setHtml's data address is served from memory under an address of the host's
+// own scheme instead. Once a document of ours has loaded, the next ones take its place without a
+// navigation, by a script of the application's own world (the page's own scripts stay off).
 #pragma once
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QWebEngineView>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +107,10 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
   void update_shown();
   /// Gives Chromium the document last loaded.
   void hand_over();
+  /// Has Chromium load `html` as a new document.
+  void navigate(const QString& html);
+  /// Puts `html` in place of the document shown; falls back to a navigation where it cannot.
+  void replace(const QString& html);
   /// Describes the view with the text of the document last loaded.
   void describe();
 
@@ -116,10 +122,15 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
   bool visible_ = true;
   unsigned long long loads_ = 0;
   unsigned long long handed_over_ = 0;  ///< loads_ when the document went to Chromium
+  unsigned long long navigated_ = 0;    ///< handed_over_ when the last navigation began
   unsigned long long finished_ = 0;
   bool hand_over_pending_ = false;
   bool finished_ok_ = false;
   bool description_due_ = false;  ///< the description is not that of the document
+  /// A document of ours has loaded and no navigation is under way: the next one may replace it.
+  bool replaceable_ = false;
+  /// Expires with the view: a script's answer that comes later finds no view to update.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace zetra
