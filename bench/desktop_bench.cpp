@@ -1,7 +1,10 @@
 // The desktop application's own figures, on the real Qt host: the time from the start of the
 // process to the main screen built (less the splash's fixed 1.5 s), the time from a press of
-// Solve to the page shown in the result view (its load finished), and the resident memory of
-// the application with its helper processes after the start and after 25 solves.
+// Solve to the page shown in the result view, and the resident memory of the application with
+// its helper processes after the start and after 25 solves. The page is shown when the view
+// has its document in place (loaded, or put in place of the one before) and the widget that
+// Chromium draws into has painted after that; the time to the document in place alone is
+// printed too.
 //
 // Run under a display: xvfb-run -a build/release/bench/desktop_bench [STARTS]
 // The program starts itself STARTS times (default 5) as the application, each time with a fresh
@@ -9,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,6 +107,18 @@ process_memory memory_of_tree() {
   return sum;
 }
 
+// Notes the time of the latest paint of the widget it watches.
+class paint_clock final : public QObject {
+ public:
+  double last_paint = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) last_paint = monotonic_ms();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 bool wait_until(const std::function<bool()>& done, int timeout_ms = 20000) {
   QElapsedTimer timer;
   timer.start();
@@ -140,22 +156,28 @@ int run_application(int argc, char** argv) {
   const process_memory started = memory_of_tree();
   std::printf("memory start %ld %ld\n", started.rss_kb, started.pss_kb);
 
-  double last_finished = 0;
-  QObject::connect(view, &QWebEngineView::loadFinished, [&] { last_finished = monotonic_ms(); });
+  // Chromium's frames reach the screen through the view's focus proxy.
+  paint_clock painted;
+  QWidget* canvas = view->focusProxy() != nullptr ? view->focusProxy() : view;
+  canvas->installEventFilter(&painted);
   for (int i = 0; i < solves_per_start; ++i) {
     // Each solve gets entries of its own, so that each page is new to the view.
     a->setText(QString::number(i + 2));
     const std::string before = view->document();
     const double pressed = monotonic_ms();
     QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
+    double in_place = 0;
     if (!wait_until([&] {
-          return view->document() != before && view->document() == document.session.shown_page() &&
-                 view->settled();
+          if (in_place == 0 && view->document() != before &&
+              view->document() == document.session.shown_page() && view->settled()) {
+            in_place = monotonic_ms();
+          }
+          return in_place != 0 && painted.last_paint > in_place;
         })) {
       std::fprintf(stderr, "solve %d did not show its page\n", i + 1);
       return 1;
     }
-    std::printf("solve %.3f\n", last_finished - pressed);
+    std::printf("solve %.3f %.3f\n", painted.last_paint - pressed, in_place - pressed);
     QTest::qWait(20);
   }
   QTest::qWait(500);
@@ -168,7 +190,7 @@ int run_application(int argc, char** argv) {
 int run_starts(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int starts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  std::vector<double> start_ms, solve_ms;
+  std::vector<double> start_ms, solve_ms, in_place_ms;
   std::vector<double> rss_start, pss_start, rss_solved, pss_solved;
   for (int run = 0; run < starts; ++run) {
     QTemporaryDir storage;
@@ -191,9 +213,10 @@ int run_starts(int argc, char** argv) {
         lines >> at;
         start_ms.push_back(at - begun - splash_ms);
       } else if (kind == "solve") {
-        double ms = 0;
-        lines >> ms;
-        solve_ms.push_back(ms);
+        double shown = 0, in_place = 0;
+        lines >> shown >> in_place;
+        solve_ms.push_back(shown);
+        in_place_ms.push_back(in_place);
       } else if (kind == "memory") {
         std::string when;
         long rss = 0, pss = 0;
@@ -208,10 +231,10 @@ int run_starts(int argc, char** argv) {
       "(target <= %.0f ms)\n",
       median(start_ms), starts, start_target_ms);
   std::printf(
-      "Solve press to page shown: median %.1f ms, slowest %.1f ms over %zu solves "
-      "(target: median <= %.0f ms)\n",
+      "Solve press to page shown (painted): median %.1f ms, slowest %.1f ms over %zu solves "
+      "(target: median <= %.0f ms); to the document in place: median %.1f ms\n",
       median(solve_ms), *std::max_element(solve_ms.begin(), solve_ms.end()), solve_ms.size(),
-      solve_target_ms);
+      solve_target_ms, median(in_place_ms));
   std::printf(
       "resident memory with helper processes after start: %.0f MiB (proportional %.0f "
       "MiB); after %d solves: %.0f MiB (proportional %.0f MiB)\n",
