@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "present/buffered_out.hpp"
+#include "present/digits.hpp"
 
 namespace zetra {
 
@@ -130,30 +131,6 @@ tick_spacing tick_step(double span, double target) {
 
 // The image is built from some three hundred pieces: they gather on the stack.
 using svg_out = buffered_out;
-
-// The decimal digits of n written at `to`; returns their end. Most numbers of a graph are
-// pixel positions below 1000: those take a digit or a pair of digits from a table at a time.
-char* write_digits(char* to, unsigned long long n) {
-  static constexpr char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  const auto put_pair = [&](unsigned long long two) {
-    std::memcpy(to, pairs + 2 * two, 2);
-    to += 2;
-  };
-  if (n < 10) {
-    *to++ = static_cast<char>('0' + n);
-  } else if (n < 100) {
-    put_pair(n);
-  } else if (n < 1000) {
-    *to++ = static_cast<char>('0' + n / 100);
-    put_pair(n % 100);
-  } else {
-    to = std::to_chars(to, to + 20, n).ptr;
-  }
-  return to;
-}
 
 // v rounded to hundredths of a pixel, far below what shows: "12.5", "-3.25", "0", written at
 // `to` (24 characters at most); returns its end.

@@ -1,13 +1,14 @@
 #include "solver/extras_forms.hpp"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "arith/numbers.hpp"
 #include "present/buffered_out.hpp"
+#include "present/digits.hpp"
 #include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/step_text.hpp"
@@ -23,6 +24,7 @@ constexpr std::string_view squared = "<sup>2</sup>";
 constexpr std::string_view solution_open = "<div class=\"font1\">";
 constexpr std::string_view solution_close = "</div>";
 constexpr std::string_view spaced_minus = " &#8209; ";
+constexpr std::string_view minus_blank = "&#8209; ";
 constexpr std::string_view heading_open = "<font color='#00688B'>";
 constexpr std::string_view heading_close = "</font><br>";
 constexpr std::string_view steps_open = "<div class=\"font2\">";
@@ -59,79 +61,6 @@ bool same(const fraction& x, const fraction& y) {
   return x.numerator == y.numerator && x.denomirator == y.denomirator;
 }
 
-// The value texts of one section, kept so that a value shown again costs a copy: the vertex
-// form repeats a, c and the completed square, Vieta's check the roots and the quotients.
-class value_texts {
- public:
-  // The values of a section take a few hundred bytes: one allocation.
-  value_texts() { texts_.reserve(1024); }
-
-  /// The text of append_value1(v, power, leading, zero, paren, mixed).
-  std::string_view value(const fraction& v, int power, bool leading, bool zero, int paren,
-                         bool mixed) {
-    const auto form = static_cast<std::uint32_t>(power) << 8 |
-                      static_cast<std::uint32_t>(paren) << 3 | (leading ? 4u : 0u) |
-                      (zero ? 2u : 0u) | (mixed ? 1u : 0u);
-    return text({v, 0, form}, [&](std::string& out) {
-      append_value1(out, v, power, leading, zero, paren, mixed);
-    });
-  }
-
-  /// The text that `make` appends for the surd q sqrt(u).
-  template <class Make>
-  std::string_view surd(const fraction& q, double u, Make make) {
-    return text({q, u, surd_form}, make);
-  }
-
- private:
-  static constexpr std::uint32_t surd_form = 1u << 31;
-
-  struct key {
-    fraction v;
-    double extra;
-    std::uint32_t form;
-  };
-
-  // The text that `make` appends, made the first time a key is asked for.
-  template <class Make>
-  std::string_view text(const key& k, Make make) {
-    const auto n = std::bit_cast<std::uint64_t>(k.v.numerator);
-    const auto d = std::bit_cast<std::uint64_t>(k.v.denomirator);
-    const auto extra = std::bit_cast<std::uint64_t>(k.extra);
-    // Open addressing over twice as many slots as texts: a lookup reads a slot or two.
-    std::size_t slot = static_cast<std::size_t>(
-        ((n ^ d * 0x9E3779B97F4A7C15u ^ extra) + k.form) * 0xD6E8FEB86659FD93u >> (64 - slot_bits));
-    while (slots_[slot] != 0) {
-      const entry& e = entries_[slots_[slot] - 1];
-      if (e.numerator == n && e.denominator == d && e.extra == extra && e.form == k.form) {
-        return std::string_view(texts_).substr(e.begin, e.size);
-      }
-      slot = (slot + 1) % slots_.size();
-    }
-    const std::size_t begin = texts_.size();
-    make(texts_);
-    const std::size_t size = texts_.size() - begin;
-    if (count_ < entries_.size()) {
-      entries_[count_++] = {n, d, extra, k.form, begin, size};
-      slots_[slot] = static_cast<std::uint8_t>(count_);
-    }
-    return std::string_view(texts_).substr(begin, size);
-  }
-
-  struct entry {
-    std::uint64_t numerator, denominator, extra;
-    std::uint32_t form;
-    std::size_t begin, size;
-  };
-
-  static constexpr int slot_bits = 6;
-
-  std::string texts_;
-  std::array<entry, 32> entries_;
-  std::size_t count_ = 0;
-  std::array<std::uint8_t, 1 << slot_bits> slots_{};  // 1 + the entry's index; 0 for none
-};
-
 // Writes the section's texts straight into the page, piece by piece: the same markup as the
 // step pieces (VAL, FRAC, ROOT, SUB) without a string for each piece, which would cost more
 // than the solve the section follows.
@@ -148,17 +77,28 @@ class writer {
     return *this;
   }
   writer& number(double x) { return *this << number_chars(x); }
+  // A value is written where it stands each time: most values of a section are shown once, and
+  // writing one costs less than looking it up would.
   /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
   writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
-    return *this << values_.value(v, 0, true, true, paren, mixed);
+    if (!small_terms(v) || !small_leading(v, 0, true, paren, mixed)) {
+      append_value1(out_, v, 0, true, true, paren, mixed);
+    }
+    return *this;
   }
-  /// LEAD(v) with the power of x.
+  /// LEAD(v) with the power of x (0 or 1).
   writer& lead(const fraction& v, int power = 0) {
-    return *this << values_.value(v, power, true, false, paren_none, false);
+    if (!small_terms(v) || !small_leading(v, power, false, paren_none, false)) {
+      append_value1(out_, v, power, true, false, paren_none, false);
+    }
+    return *this;
   }
-  /// FOLLOW(v) with the power of x.
+  /// FOLLOW(v) with the power of x (0 or 1).
   writer& follow(const fraction& v, int power = 0) {
-    return *this << values_.value(v, power, false, false, paren_none, false);
+    if (!small_terms(v) || !small_following(v, power)) {
+      append_value1(out_, v, power, false, false, paren_none, false);
+    }
+    return *this;
   }
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
@@ -188,22 +128,34 @@ class writer {
     }
     return *this;
   }
-  /// The surd q sqrt(u) as the page writes it: m√u over q's denominator, m left out when 1.
-  writer& surd(const fraction& q, double u) {
-    return *this << values_.surd(q, u, [&](std::string& text) {
-      buffered_out out(text);
-      const auto m_root = [&] {
-        if (q.numerator > 1) out << number_chars(q.numerator);
-        out << formula_.root_open << number_chars(u) << formula_.root_close;
-      };
-      if (q.denomirator == 1) {
-        m_root();
-        return;
-      }
-      out << formula_.frac_open;
+  /// The surd q sqrt(u) of the section's roots as the page writes it: m√u over q's
+  /// denominator, m left out when 1. Written once, then copied: a section shows it up to five
+  /// times.
+  writer& surd(const quadratic_facts& f) {
+    if (surd_size_ != 0 && surd_size_ <= surd_text_.size()) {
+      char* const to = out_.room(surd_text_.size());
+      std::memcpy(to, surd_text_.data(), surd_size_);
+      out_.commit(to + surd_size_);
+      return *this;
+    }
+    const fraction& q = f.q;
+    const double u = f.u;
+    const std::size_t from = out_.size();
+    const auto m_root = [&] {
+      if (q.numerator > 1) out_ << number_chars(q.numerator);
+      out_ << formula_.root_open << number_chars(u) << formula_.root_close;
+    };
+    if (q.denomirator == 1) {
       m_root();
-      out << formula_.frac_divider << number_chars(q.denomirator) << formula_.frac_close;
-    });
+    } else {
+      out_ << formula_.frac_open;
+      m_root();
+      out_ << formula_.frac_divider << number_chars(q.denomirator) << formula_.frac_close;
+    }
+    const std::string_view text = out_.since(from);
+    surd_size_ = text.size();
+    if (surd_size_ <= surd_text_.size()) std::memcpy(surd_text_.data(), text.data(), surd_size_);
+    return *this;
   }
   /// The imaginary part q i sqrt(u) as the page writes it: "2<b>i</b>", "<b>i</b>",
   /// "<b>i</b>√3/2", "<b>i</b>*√2".
@@ -214,11 +166,11 @@ class writer {
     }
     *this << unit;
     if (f.q.denomirator == 1) *this << "*";
-    return surd(f.q, f.u);
+    return surd(f);
   }
   /// The part after p of a root: q sqrt(u), or q i sqrt(u).
   writer& irrational_part(const quadratic_facts& f) {
-    return f.kind == root_kind::complex_pair ? imaginary(f) : surd(f.q, f.u);
+    return f.kind == root_kind::complex_pair ? imaginary(f) : surd(f);
   }
   /// The root with the minus (sign < 0) or the plus.
   writer& signed_root(const quadratic_facts& f, int sign) {
@@ -262,9 +214,82 @@ class writer {
   writer& solution_block_close() { return *this << solution_close; }
 
  private:
+  // Values whose numerator and denominator are whole numbers below 2^31, nearly every value of
+  // a section, are written here from the digit table, as append_value1 writes them; it takes
+  // every other value.
+  static bool small_terms(const fraction& v) {
+    const double n = v.numerator;
+    const double d = v.denomirator;
+    return std::fabs(n) < 2147483648.0 && d >= 1 && d < 2147483648.0 &&
+           n == static_cast<double>(static_cast<std::int32_t>(n)) &&
+           d == static_cast<double>(static_cast<std::int32_t>(d));
+  }
+  void digits(std::uint32_t n) { out_.commit(write_digits(out_.room(10), n)); }
+  void fraction_of(std::uint32_t n, std::uint32_t d) {
+    out_ << res_format2[4];
+    digits(n);
+    out_ << frac_markup_middle;
+    digits(d);
+    out_ << res_format2[8];
+  }
+  // |v| x^power of a value with small terms; a whole 1 shows as x alone.
+  void magnitude(std::uint32_t m, std::uint32_t d, int power, bool mixed) {
+    if (d == 1) {
+      if (m != 1 || power == 0) digits(m);
+      if (power == 1) out_ << 'x';
+    } else if (mixed && m > d && m % d != 0) {
+      out_ << res_format2[10];
+      digits(m / d);
+      out_ << res_format2[11];
+      fraction_of(m % d, d);
+    } else {
+      fraction_of(m, d);
+    }
+  }
+  // append_value1's leading value, false where it has to take it (a higher power).
+  bool small_leading(const fraction& v, int power, bool zero, int paren, bool mixed) {
+    if (power > 1) return false;
+    const double n = v.numerator;
+    if (n == 0) {
+      if (zero) out_ << '0';
+      return true;
+    }
+    const auto m = static_cast<std::uint32_t>(std::fabs(n));
+    const auto d = static_cast<std::uint32_t>(v.denomirator);
+    const bool negative = n < 0;
+    const bool wrap_negative = negative && paren == paren_negative;
+    if (paren == paren_always) out_ << '(';
+    if (d == 1) {
+      if (wrap_negative) out_ << '(';
+      if (negative) out_ << minus_blank;
+      magnitude(m, d, power, false);
+      if (wrap_negative) out_ << ')';
+    } else {
+      if (negative) out_ << (wrap_negative ? std::string_view("( &#8209; ") : minus_blank);
+      magnitude(m, d, 0, mixed);
+      if (wrap_negative) out_ << ')';
+      if (power == 1) out_ << " x";
+    }
+    if (paren == paren_always) out_ << ')';
+    return true;
+  }
+  // append_value1's following value, false where it has to take it (a higher power).
+  bool small_following(const fraction& v, int power) {
+    if (power > 1) return false;
+    const double n = v.numerator;
+    if (n == 0) return true;
+    out_ << (n < 0 ? spaced_minus : std::string_view(" + "));
+    const auto d = static_cast<std::uint32_t>(v.denomirator);
+    magnitude(static_cast<std::uint32_t>(std::fabs(n)), d, d == 1 ? power : 0, false);
+    if (d != 1 && power == 1) out_ << " x";
+    return true;
+  }
+
   buffered_out out_;
-  value_texts values_;
   const formula_texts& formula_ = formulas();
+  // The surd's text once written (surd_size_ not 0); a longer one is written again each time.
+  std::array<char, 512> surd_text_;
+  std::size_t surd_size_ = 0;
 };
 
 // y = a x^2 + b x + c, the completing-the-square steps, h and k, then y = a(x - h)^2 + k.
@@ -372,7 +397,7 @@ void append_vieta_check(writer& w, const quadratic_facts& f) {
       if (f.u == 1) {
         w.val(f.q);
       } else {
-        w.surd(f.q, f.u);
+        w.surd(f);
       }
     };
     if (is_zero(f.p)) {
