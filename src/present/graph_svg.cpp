@@ -12,6 +12,7 @@
 
 #include "present/buffered_out.hpp"
 #include "present/digits.hpp"
+#include "present/room_writer.hpp"
 
 namespace zetra {
 
@@ -182,10 +183,10 @@ void append_number(svg_out& out, double v) {
 struct number_text {
   static constexpr std::size_t longest = 24;
 
-  void append_to(svg_out& out) const {
-    char* const to = out.room(longest);
+  /// Writes the text at `to`, which has room for `longest` characters; returns its end.
+  char* write_at(char* to) const {
     std::memcpy(to, chars.data(), longest);  // what lies beyond the text is written over next
-    out.commit(to + size);
+    return to + size;
   }
 
   std::array<char, longest> chars;
@@ -306,15 +307,12 @@ class tick_labels {
               : decimals_ > 0                   ? s.mantissa
                               : s.mantissa * static_cast<long long>(power_of_ten(s.exponent))) {}
 
-  void append(svg_out& out, double i) const {
+  /// Writes the label of tick i at `to`, which has room for `longest` characters; returns its
+  /// end.
+  char* write_at(char* to, double i) const {
     const double v = i * step_;
-    char* to = out.room(64);
     if (v < 0 && i != 0) to = put(to, "\u2212");
-    if (exponent_form_) {
-      const int n = std::snprintf(to, 32, "%.3g", std::fabs(v));
-      out.commit(to + n);
-      return;
-    }
+    if (exponent_form_) return to + std::snprintf(to, 32, "%.3g", std::fabs(v));
     // |i| step in units of the last decimal: for a modest i exactly |i| m 10^e scaled, which
     // is what rounding the product gives, since its error stays far below one half.
     const double count = std::fabs(i);
@@ -352,8 +350,18 @@ class tick_labels {
       }
       to += decimals;
     }
-    out.commit(to);
+    return to;
   }
+
+  static constexpr std::size_t longest = 64;
+
+  /// The label of tick i, for a room_writer.
+  struct label {
+    const tick_labels& labels;
+    double i;
+    char* write_at(char* to) const { return labels.write_at(to, i); }
+  };
+  label of(double i) const { return {*this, i}; }
 
  private:
   static char* put(char* to, std::string_view s) {
@@ -436,21 +444,14 @@ placed_label place_label(double px, double py, double width, bool prefer_above,
 void append_line(svg_out& out, bool vertical, double at, std::string_view kind,
                  std::string_view colour, std::string_view extra) {
   static_assert(geo::top == 14 && geo::bottom == 290 && geo::left == 52 && geo::right == 464);
-  const number_text position_text = number_text_of(at);
-  const auto position = [&] { position_text.append_to(out); };
+  const number_text position = number_text_of(at);
+  room_writer line(out, 128 + kind.size() + colour.size() + extra.size());
   if (vertical) {
-    out << "<line x1=\"";
-    position();
-    out << "\" y1=\"14\" x2=\"";
-    position();
-    out << "\" y2=\"290";
+    line << "<line x1=\"" << position << "\" y1=\"14\" x2=\"" << position << "\" y2=\"290";
   } else {
-    out << "<line x1=\"52\" y1=\"";
-    position();
-    out << "\" x2=\"464\" y2=\"";
-    position();
+    line << "<line x1=\"52\" y1=\"" << position << "\" x2=\"464\" y2=\"" << position;
   }
-  out << "\" class=\"" << kind << "\" stroke=\"" << colour << "\" " << extra << "/>";
+  line << "\" class=\"" << kind << "\" stroke=\"" << colour << "\" " << extra << "/>";
 }
 
 // The grid as one path of whole-pixel lines (half-pixel offsets keep them sharp), the tick
@@ -475,7 +476,12 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
   const double ys = y_spacing.step;
   const double x_first = std::ceil(w.x0 / xs);
   const double y_first = std::ceil(w.y0 / ys);
-  const auto pixel = [](double p) { return std::floor(p) + 0.5; };
+  // floor as a truncation for the positions inside the image, without the library call.
+  const auto pixel = [](double p) {
+    return (p >= 0 && p < 4503599627370496.0 ? static_cast<double>(static_cast<std::int64_t>(p))
+                                             : std::floor(p)) +
+           0.5;
+  };
   // The ticks of an axis: their multiples of the step and their half-pixel positions.
   struct axis_ticks {
     std::array<double, max_ticks> i, pixel;
@@ -497,37 +503,30 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
     x_texts[k] = half_pixel_text(x_ticks.pixel[k]);
   }
 
+  constexpr std::size_t line_room = 16 + number_text::longest;
   out << "<path class=\"grid\" d=\"";
   for (std::size_t k = 0; k < static_cast<std::size_t>(x_ticks.count); ++k) {
-    out << 'M';
-    x_texts[k].append_to(out);
-    out << vertical_line_end;
+    room_writer(out, line_room) << "M" << x_texts[k] << vertical_line_end;
   }
   for (std::size_t k = 0; k < static_cast<std::size_t>(y_ticks.count); ++k) {
-    out << horizontal_line_start;
-    half_pixel_text(y_ticks.pixel[k]).append_to(out);
-    out << horizontal_line_end;
+    room_writer(out, line_room) << horizontal_line_start << half_pixel_text(y_ticks.pixel[k])
+                                << horizontal_line_end;
   }
   out << "\" fill=\"none\" stroke=\"";
   out << colours.grid;
   out << "\" stroke-opacity=\"0.3\"/><g class=\"ticks\" fill=\"";
   out << colours.text;
   out << "\">";
+  constexpr std::size_t label_room = 64 + number_text::longest + tick_labels::longest;
   const tick_labels x_labels(x_spacing);
   for (std::size_t k = 0; k < static_cast<std::size_t>(x_ticks.count); ++k) {
-    out << "<text x=\"";
-    x_texts[k].append_to(out);
-    out << x_label_end;
-    x_labels.append(out, x_ticks.i[k]);
-    out << "</text>";
+    room_writer(out, label_room) << "<text x=\"" << x_texts[k] << x_label_end
+                                 << x_labels.of(x_ticks.i[k]) << "</text>";
   }
   const tick_labels y_labels(y_spacing);
   for (std::size_t k = 0; k < static_cast<std::size_t>(y_ticks.count); ++k) {
-    out << y_label_start;
-    half_pixel_text(y_ticks.pixel[k] + 4).append_to(out);
-    out << y_label_end;
-    y_labels.append(out, y_ticks.i[k]);
-    out << "</text>";
+    room_writer(out, label_room) << y_label_start << half_pixel_text(y_ticks.pixel[k] + 4)
+                                 << y_label_end << y_labels.of(y_ticks.i[k]) << "</text>";
   }
   out << "</g>";
 }

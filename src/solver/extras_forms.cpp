@@ -10,6 +10,7 @@
 #include "present/buffered_out.hpp"
 #include "present/digits.hpp"
 #include "present/markup.hpp"
+#include "present/room_writer.hpp"
 #include "present/terms.hpp"
 #include "solver/step_text.hpp"
 
@@ -226,11 +227,10 @@ class writer {
   }
   void digits(std::uint32_t n) { out_.commit(write_digits(out_.room(10), n)); }
   void fraction_of(std::uint32_t n, std::uint32_t d) {
-    out_ << res_format2[4];
-    digits(n);
-    out_ << frac_markup_middle;
-    digits(d);
-    out_ << res_format2[8];
+    constexpr std::size_t most =
+        res_format2[4].size() + frac_markup_middle.size() + res_format2[8].size() + 2 * 10;
+    room_writer(out_, most) << res_format2[4] << digits_of(n) << frac_markup_middle << digits_of(d)
+                            << res_format2[8];
   }
   // |v| x^power of a value with small terms; a whole 1 shows as x alone.
   void magnitude(std::uint32_t m, std::uint32_t d, int power, bool mixed) {
