@@ -67,7 +67,8 @@ bool same(const fraction& x, const fraction& y) {
 // than the solve the section follows.
 class writer {
  public:
-  explicit writer(std::string& out) : out_(out) {}
+  /// Writes the texts of the facts `f` to `out`.
+  writer(std::string& out, const quadratic_facts& f) : out_(out), small_facts_(f.small_terms) {}
 
   [[gnu::always_inline]] writer& operator<<(std::string_view s) {
     out_ << s;
@@ -82,21 +83,21 @@ class writer {
   // writing one costs less than looking it up would.
   /// VAL(v); with `paren` VALP or VALB, with `mixed` MIXED.
   writer& val(const fraction& v, int paren = paren_none, bool mixed = false) {
-    if (!small_terms(v) || !small_leading(v, 0, true, paren, mixed)) {
+    if (!small(v) || !small_leading(v, 0, true, paren, mixed)) {
       append_value1(out_, v, 0, true, true, paren, mixed);
     }
     return *this;
   }
   /// LEAD(v) with the power of x (0 or 1).
   writer& lead(const fraction& v, int power = 0) {
-    if (!small_terms(v) || !small_leading(v, power, false, paren_none, false)) {
+    if (!small(v) || !small_leading(v, power, false, paren_none, false)) {
       append_value1(out_, v, power, true, false, paren_none, false);
     }
     return *this;
   }
   /// FOLLOW(v) with the power of x (0 or 1).
   writer& follow(const fraction& v, int power = 0) {
-    if (!small_terms(v) || !small_following(v, power)) {
+    if (!small(v) || !small_following(v, power)) {
       append_value1(out_, v, power, false, false, paren_none, false);
     }
     return *this;
@@ -217,7 +218,9 @@ class writer {
  private:
   // Values whose numerator and denominator are whole numbers below 2^31, nearly every value of
   // a section, are written here from the digit table, as append_value1 writes them; it takes
-  // every other value.
+  // every other value. Facts with small terms throughout (every value shown is one of them or
+  // its negative) need no look at each value.
+  bool small(const fraction& v) const { return small_facts_ || small_terms(v); }
   static bool small_terms(const fraction& v) {
     const double n = v.numerator;
     const double d = v.denomirator;
@@ -286,6 +289,7 @@ class writer {
   }
 
   buffered_out out_;
+  const bool small_facts_;
   const formula_texts& formula_ = formulas();
   // The surd's text once written (surd_size_ not 0); a longer one is written again each time.
   std::array<char, 512> surd_text_;
@@ -445,7 +449,7 @@ void append_part(writer& w, std::string_view part_class_open, std::string_view h
 }  // namespace
 
 void append_forms(std::string& out, const quadratic_facts& f, const forms_headings& headings) {
-  writer w(out);
+  writer w(out, f);
   append_part(w, vertex_form_open, headings.vertex_form, append_vertex_form, f);
   append_part(w, factored_form_open, headings.factored_form, append_factored_form, f);
   append_part(w, vieta_open, headings.vieta, append_vieta_check, f);
@@ -453,7 +457,7 @@ void append_forms(std::string& out, const quadratic_facts& f, const forms_headin
 
 std::string exact_root_text(const quadratic_facts& f, int i) {
   std::string text;
-  writer(text).exact_root(f, i);
+  writer(text, f).exact_root(f, i);
   return text;
 }
 

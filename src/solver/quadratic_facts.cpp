@@ -98,6 +98,11 @@ quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const 
   f.sum = f.minus_b_over_a;  // 2p
   f.product = ratio(f.kind == root_kind::complex_pair ? b * b + abs_d : b * b - abs_d, a2_squared);
   f.c_over_a = ratio(c, a);
+  // |a|, |b|, |c| < 2^14 keep b^2 + |D| <= 2 b^2 + 4 |a c| and 4 a^2, the largest terms, below
+  // 2^31.
+  constexpr std::int64_t small_term = 16384;
+  const auto below = [](std::int64_t v) { return v > -small_term && v < small_term; };
+  f.small_terms = below(a) && below(b) && below(c);
   return f;
 }
 

@@ -32,6 +32,9 @@ struct quadratic_facts {
   fraction product;         ///< x1 x2 from the roots: p^2 - q^2 u, or p^2 + q^2 u for complex roots
   fraction minus_b_over_a;  ///< -b/a
   fraction c_over_a;        ///< c/a
+  /// Every numerator and denominator above is a whole number below 2^31 in magnitude, every
+  /// denominator positive (small whole coefficients); false says nothing.
+  bool small_terms = false;
 
   /// Real roots without a surd: x1 and x2 hold them.
   bool rational_roots() const { return kind != root_kind::complex_pair && u == 1; }

@@ -212,6 +212,18 @@ void expect_same_facts(const quadratic_facts& x, const quadratic_facts& y) {
         << fields[i].first->denomirator << " vs " << fields[i].second->numerator << "/"
         << fields[i].second->denomirator;
   }
+  // Small terms, where claimed, hold for every field: the forms then write each value from
+  // the digit table unchecked.
+  if (x.small_terms) {
+    for (const auto& field : fields) {
+      const fraction& v = *field.first;
+      EXPECT_TRUE(std::fabs(v.numerator) < 2147483648.0 && v.numerator == std::trunc(v.numerator))
+          << v.numerator;
+      EXPECT_TRUE(v.denomirator >= 1 && v.denomirator < 2147483648.0 &&
+                  v.denomirator == std::trunc(v.denomirator))
+          << v.denomirator;
+    }
+  }
   EXPECT_EQ(x.kind, y.kind);
   EXPECT_EQ(x.u, y.u);
   EXPECT_EQ(x.first_larger, y.first_larger);
@@ -226,6 +238,8 @@ TEST(ExtrasExact, WholeCoefficientsGiveThePagesFractionSteps) {
       {top, 1, -top}, {1, top, 1}, {top + 1, 1, 1},  // past the integer range: both are the
                                                      // fraction steps
   };
+  // The largest coefficients whose facts have small terms throughout.
+  rows.insert(rows.end(), {{16383, 16383, -16383}, {-16383, 16383, 16383}});
   std::mt19937 random(23);
   for (int n = 0; n < 3000; ++n) {
     const int magnitude = std::uniform_int_distribution<int>(1, 23)(random);
