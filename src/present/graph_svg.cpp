@@ -248,18 +248,6 @@ struct colour_texts {
   colour_text background, frame, grid, axes, curve, symmetry, points, text;
 };
 
-// True where a text holds one of the characters that markup writes as an entity.
-bool holds_markup_characters(std::string_view text) {
-  static constexpr auto markup = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : std::string_view("&<>\"'")) table[c] = true;
-    return table;
-  }();
-  bool any = false;
-  for (const char c : text) any |= markup[static_cast<unsigned char>(c)];
-  return any;
-}
-
 // The text with the characters of markup as entities; runs without one are copied whole.
 void append_escaped(svg_out& out, std::string_view text) {
   std::size_t run = 0;
@@ -533,6 +521,17 @@ void append_grid_and_ticks(svg_out& out, const window& w, const colour_texts& co
 
 }  // namespace
 
+bool holds_markup_characters(std::string_view text) {
+  static constexpr auto markup = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : std::string_view("&<>\"'")) table[c] = true;
+    return table;
+  }();
+  bool any = false;
+  for (const char c : text) any |= markup[static_cast<unsigned char>(c)];
+  return any;
+}
+
 void append_graph_svg(std::string& page, const graph_input& g, const graph_colours& colour_values) {
   const window w = choose_window(g);
   const colour_texts colours(colour_values);
@@ -542,7 +541,7 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
          "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
   // The title and the labels are numbers, signs and a word: one look at all of them, and then
   // in the usual case each is copied as it stands.
-  const bool escape = holds_markup_characters(g.texts);
+  const bool escape = !g.plain_texts && holds_markup_characters(g.texts);
   const auto append_text = [&](std::string_view text) {
     if (escape) {
       append_escaped(out, text);

@@ -33,6 +33,9 @@ struct graph_input {
   std::optional<double> symmetry_x;  ///< the axis of symmetry, drawn dashed
   std::string texts;                 ///< the image's accessible name, then every label
   std::size_t title_size = 0;
+  /// Set where the maker knows that the texts hold no character of markup (& < > " '), which
+  /// spares a look at each of their bytes.
+  bool plain_texts = false;
 
   std::span<const graph_point> marked() const { return {points.data(), point_count}; }
   std::string_view title() const { return std::string_view(texts).substr(0, title_size); }
@@ -62,6 +65,9 @@ struct graph_geometry {
   static constexpr double top = 14;
   static constexpr double bottom = 290;
 };
+
+/// True where `text` holds a character that markup writes as an entity: & < > " '.
+bool holds_markup_characters(std::string_view text);
 
 /// Appends the SVG element to `out`: one line, no white space between elements, so that a
 /// page with "white-space: pre" shows nothing but the image.

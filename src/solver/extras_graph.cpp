@@ -131,6 +131,8 @@ graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_wor
   graph_input g;
   g.texts.reserve(texts_capacity);
   buffered_out out(g.texts);
+  // Numbers and signs hold no character of markup: only the word may.
+  g.plain_texts = !holds_markup_characters(vertex_word);
   g.a = real(f.a);
   g.b = real(f.b);
   g.c = real(f.c);
@@ -175,6 +177,7 @@ graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0)
   graph_input g;
   g.texts.reserve(texts_capacity);
   buffered_out out(g.texts);
+  g.plain_texts = true;  // numbers and signs alone
   g.b = real(b);
   g.c = real(c);
   set_title(g, out, fraction{0, 1}, b, c);
