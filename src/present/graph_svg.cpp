@@ -541,7 +541,7 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
          "viewBox=\"0 0 480 320\" role=\"img\" aria-label=\"";
   // The title and the labels are numbers, signs and a word: one look at all of them, and then
   // in the usual case each is copied as it stands.
-  const bool escape = !g.plain_texts && holds_markup_characters(g.texts);
+  const bool escape = !g.plain_texts && holds_markup_characters(g.texts());
   const auto append_text = [&](std::string_view text) {
     if (escape) {
       append_escaped(out, text);

@@ -4,6 +4,7 @@
 // with their labels and, for a parabola, its axis of symmetry dashed.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,25 +23,35 @@ struct graph_point {
   std::size_t label_size = 0;
 };
 
-/// The curve and what is marked on it. The title and the labels share one text, so that a
-/// graph costs one allocation for its words rather than one for each.
+/// The curve and what is marked on it. The title and the labels share one text, held in
+/// place, so that a graph costs no allocation for its words.
 struct graph_input {
   static constexpr std::size_t max_points = 4;  ///< vertex, two roots, y-intercept
+  /// Room for the title and the labels: some 100 bytes, a few hundred with the longest word
+  /// and the longest values.
+  static constexpr std::size_t max_texts = 1024;
 
   double a = 0, b = 0, c = 0;                  ///< the curve y = a x^2 + b x + c
   std::array<graph_point, max_points> points;  ///< marked and labelled; the window holds them all
   std::size_t point_count = 0;
-  std::optional<double> symmetry_x;  ///< the axis of symmetry, drawn dashed
-  std::string texts;                 ///< the image's accessible name, then every label
+  std::optional<double> symmetry_x;        ///< the axis of symmetry, drawn dashed
+  std::array<char, max_texts> text_chars;  ///< the image's accessible name, then every label
+  std::size_t texts_size = 0;              ///< the first texts_size of text_chars are set
   std::size_t title_size = 0;
   /// Set where the maker knows that the texts hold no character of markup (& < > " '), which
   /// spares a look at each of their bytes.
   bool plain_texts = false;
 
   std::span<const graph_point> marked() const { return {points.data(), point_count}; }
-  std::string_view title() const { return std::string_view(texts).substr(0, title_size); }
+  std::string_view texts() const { return {text_chars.data(), texts_size}; }
+  /// Sets the texts to `t`, cut at max_texts bytes.
+  void set_texts(std::string_view t) {
+    texts_size = std::min(t.size(), max_texts);
+    std::copy_n(t.data(), texts_size, text_chars.data());
+  }
+  std::string_view title() const { return texts().substr(0, title_size); }
   std::string_view label(const graph_point& p) const {
-    return std::string_view(texts).substr(p.label_begin, p.label_size);
+    return texts().substr(p.label_begin, p.label_size);
   }
 };
 

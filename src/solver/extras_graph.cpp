@@ -1,13 +1,14 @@
 #include "solver/extras_graph.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "arith/numbers.hpp"
 #include "i18n/themes.hpp"
-#include "present/buffered_out.hpp"
 #include "present/characters.hpp"
+#include "present/short_copy.hpp"
 #include "solver/step_text.hpp"
 
 namespace zetra {
@@ -18,11 +19,33 @@ constexpr std::string_view minus_sign = "\u2212";
 constexpr std::string_view root_sign = "\u221A";
 // Labels longer than this many characters show the 7-decimal value instead.
 constexpr std::size_t long_text = 14;
-// The title and the labels of a graph take about 100 bytes: one allocation for them all.
-constexpr std::size_t texts_capacity = 256;
+// Writes the title and the labels into the graph's own room for them; a text beyond the room,
+// which no equation's values and words come near, is cut there.
+class texts_out {
+ public:
+  explicit texts_out(graph_input& g) : g_(g) {}
+
+  texts_out& operator<<(std::string_view s) {
+    const std::size_t n = std::min(s.size(), graph_input::max_texts - g_.texts_size);
+    copy_short(g_.text_chars.data() + g_.texts_size, s.data(), n);
+    g_.texts_size += n;
+    return *this;
+  }
+  texts_out& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  texts_out& operator<<(const number_chars& n) { return *this << n.view(); }
+
+  std::size_t size() const { return g_.texts_size; }
+  /// The texts from position `at` on.
+  std::string_view since(std::size_t at) const { return g_.texts().substr(at); }
+  /// Cuts the texts back to `at` characters.
+  void truncate(std::size_t at) { g_.texts_size = std::min(at, g_.texts_size); }
+
+ private:
+  graph_input& g_;
+};
 
 // The text with a true minus sign.
-void append_signed(buffered_out& out, std::string_view text) {
+void append_signed(texts_out& out, std::string_view text) {
   if (!text.empty() && text.front() == '-') {
     out << minus_sign;
     text.remove_prefix(1);
@@ -30,7 +53,7 @@ void append_signed(buffered_out& out, std::string_view text) {
   out << text;
 }
 
-void append_exact_plain(buffered_out& out, const fraction& v) {
+void append_exact_plain(texts_out& out, const fraction& v) {
   append_signed(out, number_chars(v.numerator));
   if (v.denomirator != 1) {
     out << '/';
@@ -39,7 +62,7 @@ void append_exact_plain(buffered_out& out, const fraction& v) {
 }
 
 // p - q sqrt(u) (sign < 0) or p + q sqrt(u) as plain text: "−1/2 − √5/2", "2√2".
-void append_surd_plain(buffered_out& out, const quadratic_facts& f, int sign) {
+void append_surd_plain(texts_out& out, const quadratic_facts& f, int sign) {
   if (is_zero(f.p)) {
     if (sign < 0) out << minus_sign;
   } else {
@@ -57,7 +80,7 @@ void append_surd_plain(buffered_out& out, const quadratic_facts& f, int sign) {
 
 // What `exact` appended from `from` on, or the 7-decimal text of `value` where that is long.
 template <class Exact>
-void append_shortened(buffered_out& out, Exact exact, double value) {
+void append_shortened(texts_out& out, Exact exact, double value) {
   const std::size_t from = out.size();
   exact();
   // No more bytes than the limit is no more characters either: most labels need no count.
@@ -67,7 +90,7 @@ void append_shortened(buffered_out& out, Exact exact, double value) {
   append_signed(out, number_chars::seven_decimals(value));
 }
 
-void append_plain_value(buffered_out& out, const fraction& v) {
+void append_plain_value(texts_out& out, const fraction& v) {
   append_shortened(
       out, [&] { append_exact_plain(out, v); }, v.numerator / v.denomirator);
 }
@@ -77,7 +100,7 @@ double real(const fraction& v) {
 }
 
 // The term v x^power of the title's equation; `first` writes no sign for a positive value.
-void append_term(buffered_out& out, const fraction& v, std::string_view power, bool first) {
+void append_term(texts_out& out, const fraction& v, std::string_view power, bool first) {
   if (is_zero(v)) return;
   const bool negative = v.numerator < 0;
   if (!first) out << (negative ? " \u2212 " : " + ");
@@ -90,7 +113,7 @@ void append_term(buffered_out& out, const fraction& v, std::string_view power, b
   out << power;
 }
 
-void set_title(graph_input& g, buffered_out& out, const fraction& a, const fraction& b,
+void set_title(graph_input& g, texts_out& out, const fraction& a, const fraction& b,
                const fraction& c) {
   out << "y = ";
   append_term(out, a, "x\u00B2", true);
@@ -102,7 +125,7 @@ void set_title(graph_input& g, buffered_out& out, const fraction& a, const fract
 
 // Marks (x, y) with the label that `label` appends to the graph's texts.
 template <class Label>
-void mark(graph_input& g, buffered_out& out, double x, double y, Label label) {
+void mark(graph_input& g, texts_out& out, double x, double y, Label label) {
   graph_point& p = g.points[g.point_count++];
   p.x = x;
   p.y = y;
@@ -111,7 +134,7 @@ void mark(graph_input& g, buffered_out& out, double x, double y, Label label) {
   p.label_size = out.size() - p.label_begin;
 }
 
-void append_point_text(buffered_out& out, const fraction& x, const fraction& y) {
+void append_point_text(texts_out& out, const fraction& x, const fraction& y) {
   out << '(';
   append_plain_value(out, x);
   out << ", ";
@@ -120,7 +143,7 @@ void append_point_text(buffered_out& out, const fraction& x, const fraction& y) 
 }
 
 // "x = v", "x₁ = v": the label of a root.
-void append_root_label(buffered_out& out, std::string_view name, const fraction& x) {
+void append_root_label(texts_out& out, std::string_view name, const fraction& x) {
   out << name;
   append_plain_value(out, x);
 }
@@ -129,8 +152,7 @@ void append_root_label(buffered_out& out, std::string_view name, const fraction&
 
 graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_word) {
   graph_input g;
-  g.texts.reserve(texts_capacity);
-  buffered_out out(g.texts);
+  texts_out out(g);
   // Numbers and signs hold no character of markup: only the word may.
   g.plain_texts = !holds_markup_characters(vertex_word);
   g.a = real(f.a);
@@ -169,14 +191,12 @@ graph_input parabola_graph(const quadratic_facts& f, std::string_view vertex_wor
   if (!is_zero(f.h) && !intercept_is_root) {
     mark(g, out, 0, real(f.c), [&] { append_point_text(out, fraction{0, 1}, f.c); });
   }
-  out.flush();
   return g;
 }
 
 graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0) {
   graph_input g;
-  g.texts.reserve(texts_capacity);
-  buffered_out out(g.texts);
+  texts_out out(g);
   g.plain_texts = true;  // numbers and signs alone
   g.b = real(b);
   g.c = real(c);
@@ -185,7 +205,6 @@ graph_input line_graph(const fraction& b, const fraction& c, const fraction& x0)
   if (!is_zero(c)) {
     mark(g, out, 0, real(c), [&] { append_point_text(out, fraction{0, 1}, c); });
   }
-  out.flush();
   return g;
 }
 

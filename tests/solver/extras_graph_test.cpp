@@ -235,7 +235,7 @@ TEST(ExtrasGraph, ExtremeValuesStillGiveAWholeImage) {
     graph_input g;
     g.a = big;
     g.b = -big;
-    g.texts = "y";
+    g.set_texts("y");
     g.title_size = 1;
     g.points[0] = {big, big, 1, 0};
     g.points[1] = {-big, 0, 1, 0};
@@ -255,7 +255,7 @@ TEST(ExtrasGraph, ExtremeValuesStillGiveAWholeImage) {
 TEST(ExtrasGraph, WritesMarkupCharactersOfItsTextsAsEntities) {
   graph_input g;
   g.a = 1;
-  g.texts = "y < 1 & \"t\"a<b>'c'";
+  g.set_texts("y < 1 & \"t\"a<b>'c'");
   g.title_size = 11;
   g.points[0] = {0, 0, 11, 7};
   g.point_count = 1;
