@@ -23,9 +23,8 @@ void read_body(const solved_call& solve, output_scratch& scratch) {
   read_solution(solve.session.texts.mg_result, scratch.pieces);
 }
 
-void print_text(const solved_call& solve, output_scratch& scratch, std::string& out) {
-  read_body(solve, scratch);
-  append_plain_text(scratch.pieces, solve.colour, out);
+void print_text(const solved_call& solve, output_scratch&, std::string& out) {
+  append_page_plain_text(solve.session.texts.mg_result, solve.colour, out);
 }
 
 void print_body(const solved_call& solve, output_scratch&, std::string& out) {

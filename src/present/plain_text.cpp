@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "present/characters.hpp"
+#include "present/solution_reading.hpp"
 #include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
@@ -65,10 +68,13 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
   return depth == 0;
 }
 
-// A number piece that is_single_term takes whole: any but the exponent form with a "+"
-// ("1.5e+22").
-bool is_one_term_number(const piece& p) {
-  return p.kind == piece_kind::number && p.text.find('+') == std::string_view::npos;
+// Digits, "." and ",": text that needs no trimming and is one term.
+constexpr byte_set number_chars_set("0123456789.,");
+bool is_plain_number(std::string_view s) {
+  for (const char c : s) {
+    if (!number_chars_set.holds(c)) return false;
+  }
+  return true;
 }
 
 // A radicand that reads unambiguously after "√": letters, digits and ".".
@@ -135,135 +141,234 @@ class message_colours {
   std::string_view line_colour_;
 };
 
-// Renders ranges of pieces; the blanks after a sign are dropped across pieces.
-class inline_printer {
+// Prints pieces as they come, in the order the reader emits them: a construct is printed where
+// it goes and, once its close comes, put in parentheses or rewritten where needed. The blanks
+// after a sign are dropped across pieces.
+class plain_printer {
  public:
-  explicit inline_printer(std::span<const piece> pieces) : p_(pieces) {}
+  explicit plain_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
-  /// Prints pieces[begin, end) and returns `end`; with `one_line`, stops at the first line_end
-  /// or section before `end` and returns where it stopped. Without it line ends read as nothing.
-  std::size_t print(std::size_t begin, std::size_t end, text_buffer& out, bool one_line = false) {
-    const std::size_t group_start = out.size();
-    std::size_t i = begin;
-    for (; i < end; ++i) {
-      const piece& q = p_[i];
-      switch (q.kind) {
-        case piece_kind::text:
-          append_text(q.text, out);
-          break;
-        case piece_kind::number:
-          out += q.text;
-          skip_blanks_ = false;
-          break;
-        case piece_kind::character: {
-          std::string c;
-          append_utf8(q.partner, c);
-          out += c;
-          skip_blanks_ = false;
-          break;
-        }
-        case piece_kind::minus:
-          if (q.sign) {
-            // One blank at most before the sign, none after an opening parenthesis.
-            std::size_t cut = out.size();
-            while (cut > group_start && out[cut - 1] == ' ') --cut;
-            if (cut < out.size() && cut > group_start && out[cut - 1] != '(') ++cut;
-            out.cut(cut);
-          }
-          out += minus_sign;
-          skip_blanks_ = q.sign;
-          break;
-        case piece_kind::plus_minus:
-          out += "\u00B1"sv;
-          skip_blanks_ = false;
-          break;
-        case piece_kind::gap:
-          if (!skip_blanks_) out.append(q.count < max_gap ? q.count : max_gap, ' ');
-          break;
-        case piece_kind::imaginary:
-          out += 'i';
-          skip_blanks_ = false;
-          break;
-        case piece_kind::fraction_open:
-          i = fraction(i, out);
-          break;
-        case piece_kind::whole_open: {
-          const std::size_t close = i + q.partner;
-          print(i + 1, close, out);
-          // "1 1/2": a blank between the whole part and its fraction.
-          if (close + 1 < end && p_[close + 1].kind == piece_kind::fraction_open) out += ' ';
-          i = close;
-          break;
-        }
-        case piece_kind::root_open: {
-          out += "\u221A"sv;
-          const std::size_t start = out.size();
-          print(i + 1, i + q.partner, out);
-          group_unless(is_plain_radicand(out.view(start)), start, out);
-          i += q.partner;
-          break;
-        }
-        case piece_kind::sup_open: {
-          // Nearly always the square of x²: one number piece, "2".
-          if (q.partner == 2 && p_[i + 1].kind == piece_kind::number && p_[i + 1].text == "2") {
-            out += "\u00B2"sv;
-            skip_blanks_ = false;
-            i += q.partner;
-            break;
-          }
-          const std::size_t start = out.size();
-          print(i + 1, i + q.partner, out);
-          if (out.view(start) == "2") {
-            out.cut(start);
-            out += "\u00B2"sv;
-          } else {
-            out.insert(start, '^');
-          }
-          i += q.partner;
-          break;
-        }
-        case piece_kind::sub_open: {
-          // Nearly always the index of x₁: one number piece, which has no blanks to trim.
-          if (q.partner == 2 && p_[i + 1].kind == piece_kind::number) {
-            append_subscript(out, p_[i + 1].text);
-            skip_blanks_ = false;
-            i += q.partner;
-            break;
-          }
-          const std::size_t start = out.size();
-          print(i + 1, i + q.partner, out);
-          scratch_.assign(trim_space(out.view(start)));
-          out.cut(start);
-          append_subscript(out, scratch_);
-          i += q.partner;
-          break;
-        }
-        case piece_kind::message_open:
-          colours_.open(q.text);
-          break;
-        case piece_kind::message_close:
-          colours_.close();
-          break;
-        case piece_kind::line_end:
-        case piece_kind::section:
-          if (one_line) return i;
-          break;
-        default:
-          break;
-      }
+  [[gnu::always_inline]] void put(const piece& q) {
+    if (after_whole_) {
+      after_whole_ = false;
+      // "1 1/2": a blank between the whole part and its fraction.
+      if (q.kind == piece_kind::fraction_open) out_ += ' ';
     }
-    return i;
+    switch (q.kind) {
+      case piece_kind::text:
+        append_text(q.text);
+        break;
+      case piece_kind::number:
+        out_ += q.text;
+        skip_blanks_ = false;
+        break;
+      case piece_kind::character:
+        character(q.partner);
+        break;
+      case piece_kind::minus:
+        minus(q.sign);
+        break;
+      case piece_kind::plus_minus:
+        out_ += "\u00B1"sv;
+        skip_blanks_ = false;
+        break;
+      case piece_kind::gap:
+        if (!skip_blanks_) out_.append(q.count < max_gap ? q.count : max_gap, ' ');
+        break;
+      case piece_kind::imaginary:
+        out_ += 'i';
+        skip_blanks_ = false;
+        break;
+      case piece_kind::fraction_open:
+      case piece_kind::whole_open:
+      case piece_kind::sup_open:
+      case piece_kind::sub_open:
+        open(q.kind);
+        break;
+      case piece_kind::root_open:
+        out_ += "\u221A"sv;
+        open(q.kind);
+        break;
+      case piece_kind::fraction_over:
+        over();
+        break;
+      case piece_kind::fraction_close:
+      case piece_kind::whole_close:
+      case piece_kind::root_close:
+      case piece_kind::sup_close:
+      case piece_kind::sub_close:
+        close(q.kind);
+        break;
+      case piece_kind::message_open:
+        colours_.open(q.text);
+        break;
+      case piece_kind::message_close:
+        colours_.close();
+        break;
+      case piece_kind::line_end:
+      case piece_kind::section:
+        break;  // the caller ends its lines
+    }
   }
 
-  /// A line starts; `fresh` forgets the blanks a sign at the end of the last one would skip.
+  /// The pieces handed over so far were a range that may break off inside a construct: what
+  /// is open is closed.
+  void close_all() {
+    while (depth_ > 0) {
+      const piece_kind open_kind = frames_[depth_ - 1].kind;
+      if (open_kind == piece_kind::fraction_open && !frames_[depth_ - 1].over) over();
+      close(close_of(open_kind));
+    }
+  }
+
+  /// A line starts at the end of the text; `fresh` forgets the blanks a sign at the end of the
+  /// last one would skip.
   void new_line(bool fresh) {
     colours_.new_line();
     if (fresh) skip_blanks_ = false;
+    after_whole_ = false;
+    group_start_ = out_.size();
   }
   const message_colours& colours() const { return colours_; }
 
  private:
-  void append_text(std::string_view text, text_buffer& out) {
+  // An open construct: where its text starts, and for a fraction where its "/" is.
+  struct frame {
+    piece_kind kind;
+    bool over = false;
+    bool numerator_single = false;
+    std::size_t start = 0;
+    std::size_t slash = 0;
+    std::size_t group_start = 0;  // the enclosing group's, restored at the close
+  };
+
+  static constexpr piece_kind close_of(piece_kind open_kind) {
+    switch (open_kind) {
+      case piece_kind::fraction_open:
+        return piece_kind::fraction_close;
+      case piece_kind::whole_open:
+        return piece_kind::whole_close;
+      case piece_kind::root_open:
+        return piece_kind::root_close;
+      case piece_kind::sup_open:
+        return piece_kind::sup_close;
+      default:
+        return piece_kind::sub_close;
+    }
+  }
+
+  void open(piece_kind kind) {
+    if (depth_ == frames_.size()) return;  // the reader nests no deeper
+    frame& f = frames_[depth_++];
+    f.kind = kind;
+    f.over = false;
+    f.start = out_.size();
+    f.group_start = group_start_;
+    group_start_ = f.start;
+  }
+
+  // The numerator ends: it is trimmed, and the denominator follows the "/".
+  void over() {
+    if (depth_ == 0 || frames_[depth_ - 1].kind != piece_kind::fraction_open) return;
+    frame& f = frames_[depth_ - 1];
+    if (f.over) return;
+    f.over = true;
+    // Most numerators are a number ("35"): nothing to trim, one term.
+    if (is_plain_number(out_.view(f.start))) {
+      f.numerator_single = true;
+    } else {
+      trim_from(f.start, out_);
+      f.numerator_single = is_single_term(out_.view(f.start), true);
+    }
+    f.slash = out_.size();
+    out_ += '/';
+    group_start_ = f.slash + 1;
+  }
+
+  void close(piece_kind kind) {
+    if (depth_ == 0 || close_of(frames_[depth_ - 1].kind) != kind) return;
+    const frame f = frames_[--depth_];
+    group_start_ = f.group_start;
+    switch (f.kind) {
+      case piece_kind::fraction_open:
+        if (f.over) end_fraction(f);
+        skip_blanks_ = false;
+        break;
+      case piece_kind::whole_open:
+        after_whole_ = true;
+        break;
+      case piece_kind::root_open:
+        group_unless(is_plain_radicand(out_.view(f.start)), f.start);
+        break;
+      case piece_kind::sup_open:
+        // The exponent 2 is "²", any other "^n".
+        if (out_.view(f.start) == "2") {
+          out_.cut(f.start);
+          out_ += "\u00B2"sv;
+        } else {
+          out_.insert(f.start, '^');
+        }
+        break;
+      default: {
+        // Nearly always an index of a digit or two ("x₁", "x₁,₂"), which needs no trimming.
+        const std::string_view index = out_.view(f.start);
+        std::array<char, 8> digits;
+        if (index.size() <= digits.size() && is_plain_number(index)) {
+          std::memcpy(digits.data(), index.data(), index.size());
+          out_.cut(f.start);
+          append_subscript(out_, std::string_view(digits.data(), index.size()));
+          break;
+        }
+        scratch_.assign(trim_space(index));
+        out_.cut(f.start);
+        append_subscript(out_, scratch_);
+        break;
+      }
+    }
+  }
+
+  // The denominator ends: numerator and denominator go in parentheses where they need them.
+  void end_fraction(const frame& f) {
+    const std::size_t slash = f.slash;
+    if (out_.size() > slash + 1 && is_plain_number(out_.view(slash + 1))) {
+      if (!f.numerator_single) {
+        out_.insert(slash, ')');
+        out_.insert(f.start, '(');
+      }
+      return;
+    }
+    trim_from(slash + 1, out_);
+    if (out_.size() == slash + 1) {
+      out_.cut(slash);  // a fraction the text broke off before its denominator
+      return;
+    }
+    group_unless(is_single_term(out_.view(slash + 1), false), slash + 1);
+    if (!f.numerator_single) {
+      out_.insert(slash, ')');
+      out_.insert(f.start, '(');
+    }
+  }
+
+  void character(std::uint32_t code) {
+    std::string c;
+    append_utf8(code, c);
+    out_ += c;
+    skip_blanks_ = false;
+  }
+
+  void minus(bool sign) {
+    if (sign) {
+      // One blank at most before the sign, none after an opening parenthesis.
+      std::size_t cut = out_.size();
+      while (cut > group_start_ && out_[cut - 1] == ' ') --cut;
+      if (cut < out_.size() && cut > group_start_ && out_[cut - 1] != '(') ++cut;
+      out_.cut(cut);
+    }
+    out_ += minus_sign;
+    skip_blanks_ = sign;
+  }
+
+  void append_text(std::string_view text) {
     if (skip_blanks_) {
       std::size_t blanks = 0;
       while (blanks < text.size() && text[blanks] == ' ') ++blanks;
@@ -271,54 +376,22 @@ class inline_printer {
       text.remove_prefix(blanks);
       skip_blanks_ = false;
     }
-    out += text;
+    out_ += text;
   }
 
-  // Puts out from `start` on in parentheses unless `plain` or empty.
-  static void group_unless(bool plain, std::size_t start, text_buffer& out) {
-    if (plain || out.size() == start) return;
-    out.insert(start, '(');
-    out += ')';
+  // Puts the text from `start` on in parentheses unless `plain` or empty.
+  void group_unless(bool plain, std::size_t start) {
+    if (plain || out_.size() == start) return;
+    out_.insert(start, '(');
+    out_ += ')';
   }
 
-  // The fraction's numerator and denominator are printed where they go and then put in
-  // parentheses where needed.
-  std::size_t fraction(std::size_t open, text_buffer& out) {
-    const std::size_t over = open + p_[open].partner;
-    const std::size_t close = over + p_[over].partner;
-    // Most fractions are a number over a number ("35/78"): printed as they are, neither in
-    // parentheses.
-    if (over == open + 2 && close == over + 2 && is_one_term_number(p_[open + 1]) &&
-        is_one_term_number(p_[over + 1])) {
-      out += p_[open + 1].text;
-      out += '/';
-      out += p_[over + 1].text;
-      skip_blanks_ = false;
-      return close;
-    }
-    const std::size_t n_start = out.size();
-    print(open + 1, over, out);
-    trim_from(n_start, out);
-    const bool n_single = is_single_term(out.view(n_start), true);
-    const std::size_t slash = out.size();
-    out += '/';
-    print(over + 1, close, out);
-    trim_from(slash + 1, out);
-    if (out.size() == slash + 1) {
-      out.cut(slash);  // a fraction the text broke off before its denominator
-    } else {
-      group_unless(is_single_term(out.view(slash + 1), false), slash + 1, out);
-      if (!n_single) {
-        out.insert(slash, ')');
-        out.insert(n_start, '(');
-      }
-    }
-    skip_blanks_ = false;
-    return close;
-  }
-
-  std::span<const piece> p_;
+  text_buffer& out_;
+  std::array<frame, 33> frames_{};
+  std::size_t depth_ = 0;
+  std::size_t group_start_;  // where the innermost group (a line, a numerator, ...) starts
   bool skip_blanks_ = false;
+  bool after_whole_ = false;  // the last piece closed a whole part
   std::string scratch_;
   message_colours colours_;
 };
@@ -329,37 +402,78 @@ std::string_view ansi_code(std::string_view line_colour, bool solution) {
   return solution ? "1;32" : "";
 }
 
-// Prints the lines of `pieces` into `text` one after the other, each trimmed, in one walk:
+// Prints lines into `text` one after the other, each trimmed, from the pieces as they come:
 // begin(section) is called before a line is printed (it may put an indent in front),
 // end(section, colour, start) after it, the line's text being text.view(start). A line ends at
 // every line_end and section, as for_each_line has it. With `fresh_lines` a sign at the end of
 // a line does not take the blanks from the start of the next.
 template <class Begin, class End>
+class line_printer {
+ public:
+  line_printer(text_buffer& text, bool fresh_lines, Begin begin, End end)
+      : text_(text), printer_(text), fresh_lines_(fresh_lines), begin_(begin), end_(end) {
+    start_line();
+  }
+
+  [[gnu::always_inline]] void put(const piece& q) {
+    if (q.kind == piece_kind::line_end) {
+      end_line();
+      start_line();
+    } else if (q.kind == piece_kind::section) {
+      end_line();
+      section_ = static_cast<page_section>(q.count);
+      start_line();
+    } else {
+      printer_.put(q);
+    }
+  }
+  void link(std::uint32_t, std::uint32_t) {}
+
+  /// The last line ends.
+  void finish() { end_line(); }
+
+ private:
+  void start_line() {
+    begin_(section_);
+    printer_.new_line(fresh_lines_);
+    start_ = text_.size();
+  }
+  void end_line() {
+    trim_from(start_, text_);
+    end_(section_, printer_.colours().line_colour(), start_);
+  }
+
+  text_buffer& text_;
+  plain_printer printer_;
+  bool fresh_lines_;
+  Begin begin_;
+  End end_;
+  std::optional<page_section> section_;  // the part of the page the line lies in
+  std::size_t start_ = 0;
+};
+
+// The lines of pieces read before, or of a page read as they are printed.
+template <class Begin, class End>
 void print_lines(std::span<const piece> pieces, bool fresh_lines, text_buffer& text, Begin begin,
                  End end) {
-  inline_printer printer(pieces);
-  std::optional<page_section> section;  // the part of the page the line lies in
-  std::size_t i = 0;
-  while (true) {
-    printer.new_line(fresh_lines);
-    begin(section);
-    const std::size_t start = text.size();
-    const std::size_t stop = printer.print(i, pieces.size(), text, true);
-    trim_from(start, text);
-    end(section, printer.colours().line_colour(), start);
-    if (stop == pieces.size()) break;
-    if (pieces[stop].kind == piece_kind::section) {
-      section = static_cast<page_section>(pieces[stop].count);
-    }
-    i = stop + 1;
-  }
+  line_printer<Begin, End> printer(text, fresh_lines, begin, end);
+  for (const piece& q : pieces) printer.put(q);
+  printer.finish();
+}
+template <class Begin, class End>
+void print_lines(std::string_view page, bool fresh_lines, text_buffer& text, Begin begin, End end) {
+  line_printer<Begin, End> printer(text, fresh_lines, begin, end);
+  read_solution_into(page, printer);
+  printer.finish();
 }
 
 }  // namespace
 
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
                          text_buffer& out) {
-  inline_printer(pieces).print(begin, end, out);
+  plain_printer printer(out);
+  for (std::size_t i = begin; i < end; ++i) printer.put(pieces[i]);
+  printer.close_all();
 }
 
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
@@ -369,7 +483,11 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
   out += text.view();
 }
 
-void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
+namespace {
+
+// The plain text of `source`, pieces or a page, as append_plain_text has it.
+template <class Source>
+void append_text_lines(Source source, bool colour, std::string& out) {
   text_buffer text;
   std::optional<page_section> headed;  // the part of the section after the steps whose heading
                                        // has been printed
@@ -399,8 +517,18 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
     }
     text += '\n';
   };
-  print_lines(pieces, false, text, begin_line, end_line);
+  print_lines(source, false, text, begin_line, end_line);
   out += text.view();
+}
+
+}  // namespace
+
+void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out) {
+  append_text_lines(pieces, colour, out);
+}
+
+void append_page_plain_text(std::string_view page, bool colour, std::string& out) {
+  append_text_lines(page, colour, out);
 }
 
 void for_each_plain_line(std::span<const piece> pieces,

@@ -31,6 +31,8 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 /// solution (bold green), error messages (red) and result-coloured messages such as the heading
 /// (cyan).
 void append_plain_text(std::span<const piece> pieces, bool colour, std::string& out);
+/// The same for a page body (or a whole page, or the history text), read as it is printed.
+void append_page_plain_text(std::string_view page, bool colour, std::string& out);
 
 /// One line of a page as plain text.
 struct plain_line {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ std::string render_text(const std::string& body, bool colour) {
   read_solution(body, pieces);
   std::string text;
   append_plain_text(pieces, colour, text);
+  // The page printed as it is read gives the same text.
+  std::string direct;
+  append_page_plain_text(body, colour, direct);
+  EXPECT_EQ(direct, text);
   return text;
 }
 
@@ -159,6 +164,27 @@ TEST(PlainText, SurvivesMalformedMarkup) {
   for (int i = 0; i < 20000; ++i) deep += "<div class=\"fraction\"><div class=\"numerator\">";
   deep += "1";
   EXPECT_EQ(render_text(deep, false).find('<'), std::string::npos);
+}
+
+// Printed as it is read, every real body and every prefix of one (constructs broken off
+// anywhere) gives the text of its pieces.
+TEST(PlainText, APagePrintedAsItIsReadGivesTheTextOfItsPieces) {
+  std::ifstream bodies(std::string(ZETRA_TEST_DATA_DIR) + "/solve_bodies.txt");
+  ASSERT_TRUE(bodies);
+  int read_bodies = 0;
+  for (std::string line; std::getline(bodies, line);) {
+    if (!line.starts_with("<div")) continue;
+    ++read_bodies;
+    for (std::size_t n = 0; n <= line.size(); n += 7) {
+      const std::string prefix = line.substr(0, n);
+      render_text(prefix, n % 2 == 1);
+      if (HasFailure()) {
+        ADD_FAILURE() << prefix;
+        return;
+      }
+    }
+  }
+  EXPECT_GT(read_bodies, 30);
 }
 
 }  // namespace
