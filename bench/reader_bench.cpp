@@ -1,6 +1,8 @@
 // The reader of a worked solution and its printers, on the golden solve bodies: what the text,
 // LaTeX and JSON outputs add to a solve (bench/output_cpu.py measures them whole, through
-// zetra-solve).
+// zetra-solve). The outputs read and print a page in one pass (bench_page_*, bench_json); the
+// pieces read once and printed (bench_plain_text, bench_latex) are what the copy and save
+// commands do.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -68,12 +70,40 @@ void bench_latex(benchmark::State& state) {
 }
 BENCHMARK(bench_latex);
 
+// Reads and prints every body in one pass with `print`.
+template <class Print>
+void bench_page_printer(benchmark::State& state, Print print) {
+  std::string out;
+  for (auto _ : state) {
+    for (const std::string& body : bodies()) {
+      out.clear();
+      print(body, out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(bodies().size()));
+}
+
+void bench_page_plain_text(benchmark::State& state) {
+  bench_page_printer(state, [](const std::string& body, std::string& out) {
+    zetra::append_page_plain_text(body, false, out);
+  });
+}
+BENCHMARK(bench_page_plain_text);
+
+void bench_page_latex(benchmark::State& state) {
+  bench_page_printer(state, [](const std::string& body, std::string& out) {
+    zetra::append_page_latex(body, out);
+  });
+}
+BENCHMARK(bench_page_latex);
+
 // The JSON object without the solve's own facts (coefficients, discriminant) and the entered
-// equation: its lines and roots, which come from the page's pieces.
+// equation: its lines and roots, which come from the page.
 void bench_json(benchmark::State& state) {
-  bench_printer(state, [](const std::vector<zetra::piece>& pieces, std::string& out) {
+  bench_page_printer(state, [](const std::string& body, std::string& out) {
     zetra::json_solve solve;
-    solve.page = pieces;
+    solve.page = body;
     zetra::append_json(solve, out);
   });
 }

@@ -16,13 +16,9 @@ void append_body(const solved_call& solve, std::string& out) {
   append_page_body(out, solve.session.texts.mg_result);
 }
 
-// The finished body read into pieces, in scratch.pieces. The reader reads the log as the solve
-// left it, white space after its line breaks included: the clean-up of the page (that white
-// space, spaced "<" and ">") changes nothing the pieces tell.
-void read_body(const solved_call& solve, output_scratch& scratch) {
-  read_solution(solve.session.texts.mg_result, scratch.pieces);
-}
-
+// The readable outputs read the log as the solve left it, white space after its line breaks
+// included: the clean-up of the page (that white space, spaced "<" and ">") changes nothing the
+// reader tells.
 void print_text(const solved_call& solve, output_scratch&, std::string& out) {
   append_page_plain_text(solve.session.texts.mg_result, solve.colour, out);
 }
@@ -47,17 +43,14 @@ void print_solution(const solved_call& solve, output_scratch&, std::string& out)
   out += '\n';
 }
 
-void print_latex(const solved_call& solve, output_scratch& scratch, std::string& out) {
-  read_body(solve, scratch);
-  append_latex(scratch.pieces, out);
+void print_latex(const solved_call& solve, output_scratch&, std::string& out) {
+  append_page_latex(solve.session.texts.mg_result, out);
 }
 
-void print_json(const solved_call& solve, output_scratch& scratch, std::string& out) {
-  read_body(solve, scratch);
-  read_solution(solve.session.texts.m_original_txt, scratch.entered);
+void print_json(const solved_call& solve, output_scratch&, std::string& out) {
   json_solve json;
-  json.page = scratch.pieces;
-  json.entered = scratch.entered;
+  json.page = solve.session.texts.mg_result;
+  json.entered = solve.session.texts.m_original_txt;
   json.form = solve.call.entry.form;
   json.fractions = solve.call.entry.mode == mode_fractions;
   json.language = solve.call.language;

@@ -69,9 +69,11 @@ void append_fraction(const fraction& f, std::string& out) {
 
 // Storage the printer reuses from solve to solve, one set for each thread that solves.
 struct json_scratch {
+  std::string solution;
   std::string steps;
   std::string text;
-  std::array<std::string, 3> parts;  // the lines of the parts of the section after the steps
+  std::array<std::string, 3> parts;   // the lines of the parts of the section after the steps
+  std::vector<piece> solution_block;  // the pieces of the page's solution block
   root_storage roots;
 };
 
@@ -93,20 +95,27 @@ void append_element(std::string_view text, std::size_t array_start, std::string&
   }
 }
 
-// The plain text of whole pieces, trimmed, appended to `out` as a JSON string; an empty text
-// adds nothing. Returns whether it added one.
-bool append_plain_element(std::span<const piece> pieces, std::string& out) {
-  text_buffer line;
-  append_plain_inline(pieces, 0, pieces.size(), line);
+// A plain text, trimmed, appended to `out` as a JSON string; an empty text adds nothing.
+// Returns whether it added one.
+bool append_plain_element(const text_buffer& line, std::string& out) {
   const std::string_view text = trim_space(line.view());
   if (text.empty()) return false;
   append_element(text, out.size(), out);
   return true;
 }
 
-// The plain text of whole pieces as a JSON string, or null when it is empty.
-void append_plain_or_null(std::span<const piece> pieces, std::string& out) {
-  if (!append_plain_element(pieces, out)) out += "null"sv;
+// The plain text of whole pieces, trimmed, as a JSON string; an empty text adds nothing.
+bool append_plain_element(std::span<const piece> pieces, std::string& out) {
+  text_buffer line;
+  append_plain_inline(pieces, 0, pieces.size(), line);
+  return append_plain_element(line, out);
+}
+
+// The plain text of a text of the solver as a JSON string, or null when it is empty.
+void append_plain_or_null(std::string_view text, std::string& out) {
+  text_buffer line;
+  append_page_plain_inline(text, line);
+  if (!append_plain_element(line, out)) out += "null"sv;
 }
 
 // The plain text of whole pieces as a JSON string ("" when it is empty).
@@ -124,12 +133,10 @@ constexpr std::array<std::pair<std::string_view, page_section>, 3> extras_parts{
 // The non-empty plain-text lines of the page, read in one walk: those of the solution block and
 // of the steps as two JSON arrays, `solution` to out and the steps to `steps`, and those of each
 // part of the section after the steps, its heading left out, as the elements of an array in
-// `parts`. A page without parts (a message alone) is all solution. Returns whether the page has
-// the section after the steps.
-bool append_line_arrays(std::span<const piece> page, std::string& out, std::string& steps,
-                        std::array<std::string, 3>& parts) {
-  const bool any_section = std::any_of(
-      page.begin(), page.end(), [](const piece& p) { return p.kind == piece_kind::section; });
+// `parts`. A page without parts (a message alone) is all solution. The pieces of the solution
+// block go to `solution_block`. Returns whether the page has the section after the steps.
+bool append_line_arrays(std::string_view page, std::string& out, std::string& steps,
+                        std::array<std::string, 3>& parts, std::vector<piece>& solution_block) {
   out += '[';
   steps += '[';
   struct walk {
@@ -138,12 +145,17 @@ bool append_line_arrays(std::span<const piece> page, std::string& out, std::stri
     std::array<std::string, 3>& parts;
     const std::size_t solution_start;
     const std::size_t steps_start;
-    const bool any_section;
+    bool any_section = false;
     bool has_extras = false;
     std::array<bool, 3> headed{};  // the part's heading has been passed
-  } w{out, steps, parts, out.size(), steps.size(), any_section};
+  } w{out, steps, parts, out.size(), steps.size()};
   for (std::string& part : parts) part.clear();
-  for_each_plain_line(page, [&w](const plain_line& line) {
+  const auto line_of_page = [&w](const plain_line& line) {
+    if (line.section && !w.any_section) {
+      // The page has parts after all: the lines before the first are none of them.
+      w.any_section = true;
+      w.out.resize(w.solution_start);
+    }
     w.has_extras = w.has_extras || line.section == page_section::extras;
     if (line.text.empty()) return;
     const bool solution = w.any_section ? line.section == page_section::roots : true;
@@ -158,7 +170,8 @@ bool append_line_arrays(std::span<const piece> page, std::string& out, std::stri
         if (std::exchange(w.headed[k], true)) append_element(line.text, 0, w.parts[k]);
       }
     }
-  });
+  };
+  for_each_page_plain_line(page, line_of_page, solution_block);
   out += ']';
   steps += ']';
   return w.has_extras;
@@ -239,7 +252,14 @@ void append_json(const json_solve& solve, std::string& out) {
 
   out += ",\"roots\":["sv;
   bool first = true;
-  for (const shown_root& root : read_roots(solve.page, scratch().roots)) {
+  // The lines first: the walk over the page keeps the pieces of its solution block.
+  std::string& steps = scratch().steps;
+  steps.assign(",\"steps\":"sv);
+  std::string& solution = scratch().solution;
+  solution.assign(",\"solution\":"sv);
+  const bool has_extras =
+      append_line_arrays(solve.page, solution, steps, scratch().parts, scratch().solution_block);
+  for (const shown_root& root : read_roots(scratch().solution_block, scratch().roots)) {
     if (!first) out += ',';
     first = false;
     out += "{\"name\":"sv;
@@ -257,10 +277,8 @@ void append_json(const json_solve& solve, std::string& out) {
     append_optional(root.im, out);
     out += '}';
   }
-  out += "],\"solution\":"sv;
-  std::string& steps = scratch().steps;
-  steps.assign(",\"steps\":"sv);
-  const bool has_extras = append_line_arrays(solve.page, out, steps, scratch().parts);
+  out += ']';
+  out += solution;
   out += steps;
   // Without the section after the steps the key is left out.
   if (has_extras) append_extras(scratch().parts, out);

@@ -2,8 +2,8 @@
 // object and tests/data/solve.schema.json checks it.
 #pragma once
 
-#include <span>
 #include <string>
+#include <string_view>
 
 #include "present/solution_reader.hpp"
 #include "present/solve_facts.hpp"
@@ -12,8 +12,8 @@ namespace zetra {
 
 /// Everything the JSON object tells about one solve.
 struct json_solve {
-  std::span<const piece> page;     ///< the page body, read
-  std::span<const piece> entered;  ///< the entered equation, read (empty when rejected early)
+  std::string_view page;     ///< the page body
+  std::string_view entered;  ///< the entered equation's text (empty when rejected early)
   int form = 1;
   bool fractions = false;  ///< the entry mode
   int language = 1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "present/characters.hpp"
+#include "present/solution_reading.hpp"
 #include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
 
@@ -170,104 +171,123 @@ void append_math_text(std::string_view t, text_buffer& out) {
   out += '}';
 }
 
+// Prints pieces as they come, in the order the reader emits them: each construct's parts are
+// braced groups, with scripts and text mode of their own.
 class latex_printer {
  public:
-  explicit latex_printer(std::span<const piece> pieces) : p_(pieces) {}
+  explicit latex_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
-  /// Prints pieces[begin, end) and returns `end`; with `one_line`, stops at the first line_end
-  /// or section before `end` and returns where it stopped.
-  std::size_t print(std::size_t begin, std::size_t end, text_buffer& out, bool one_line = false) {
-    const std::size_t group_start = out.size();
-    std::size_t i = begin;
-    for (; i < end; ++i) {
-      const piece& q = p_[i];
-      if (messages_ > 0 && in_text_mode(q.kind)) {
-        message_piece(q, out);
-        continue;
-      }
-      leave_text(out);
-      const bool after_script = last_was_script_;
-      last_was_script_ = false;
-      switch (q.kind) {
-        case piece_kind::text:
-          append_math_text(q.text, out);
-          break;
-        case piece_kind::number:
-          append_number(q.text, out);
-          break;
-        case piece_kind::character: {
-          std::string c;
-          append_utf8(q.partner, c);
-          out += "\\text{"sv;
-          append_text_mode(c, out);
-          out += '}';
-          break;
-        }
-        case piece_kind::minus:
-          out += q.sign ? "-"sv : "- "sv;  // blanks for the reader of the source only
-          break;
-        case piece_kind::plus_minus:
-          out += "\\pm "sv;
-          break;
-        case piece_kind::gap:
-          out += q.count >= 5 ? "\\qquad "sv : q.count >= 2 ? "\\quad "sv : "\\ "sv;
-          break;
-        case piece_kind::imaginary:
-          out += 'i';
-          break;
-        case piece_kind::fraction_open: {
-          const std::size_t over = i + q.partner;
-          const std::size_t close = over + p_[over].partner;
-          out += "\\frac{"sv;
-          group(i + 1, over, out);
-          out += "}{"sv;
-          group(over + 1, close, out);
-          out += '}';
-          i = close;
-          break;
-        }
-        case piece_kind::whole_open:
-          group(i + 1, i + q.partner, out);
-          i += q.partner;
-          break;
-        case piece_kind::root_open:
-          out += "\\sqrt{"sv;
-          group(i + 1, i + q.partner, out);
-          out += '}';
-          i += q.partner;
-          break;
-        case piece_kind::sup_open:
-        case piece_kind::sub_open:
-          // A script needs a base of its own: two in a row would be a double script.
-          if (after_script || out.size() == group_start) out += "{}"sv;
-          out += q.kind == piece_kind::sup_open ? "^{" : "_{";
-          if (messages_ == 0 && q.partner == 2 && p_[i + 1].kind == piece_kind::number) {
-            // Nearly always one number (x^{2}, x_{1}), which outside a message goes in as its
-            // group would print it.
-            append_number(p_[i + 1].text, out);
-          } else {
-            group(i + 1, i + q.partner, out);
-          }
-          out += '}';
-          i += q.partner;
-          last_was_script_ = true;
-          break;
-        case piece_kind::message_open:
-          ++messages_;
-          break;
-        case piece_kind::message_close:
-          if (messages_ > 0) --messages_;
-          break;
-        case piece_kind::line_end:
-        case piece_kind::section:
-          if (one_line) return i;  // text mode was left above
-          break;
-        default:
-          break;
-      }
+  [[gnu::always_inline]] void put(const piece& q) {
+    if (messages_ > 0 && in_text_mode(q.kind)) {
+      message_piece(q);
+      return;
     }
-    leave_text(out);
-    return i;
+    leave_text();
+    const bool after_script = last_was_script_;
+    last_was_script_ = false;
+    switch (q.kind) {
+      case piece_kind::text:
+        append_math_text(q.text, out_);
+        break;
+      case piece_kind::number:
+        append_number(q.text, out_);
+        break;
+      case piece_kind::character: {
+        std::string c;
+        append_utf8(q.partner, c);
+        out_ += "\\text{"sv;
+        append_text_mode(c, out_);
+        out_ += '}';
+        break;
+      }
+      case piece_kind::minus:
+        out_ += q.sign ? "-"sv : "- "sv;  // blanks for the reader of the source only
+        break;
+      case piece_kind::plus_minus:
+        out_ += "\\pm "sv;
+        break;
+      case piece_kind::gap:
+        out_ += q.count >= 5 ? "\\qquad "sv : q.count >= 2 ? "\\quad "sv : "\\ "sv;
+        break;
+      case piece_kind::imaginary:
+        out_ += 'i';
+        break;
+      case piece_kind::fraction_open:
+        out_ += "\\frac{"sv;
+        open_group(q.kind);
+        break;
+      case piece_kind::fraction_over:
+        if (!in_group(piece_kind::fraction_open)) break;
+        close_group();
+        out_ += "}{"sv;
+        open_group(piece_kind::fraction_over);
+        break;
+      case piece_kind::whole_open:
+        open_group(q.kind);
+        break;
+      case piece_kind::root_open:
+        out_ += "\\sqrt{"sv;
+        open_group(q.kind);
+        break;
+      case piece_kind::sup_open:
+      case piece_kind::sub_open:
+        // A script needs a base of its own: two in a row would be a double script.
+        if (after_script || out_.size() == group_start_) out_ += "{}"sv;
+        out_ += q.kind == piece_kind::sup_open ? "^{" : "_{";
+        open_group(q.kind);
+        break;
+      case piece_kind::fraction_close:
+        if (!in_group(piece_kind::fraction_over)) break;
+        close_group();
+        out_ += '}';
+        break;
+      case piece_kind::whole_close:
+        if (in_group(piece_kind::whole_open)) close_group();
+        break;
+      case piece_kind::root_close:
+        if (!in_group(piece_kind::root_open)) break;
+        close_group();
+        out_ += '}';
+        break;
+      case piece_kind::sup_close:
+      case piece_kind::sub_close:
+        if (!in_group(q.kind == piece_kind::sup_close ? piece_kind::sup_open
+                                                      : piece_kind::sub_open)) {
+          break;
+        }
+        close_group();
+        out_ += '}';
+        last_was_script_ = true;
+        break;
+      case piece_kind::message_open:
+        ++messages_;
+        break;
+      case piece_kind::message_close:
+        if (messages_ > 0) --messages_;
+        break;
+      case piece_kind::line_end:
+      case piece_kind::section:
+        break;  // the caller ends its lines
+    }
+  }
+
+  /// The pieces handed over end: what is open is closed, and text mode left.
+  void finish() {
+    while (depth_ > 0) {
+      const piece_kind open_kind = groups_[depth_ - 1].kind;
+      close_group();
+      if (open_kind == piece_kind::fraction_open) out_ += "}{"sv;
+      if (open_kind != piece_kind::whole_open) out_ += '}';
+    }
+    leave_text();
+  }
+
+  /// A line starts at the end of the text, printed as if alone.
+  void new_line() {
+    finish();
+    messages_ = 0;
+    last_was_script_ = false;
+    group_start_ = out_.size();
   }
 
  private:
@@ -278,9 +298,9 @@ class latex_printer {
   }
 
   // A piece of a message: messages are text, set in \text{...}.
-  void message_piece(const piece& q, text_buffer& out) {
+  void message_piece(const piece& q) {
     if (q.kind == piece_kind::message_close) {
-      leave_text(out);
+      leave_text();
       --messages_;
       return;
     }
@@ -289,47 +309,124 @@ class latex_printer {
       return;
     }
     if (!text_open_) {
-      out += "\\text{"sv;
+      out_ += "\\text{"sv;
       text_open_ = true;
     }
     last_was_script_ = false;
     switch (q.kind) {
       case piece_kind::minus:
-        out += '-';
+        out_ += '-';
         break;
       case piece_kind::gap:
-        out += ' ';
+        out_ += ' ';
         break;
       case piece_kind::character: {
         std::string c;
         append_utf8(q.partner, c);
-        append_text_mode(c, out);
+        append_text_mode(c, out_);
         break;
       }
       default:
-        append_text_mode(q.text, out);
+        append_text_mode(q.text, out_);
     }
   }
 
-  void leave_text(text_buffer& out) {
+  void leave_text() {
     if (text_open_) {
-      out += '}';
+      out_ += '}';
       text_open_ = false;
     }
   }
 
-  // A braced group: its own scripts and text mode.
-  void group(std::size_t begin, std::size_t end, text_buffer& out) {
-    leave_text(out);
+  bool in_group(piece_kind kind) const { return depth_ > 0 && groups_[depth_ - 1].kind == kind; }
+
+  // A braced group starts: its own scripts and text mode.
+  void open_group(piece_kind kind) {
     last_was_script_ = false;
-    print(begin, end, out);
+    if (depth_ == groups_.size()) return;  // the reader nests no deeper
+    groups_[depth_++] = {kind, group_start_};
+    group_start_ = out_.size();
+  }
+  void close_group() {
+    leave_text();
+    group_start_ = groups_[--depth_].enclosing_start;
     last_was_script_ = false;
   }
 
-  std::span<const piece> p_;
+  struct group {
+    piece_kind kind;  // what opened it: a construct's open piece, or fraction_over
+    std::size_t enclosing_start;
+  };
+
+  text_buffer& out_;
+  std::array<group, 33> groups_{};
+  std::size_t depth_ = 0;
+  std::size_t group_start_;  // where the innermost group starts
   int messages_ = 0;
   bool text_open_ = false;
   bool last_was_script_ = false;
+};
+
+// Prints the lines of the pieces as they come, each trimmed, in align* environments: one per
+// part of the page.
+class latex_lines {
+ public:
+  explicit latex_lines(text_buffer& text) : text_(text), printer_(text) {}
+
+  [[gnu::always_inline]] void put(const piece& q) {
+    if (q.kind == piece_kind::line_end) {
+      end_line();
+    } else if (q.kind == piece_kind::section) {
+      end_line();
+      section_ = static_cast<page_section>(q.count);
+    } else {
+      printer_.put(q);
+    }
+  }
+  void link(std::uint32_t, std::uint32_t) {}
+
+  /// The last line ends, and with it the last environment.
+  void finish() {
+    end_line();
+    if (block_open_) text_ += "\n\\end{align*}\n"sv;
+  }
+
+ private:
+  // The line is printed in place and then trimmed, or taken back when it is empty; what goes
+  // before it (the end of a block, the start of one, a line break) is put in front of it then.
+  void end_line() {
+    printer_.finish();
+    const std::string_view trimmed = trim_space(text_.view(start_));
+    if (trimmed.empty()) {
+      text_.cut(start_);
+    } else {
+      const std::size_t lead =
+          static_cast<std::size_t>(trimmed.data() - text_.view().data()) - start_;
+      text_.cut(start_ + lead + trimmed.size());
+      text_.erase(start_, lead);
+      std::string_view before;
+      if (block_open_ && section_ != open_section_) {
+        before = "\n\\end{align*}\n\\begin{align*}\n&";
+        open_section_ = section_;
+      } else if (!block_open_) {
+        before = "\\begin{align*}\n&";
+        block_open_ = true;
+        open_section_ = section_;
+      } else {
+        before = "\\\\\n&";
+      }
+      text_.insert(start_, before);
+    }
+    start_ = text_.size();
+    printer_.new_line();
+  }
+
+  text_buffer& text_;
+  latex_printer printer_;
+  std::optional<page_section> section_;  // the part of the page the line lies in
+  std::optional<page_section> open_section_;
+  bool block_open_ = false;
+  std::size_t start_ = 0;
 };
 
 }  // namespace
@@ -337,51 +434,25 @@ class latex_printer {
 void append_latex_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
                          std::string& out) {
   text_buffer text;
-  latex_printer(pieces).print(begin, end, text);
+  latex_printer printer(text);
+  for (std::size_t i = begin; i < end; ++i) printer.put(pieces[i]);
+  printer.finish();
   out += text.view();
 }
 
 void append_latex(std::span<const piece> pieces, std::string& out) {
-  std::optional<page_section> section;  // the part of the page the line lies in
-  std::optional<page_section> open_section;
-  bool block_open = false;
   text_buffer text;
-  // One line per pass: the printer stops at the line's end, which is its line_end or section
-  // piece or the end of the pieces.
-  std::size_t i = 0;
-  while (true) {
-    // The line is printed in place and then trimmed, or taken back when it is empty; what goes
-    // before it (the end of a block, the start of one, a line break) is put in front of it then.
-    const std::size_t start = text.size();
-    const std::size_t stop = latex_printer(pieces).print(i, pieces.size(), text, true);
-    const std::string_view trimmed = trim_space(text.view(start));
-    if (trimmed.empty()) {
-      text.cut(start);
-    } else {
-      const std::size_t lead =
-          static_cast<std::size_t>(trimmed.data() - text.view().data()) - start;
-      text.cut(start + lead + trimmed.size());
-      text.erase(start, lead);
-      std::string_view before;
-      if (block_open && section != open_section) {
-        before = "\n\\end{align*}\n\\begin{align*}\n&";
-        open_section = section;
-      } else if (!block_open) {
-        before = "\\begin{align*}\n&";
-        block_open = true;
-        open_section = section;
-      } else {
-        before = "\\\\\n&";
-      }
-      text.insert(start, before);
-    }
-    if (stop == pieces.size()) break;
-    if (pieces[stop].kind == piece_kind::section) {
-      section = static_cast<page_section>(pieces[stop].count);
-    }
-    i = stop + 1;
-  }
-  if (block_open) text += "\n\\end{align*}\n"sv;
+  latex_lines lines(text);
+  for (const piece& q : pieces) lines.put(q);
+  lines.finish();
+  out += text.view();
+}
+
+void append_page_latex(std::string_view page, std::string& out) {
+  text_buffer text;
+  latex_lines lines(text);
+  read_solution_into(page, lines);
+  lines.finish();
   out += text.view();
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "present/solution_reader.hpp"
 
@@ -22,5 +23,7 @@ void append_latex_inline(std::span<const piece> pieces, std::size_t begin, std::
 /// line starting with "&" so that the lines align on the left, "\\" between lines, each
 /// environment on lines of its own. Empty lines and empty parts are left out.
 void append_latex(std::span<const piece> pieces, std::string& out);
+/// The same for a page body (or a whole page, or the history text), read as it is printed.
+void append_page_latex(std::string_view page, std::string& out);
 
 }  // namespace zetra

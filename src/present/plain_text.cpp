@@ -211,6 +211,8 @@ class plain_printer {
     }
   }
 
+  void link(std::uint32_t, std::uint32_t) {}
+
   /// The pieces handed over so far were a range that may break off inside a construct: what
   /// is open is closed.
   void close_all() {
@@ -452,6 +454,41 @@ class line_printer {
   std::size_t start_ = 0;
 };
 
+// Hands every piece to a line printer and keeps those of the page's solution block, from its
+// section piece up to the next section, linked.
+template <class Lines>
+class solution_block_keeper {
+ public:
+  solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
+    block_.clear();
+  }
+
+  [[gnu::always_inline]] void put(const piece& q) {
+    lines_.put(q);
+    if (q.kind == piece_kind::section) {
+      const bool roots = q.count == static_cast<std::uint16_t>(page_section::roots);
+      in_block_ = roots && !block_seen_;
+      if (in_block_) {
+        block_seen_ = true;
+        block_start_ = index_;
+      }
+    }
+    if (in_block_) block_.push_back(q);
+    ++index_;
+  }
+  void link(std::uint32_t from, std::uint32_t to) {
+    if (in_block_ && from >= block_start_) block_[from - block_start_].partner = to - from;
+  }
+
+ private:
+  Lines& lines_;
+  std::vector<piece>& block_;
+  bool in_block_ = false;
+  bool block_seen_ = false;
+  std::uint32_t block_start_ = 0;
+  std::uint32_t index_ = 0;  // of the next piece
+};
+
 // The lines of pieces read before, or of a page read as they are printed.
 template <class Begin, class End>
 void print_lines(std::span<const piece> pieces, bool fresh_lines, text_buffer& text, Begin begin,
@@ -529,6 +566,28 @@ void append_plain_text(std::span<const piece> pieces, bool colour, std::string& 
 
 void append_page_plain_text(std::string_view page, bool colour, std::string& out) {
   append_text_lines(page, colour, out);
+}
+
+void append_page_plain_inline(std::string_view page, text_buffer& out) {
+  plain_printer printer(out);
+  read_solution_into(page, printer);
+  printer.close_all();
+}
+
+void for_each_page_plain_line(std::string_view page,
+                              const std::function<void(const plain_line&)>& line,
+                              std::vector<piece>& solution_block) {
+  text_buffer text;
+  const auto begin = [](std::optional<page_section>) {};
+  const auto end = [&](std::optional<page_section> section, std::string_view colour,
+                       std::size_t start) {
+    line(plain_line{section, colour, text.view(start)});
+    text.cut(start);
+  };
+  line_printer<decltype(begin), decltype(end)> lines(text, true, begin, end);
+  solution_block_keeper keeper(lines, solution_block);
+  read_solution_into(page, keeper);
+  lines.finish();
 }
 
 void for_each_plain_line(std::span<const piece> pieces,

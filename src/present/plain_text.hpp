@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "present/solution_reader.hpp"
 #include "present/text_buffer.hpp"
@@ -24,6 +25,8 @@ void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::
 /// The same, appended to a printer's buffer.
 void append_plain_inline(std::span<const piece> pieces, std::size_t begin, std::size_t end,
                          text_buffer& out);
+/// The same for all of a page (or any text of the solver), read as it is printed.
+void append_page_plain_inline(std::string_view page, text_buffer& out);
 
 /// The whole solution as plain text, one line per line of the page, each ended by "\n": the
 /// entered equation, the solution (indented), the steps heading, the steps (indented). Lines
@@ -46,6 +49,14 @@ struct plain_line {
 /// text lives until line returns.
 void for_each_plain_line(std::span<const piece> pieces,
                          const std::function<void(const plain_line&)>& line);
+
+/// The same for a page (body, whole page or history text), read as it is printed. The pieces of
+/// its solution block, from the section piece that starts it up to the next section, linked as
+/// read_solution links them, go to `solution_block` (cleared first): the roots are read from
+/// them.
+void for_each_page_plain_line(std::string_view page,
+                              const std::function<void(const plain_line&)>& line,
+                              std::vector<piece>& solution_block);
 
 /// The first line of `pieces` with visible text, as plain text, trimmed (on a page: the entered
 /// equation); empty when there is none.

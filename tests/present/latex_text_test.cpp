@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "present/solution_reader.hpp"
+#include "real_bodies.hpp"
 
 namespace zetra {
 namespace {
@@ -15,6 +16,10 @@ std::string latex_of(const std::string& body) {
   read_solution(body, pieces);
   std::string out;
   append_latex(pieces, out);
+  // The page printed as it is read gives the same text.
+  std::string direct;
+  append_page_latex(body, direct);
+  EXPECT_EQ(direct, out);
   return out;
 }
 
@@ -82,6 +87,12 @@ TEST(Latex, OneAlignEnvironmentPerPartOfThePage) {
             "\\begin{align*}\n&a\n\\end{align*}\n");
   EXPECT_EQ(latex_of("<p><font color='#E51B16'>Incorrect coefficients!</font></p>"),
             "\\begin{align*}\n&\\text{Incorrect coefficients!}\n\\end{align*}\n");
+}
+
+// Printed as it is read, every real body and every prefix of one (constructs broken off
+// anywhere) gives the LaTeX of its pieces.
+TEST(Latex, APagePrintedAsItIsReadGivesTheLatexOfItsPieces) {
+  check_real_prefixes([](const std::string& prefix, std::size_t) { latex_of(prefix); });
 }
 
 }  // namespace

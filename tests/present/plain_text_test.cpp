@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "present/result_page.hpp"
 #include "present/solution_reader.hpp"
+#include "real_bodies.hpp"
 
 namespace zetra {
 namespace {
@@ -169,22 +169,8 @@ TEST(PlainText, SurvivesMalformedMarkup) {
 // Printed as it is read, every real body and every prefix of one (constructs broken off
 // anywhere) gives the text of its pieces.
 TEST(PlainText, APagePrintedAsItIsReadGivesTheTextOfItsPieces) {
-  std::ifstream bodies(std::string(ZETRA_TEST_DATA_DIR) + "/solve_bodies.txt");
-  ASSERT_TRUE(bodies);
-  int read_bodies = 0;
-  for (std::string line; std::getline(bodies, line);) {
-    if (!line.starts_with("<div")) continue;
-    ++read_bodies;
-    for (std::size_t n = 0; n <= line.size(); n += 7) {
-      const std::string prefix = line.substr(0, n);
-      render_text(prefix, n % 2 == 1);
-      if (HasFailure()) {
-        ADD_FAILURE() << prefix;
-        return;
-      }
-    }
-  }
-  EXPECT_GT(read_bodies, 30);
+  check_real_prefixes(
+      [](const std::string& prefix, std::size_t n) { render_text(prefix, n % 2 == 1); });
 }
 
 }  // namespace
