@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -35,28 +36,39 @@ constexpr std::string_view vertex_form_open = "<div class=\"vertex_form\">";
 constexpr std::string_view factored_form_open = "<div class=\"factored_form\">";
 constexpr std::string_view vieta_open = "<div class=\"vieta\">";
 
-// The fractions of the formulas and the markup pieces around a fraction, a root and a
-// subscript, the same in every section: built once, each then one copy.
-struct formula_texts {
-  std::string minus_b_over_2a = frac_markup("&#8209;b", "2 * a");
-  std::string b_squared_over_4a = frac_markup("b&#178;", "4 * a");
-  std::string minus_b_over_a = frac_markup("&#8209;b", "a");
-  std::string c_over_a = frac_markup("c", "a");
-  short_piece frac_open{ma_mg_resFormat(4)};
-  short_piece frac_divider{frac_markup_middle};
-  short_piece frac_close{ma_mg_resFormat(8)};
-  short_piece root_open{ma_mg_resFormat(18)};
-  short_piece root_close{ma_mg_resFormat(19)};
-  short_piece x1{
-      std::string("x").append(ma_mg_resFormat(16)).append("1").append(ma_mg_resFormat(17))};
-  short_piece x2{
-      std::string("x").append(ma_mg_resFormat(16)).append("2").append(ma_mg_resFormat(17))};
+// A fraction of two fixed texts as markup, built when compiling: the formulas' fractions are
+// the same in every section, and a copy of a size known when compiling is a few moves.
+template <std::size_t N, std::size_t D>
+class fixed_fraction {
+ public:
+  consteval fixed_fraction(const char (&numerator)[N], const char (&denominator)[D]) {
+    std::size_t at = 0;
+    for (const std::string_view part :
+         {res_format2[4], std::string_view(numerator, N - 1), frac_markup_middle,
+          std::string_view(denominator, D - 1), res_format2[8]}) {
+      for (const char c : part) chars_[at++] = c;
+    }
+  }
+  constexpr operator std::string_view() const { return {chars_.data(), chars_.size()}; }
+
+ private:
+  std::array<char, res_format2[4].size() + (N - 1) + frac_markup_middle.size() + (D - 1) +
+                       res_format2[8].size()>
+      chars_{};
 };
 
-const formula_texts& formulas() {
-  static const formula_texts texts;
-  return texts;
-}
+constexpr fixed_fraction minus_b_over_2a("&#8209;b", "2 * a");
+constexpr fixed_fraction b_squared_over_4a("b&#178;", "4 * a");
+constexpr fixed_fraction minus_b_over_a("&#8209;b", "a");
+constexpr fixed_fraction c_over_a("c", "a");
+constexpr std::string_view frac_open = res_format2[4];
+constexpr std::string_view frac_close = res_format2[8];
+constexpr std::string_view root_open = res_format2[18];
+constexpr std::string_view root_close = res_format2[19];
+constexpr std::string_view x1_text = "x<sub>1</sub>";
+constexpr std::string_view x2_text = "x<sub>2</sub>";
+static_assert(x1_text.substr(1, 5) == res_format2[16] && x1_text.substr(7) == res_format2[17] &&
+              x2_text.substr(0, 6) == x1_text.substr(0, 6) && x2_text.substr(7) == res_format2[17]);
 
 bool same(const fraction& x, const fraction& y) {
   return x.numerator == y.numerator && x.denomirator == y.denomirator;
@@ -71,10 +83,6 @@ class writer {
   writer(std::string& out, const quadratic_facts& f) : out_(out), small_facts_(f.small_terms) {}
 
   [[gnu::always_inline]] writer& operator<<(std::string_view s) {
-    out_ << s;
-    return *this;
-  }
-  [[gnu::always_inline]] writer& operator<<(const short_piece& s) {
     out_ << s;
     return *this;
   }
@@ -105,14 +113,14 @@ class writer {
   /// FRAC over what `numerator` and `denominator` write.
   template <class N, class D>
   writer& frac(N numerator, D denominator) {
-    *this << formula_.frac_open;
+    *this << frac_open;
     numerator();
-    *this << formula_.frac_divider;
+    *this << frac_markup_middle;
     denominator();
-    return *this << formula_.frac_close;
+    return *this << frac_close;
   }
   /// x1 or x2.
-  writer& x_sub(int i) { return *this << (i == 1 ? formula_.x1 : formula_.x2); }
+  writer& x_sub(int i) { return *this << (i == 1 ? x1_text : x2_text); }
   writer& line_end() { return *this << "<br>"; }
 
   /// The coefficient a in front of a parenthesis: nothing for 1, the minus alone for -1.
@@ -145,14 +153,14 @@ class writer {
     const std::size_t from = out_.size();
     const auto m_root = [&] {
       if (q.numerator > 1) out_ << number_chars(q.numerator);
-      out_ << formula_.root_open << number_chars(u) << formula_.root_close;
+      out_ << root_open << number_chars(u) << root_close;
     };
     if (q.denomirator == 1) {
       m_root();
     } else {
-      out_ << formula_.frac_open;
+      out_ << frac_open;
       m_root();
-      out_ << formula_.frac_divider << number_chars(q.denomirator) << formula_.frac_close;
+      out_ << frac_markup_middle << number_chars(q.denomirator) << frac_close;
     }
     const std::string_view text = out_.since(from);
     surd_size_ = text.size();
@@ -290,7 +298,6 @@ class writer {
 
   buffered_out out_;
   const bool small_facts_;
-  const formula_texts& formula_ = formulas();
   // The surd's text once written (surd_size_ not 0); a longer one is written again each time.
   std::array<char, 512> surd_text_;
   std::size_t surd_size_ = 0;
@@ -326,10 +333,10 @@ void append_vertex_form(writer& w, const quadratic_facts& f) {
     }
   }
   // h = -b/(2a) = ... and k = c - b^2/(4a) = ...
-  w << "h = " << formulas().minus_b_over_2a << " = ";
+  w << "h = " << minus_b_over_2a << " = ";
   w.frac([&] { w.val(negated(f.b)); }, [&] { (w << "2 * ").val(f.a, paren_negative); }) << " = ";
   w.value_and_mixed(f.h).line_end();
-  w << "k = c " << m_minus << " " << formulas().b_squared_over_4a << " = ";
+  w << "k = c " << m_minus << " " << b_squared_over_4a << " = ";
   w.val(f.c) << " " << m_minus << " ";
   w.frac([&] { w.val(f.b, paren_always) << "&#178;"; },
          [&] { (w << "4 * ").val(f.a, paren_negative); })
@@ -371,8 +378,8 @@ void append_factored_form(writer& w, const quadratic_facts& f) {
 void append_vieta_check(writer& w, const quadratic_facts& f) {
   const auto sum_lhs = [&] { (w.x_sub(1) << " + ").x_sub(2); };
   const auto product_lhs = [&] { (w.x_sub(1) << " * ").x_sub(2); };
-  const auto minus_b_a = [&] { w << formulas().minus_b_over_a; };
-  const auto c_a = [&] { w << formulas().c_over_a; };
+  const auto minus_b_a = [&] { w << minus_b_over_a; };
+  const auto c_a = [&] { w << c_over_a; };
 
   // x1 + x2 = (x1) + (x2) = sum, and -b/a = -b/(a) = value
   sum_lhs();
