@@ -90,6 +90,18 @@ class buffered_out {
     if (at < text_.size()) return std::string_view(flush()).substr(at);
     return {buffer_.data() + (at - text_.size()), size() - at};
   }
+  /// The text from `from` up to `to` (both at most size()) once more: copied within the buffer
+  /// while it is still there and fits, else through the text.
+  void repeat(std::size_t from, std::size_t to) {
+    const std::size_t n = to - from;
+    if (from >= text_.size() && n <= buffer_.size() - used_) {
+      // The source ends at or before the end of what is gathered: the two never overlap.
+      std::memcpy(buffer_.data() + used_, buffer_.data() + (from - text_.size()), n);
+      used_ += n;
+      return;
+    }
+    flush().append(text_, from, n);
+  }
   /// Cuts the text, what is gathered included, back to `at` characters.
   void truncate(std::size_t at) {
     if (at >= text_.size()) {

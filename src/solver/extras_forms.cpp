@@ -213,11 +213,10 @@ class writer {
     return irrational_part(f) << ")";
   }
   /// Where the next piece starts, for repeat().
-  std::size_t at() { return out_.flush().size(); }
+  std::size_t at() const { return out_.size(); }
   /// The text written from `from` up to `to` once more, without building it again.
   writer& repeat(std::size_t from, std::size_t to) {
-    std::string& text = out_.flush();
-    text.append(text, from, to - from);
+    out_.repeat(from, to);
     return *this;
   }
   writer& solution_block_open() { return *this << solution_open; }
