@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numeric>
 
+#include "arith/factor.hpp"
 #include "arith/sqroot.hpp"
 #include "solver/step_text.hpp"
 
@@ -77,9 +78,10 @@ quadratic_facts small_whole_facts(const fraction& fa, const fraction& fb, const 
       root = whole_root;
       f.u = 1;
     } else {
-      const wide_sqroot s = sqrt_root_product(static_cast<std::uint64_t>(abs_d), 1);
-      root = static_cast<std::int64_t>(s.before_root);
-      f.u = static_cast<double>(s.under_root);
+      // sqrt(|D|) = k sqrt(|D| / k^2) with k^2 the largest square dividing |D|.
+      const std::uint64_t k = square_part(static_cast<std::uint64_t>(abs_d));
+      root = static_cast<std::int64_t>(k);
+      f.u = static_cast<double>(static_cast<std::uint64_t>(abs_d) / (k * k));
     }
     f.q = ratio(root, abs_a2);
     f.first_larger = f.kind == root_kind::two_real && f.u == 1 && b != 0 && c != 0 && a < 0;
