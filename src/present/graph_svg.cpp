@@ -366,12 +366,24 @@ class tick_labels {
 
 // Width of a label in pixels, by code points: wide scripts count double.
 double text_width(std::string_view text) {
+  // Each lead byte's code point length and width, from one table.
+  struct code_point {
+    std::uint8_t length;
+    bool wide;
+  };
+  static constexpr auto code_points = [] {
+    std::array<code_point, 256> table{};
+    for (std::size_t lead = 0; lead < 256; ++lead) {
+      const std::uint8_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      table[lead] = {length, length == 3 && lead >= 0xE3};
+    }
+    return table;
+  }();
   double width = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    width += length == 3 && lead >= 0xE3 ? font_size : font_size * 0.6;
-    i += length;
+    const code_point c = code_points[static_cast<unsigned char>(text[i])];
+    width += c.wide ? font_size : font_size * 0.6;
+    i += c.length;
   }
   return width;
 }
