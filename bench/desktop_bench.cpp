@@ -168,16 +168,21 @@ int run_application(int argc, char** argv) {
     QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
     double in_place = 0;
     if (!wait_until([&] {
-          if (in_place == 0 && view->document() != before &&
-              view->document() == document.session.shown_page() && view->settled()) {
+          if (view->document() != before && view->document() == document.session.shown_page() &&
+              view->settled()) {
             in_place = monotonic_ms();
           }
-          return in_place != 0 && painted.last_paint > in_place;
+          return in_place != 0;
         })) {
       std::fprintf(stderr, "solve %d did not show its page\n", i + 1);
       return 1;
     }
-    std::printf("solve %.3f %.3f\n", painted.last_paint - pressed, in_place - pressed);
+    // Chromium's frame may reach the widget before the view hears that the document is in
+    // place: when no paint follows, the page was shown when it was in place.
+    const double shown = wait_until([&] { return painted.last_paint > in_place; }, 1000)
+                             ? painted.last_paint
+                             : in_place;
+    std::printf("solve %.3f %.3f\n", shown - pressed, in_place - pressed);
     QTest::qWait(20);
   }
   QTest::qWait(500);
