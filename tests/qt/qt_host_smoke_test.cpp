@@ -18,6 +18,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -416,6 +417,22 @@ TEST(QtHost, ADocumentPutInPlaceStartsAtTheTop) {
   view.load(tall + "<p>again</p></body></html>");
   ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
   EXPECT_EQ(run_in_view(view, QStringLiteral("window.scrollY")).toDouble(), 0);
+  host().remove(view);
+}
+
+TEST(QtHost, ADocumentAfterTheRendererEndedIsLoadedAfresh) {
+  auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("crashed_view", "test"));
+  view.attach({0, 0, 400, 300});
+  view.load("<!DOCTYPE HTML><html><body><p>before</p></body></html>");
+  ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+  bool ended = false;
+  QObject::connect(view.page(), &QWebEnginePage::renderProcessTerminated, [&] { ended = true; });
+  ASSERT_GT(view.page()->renderProcessPid(), 0);
+  ::kill(static_cast<pid_t>(view.page()->renderProcessPid()), SIGKILL);
+  ASSERT_TRUE(wait_until([&] { return ended; }));
+  view.load("<!DOCTYPE HTML><html><body><p>after</p></body></html>");
+  ASSERT_TRUE(wait_until([&view] { return view.settled(); }, 30000));
+  EXPECT_TRUE(shown_text(view).startsWith("after"));
   host().remove(view);
 }
 

@@ -151,6 +151,9 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
     finished_ok_ = ok;
     replaceable_ = ok;
   });
+  // A renderer that ended took the document with it: the next one is loaded afresh.
+  QObject::connect(page, &QWebEnginePage::renderProcessTerminated, this,
+                   [this] { replaceable_ = false; });
   QAccessible::installActivationObserver(this);
   update_shown();
 }
