@@ -13,7 +13,8 @@ namespace {
 
 // The body is what the result view receives inside the frame: the log, cleaned up.
 void append_body(const solved_call& solve, std::string& out) {
-  append_page_body(out, solve.session.texts.mg_result);
+  const solve_texts& texts = solve.session.texts;
+  append_page_body(out, texts.mg_result, texts.page_clean);
 }
 
 // The readable outputs read the log as the solve left it, white space after its line breaks

@@ -1,5 +1,6 @@
 #include "present/solve_texts.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <string>
@@ -14,6 +15,11 @@ namespace zetra {
 namespace {
 
 constexpr std::string_view br = "<br>";
+
+// The tags of the page body's head around the entered equation and the solution.
+constexpr std::string_view head_start = "<div class=\"font2\">";
+constexpr std::string_view solution_start = "<div class=\"font1\">";
+constexpr std::string_view solution_end = "</div><br>";
 
 // The relation signs an equation line may start or end with bare.
 constexpr std::array<std::string_view, 4> relations{"=", "\u2260", "\u2264", "\u2265"};
@@ -66,7 +72,7 @@ void solve_texts::clean_chunk(std::string_view chunk, bool equation_line, std::s
   }
 }
 
-void solve_texts::keep_chunk(std::string& cleaned, bool equation_line) {
+void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool written_clean) {
   // The last two chunks move along; the storage of the oldest becomes the next working text.
   m_result_old.swap(m_result_new);
   m_result_new.swap(cleaned);
@@ -76,14 +82,40 @@ void solve_texts::keep_chunk(std::string& cleaned, bool equation_line) {
     m_equation1 = m_result_new;
     m_equation2 = m_result_new;
   }
+  const std::size_t at = mg_result.size();
+  const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
   mg_result += m_result_new;
   mg_result += br;
+  if (!body_through_page) return;
+  if (at != log_size_) {
+    // The log was written to in another way: what was known of it may no longer hold.
+    longest_clean_lines_ = {};
+    last_clean_lines_ = {};
+  }
+  // A line between two line breaks, each in the log, in which the clean-up starts no change
+  // (nor in the line break before it) joins the run. A chunk that continues the last line
+  // (join_previous_line) makes one such line with it when no change starts in the few bytes
+  // either side of the join either.
+  const std::size_t end = at + m_result_new.size();
+  const bool continues = !after_break && at != 0 && last_clean_lines_.end == at;
+  if ((after_break &&
+       (written_clean || page_keeps(mg_result, at - std::min<std::size_t>(at, 4), end))) ||
+      (continues && page_keeps(mg_result, at - std::min<std::size_t>(at, 4),
+                               written_clean ? std::min(end, at + 4) : end))) {
+    if (last_clean_lines_.end != at) last_clean_lines_ = {at, at};
+    last_clean_lines_.end = mg_result.size();
+    if (last_clean_lines_.end - last_clean_lines_.begin >
+        longest_clean_lines_.end - longest_clean_lines_.begin) {
+      longest_clean_lines_ = last_clean_lines_;
+    }
+  }
+  log_size_ = mg_result.size();
 }
 
 void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
   clean_chunk(chunk, equation_line, next_);
-  keep_chunk(next_, equation_line);
+  keep_chunk(next_, equation_line, false);
 }
 
 void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
@@ -91,6 +123,7 @@ void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
   std::string cleaned;
   clean_chunk(chunk, equation_line, cleaned);
   assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
+  assert(page_keeps_line(chunk, cleaned) && "a chunk written clean is as the page leaves it");
 #else
   (void)chunk;
   (void)equation_line;
@@ -101,7 +134,7 @@ void solve_texts::print_clean_details(std::string_view chunk, bool equation_line
   if (chunk.empty() || chunk == br) return;
   check_clean(chunk, equation_line);
   next_.assign(chunk);
-  keep_chunk(next_, equation_line);
+  keep_chunk(next_, equation_line, true);
 }
 
 void solve_texts::print_clean_step(bool equation_line) {
@@ -109,7 +142,7 @@ void solve_texts::print_clean_step(bool equation_line) {
   check_clean(step_chunk, equation_line);
   // The step buffer is taken over by the last-chunk memory instead of copied; the builder of
   // the next step empties it anyway.
-  keep_chunk(step_chunk, equation_line);
+  keep_chunk(step_chunk, equation_line, true);
 }
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
@@ -126,36 +159,83 @@ void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,
 }
 
 void solve_texts::join_previous_line() {
-  if (std::string_view(mg_result).ends_with(br)) mg_result.resize(mg_result.size() - br.size());
+  if (!std::string_view(mg_result).ends_with(br)) return;
+  const bool logged = mg_result.size() == log_size_;
+  mg_result.resize(mg_result.size() - br.size());
+  if (!logged) return;
+  log_size_ = mg_result.size();
+  for (page_clean_range* lines : {&longest_clean_lines_, &last_clean_lines_}) {
+    lines->end = std::min(lines->end, log_size_);
+  }
 }
 
 void solve_texts::prepare_results(std::string_view steps_heading) {
   std::string& head = scratch_;
-  head.assign("<div class=\"font2\">");
+  head.assign(head_start);
   head += m_original_txt;
   if (!m_original_txt.empty()) head += br;
-  head += "<div class=\"font1\">";
+  head += solution_start;
   head += m_solution;
-  head += "</div>";
-  head += br;
+  head += solution_end;
   head += steps_heading;
   head += br;
-  head += "<div class=\"font2\">";
+  head += head_start;
 
   // The head ends with a tag and the cleaned log starts with no white space, so the clean-up
   // of the whole body is that of the head followed by the cleaned log.
   std::string& body = next_;
   body.clear();
+  page_clean = {};
   if (body_through_page) {
     // The page's clean-up of the body with this clean-up is the page's clean-up alone.
     body.reserve(head.size() + mg_result.size());
     body += head;
-    body += trim_space(mg_result);
+    const std::string_view log = trim_space(mg_result);
+    body += log;
+    note_clean_body(body, head.size(), log, steps_heading);
   } else {
     append_without_space_after_br(body, head);
     append_without_space_after_br(body, trim_space(mg_result));
   }
   mg_result.swap(body);
+  // The body is no log the lines know of.
+  log_size_ = no_log;
+}
+
+void solve_texts::note_clean_body(std::string_view body, std::size_t head_size,
+                                  std::string_view log, std::string_view steps_heading) {
+  const std::size_t trimmed = static_cast<std::size_t>(log.data() - mg_result.data());
+  if (mg_result.size() != log_size_ || longest_clean_lines_.begin < trimmed ||
+      longest_clean_lines_.end > trimmed + log.size()) {
+    return;
+  }
+  // The lines, in their places in the body.
+  const page_clean_range lines{longest_clean_lines_.begin - trimmed,
+                               longest_clean_lines_.end - trimmed};
+  page_clean = {head_size + lines.begin, head_size + lines.end};
+  if (lines.begin != 0) return;
+  // The head's own tags never change, and what stands next to its texts is no white space or line
+  // break where a line break would be: each text the clean-up leaves as it is between line breaks
+  // stays so there. The entered equation is often the log's first line, the solution its last.
+  const auto in_lines = [&](std::size_t at, std::string_view line) {
+    return at + line.size() + br.size() <= lines.end && log.substr(at, line.size()) == line &&
+           log.substr(at + line.size(), br.size()) == br;
+  };
+  const bool entered_known = m_original_txt.empty() || in_lines(0, m_original_txt);
+  const bool solution_known = lines.end == log.size() &&
+                              log.size() >= m_solution.size() + br.size() &&
+                              in_lines(log.size() - m_solution.size() - br.size(), m_solution);
+  // The others are looked at where they stand in the body, the heading with the line break
+  // before it.
+  const std::size_t entered_at = head_start.size();
+  const std::size_t solution_at = entered_at + m_original_txt.size() +
+                                  (m_original_txt.empty() ? 0 : br.size()) + solution_start.size();
+  const std::size_t heading_at = solution_at + m_solution.size() + solution_end.size();
+  if ((entered_known || page_keeps(body, entered_at, entered_at + m_original_txt.size())) &&
+      (solution_known || page_keeps(body, solution_at, solution_at + m_solution.size())) &&
+      page_keeps(body, heading_at - br.size(), heading_at + steps_heading.size())) {
+    page_clean.begin = 0;
+  }
 }
 
 void solve_texts::clear() {
@@ -167,6 +247,10 @@ void solve_texts::clear() {
   m_result_new.clear();
   m_result_old.clear();
   facts = {};
+  page_clean = {};
+  longest_clean_lines_ = {};
+  last_clean_lines_ = {};
+  log_size_ = 0;
 }
 
 }  // namespace zetra

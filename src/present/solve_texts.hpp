@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "present/result_page.hpp"
 #include "present/solve_facts.hpp"
 
 namespace zetra {
@@ -24,6 +25,11 @@ struct solve_texts {
   /// append_page_body), which drops the white space after every "<br>" itself: then
   /// prepare_results leaves that to it, and the body holds that white space.
   bool body_through_page = false;
+
+  /// After prepare_results with body_through_page: a part of the body in which the page's
+  /// clean-up starts no change (lines checked, or written clean, as they were added), so that the
+  /// clean-up need not look at it again. Empty when nothing is known.
+  page_clean_range page_clean;
 
   /// Working storage of the steps the solver builds in place, kept from solve to solve.
   std::string step_chunk;
@@ -62,14 +68,27 @@ struct solve_texts {
   void clean_chunk(std::string_view chunk, bool equation_line, std::string& out);
   // Debug builds: asserts that `chunk` is as print_details2 leaves it.
   void check_clean(std::string_view chunk, bool equation_line);
-  // Drops a repeat of the last chunk; appends any other one, then the line break.
-  void keep_chunk(std::string& cleaned, bool equation_line);
+  // page_clean for the body of prepare_results, made of a head of head_size bytes and the
+  // trimmed log, which is still in mg_result.
+  void note_clean_body(std::string_view body, std::size_t head_size, std::string_view log,
+                       std::string_view steps_heading);
+  // Drops a repeat of the last chunk; appends any other one, then the line break. `written_clean`:
+  // the chunk came from a builder that writes it clean.
+  void keep_chunk(std::string& cleaned, bool equation_line, bool written_clean);
 
   // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
   // solve to solve so that a solve allocates next to nothing.
   std::string joined_;
   std::string next_;
   std::string scratch_;
+
+  // With body_through_page: the longest run of log lines so far in which the page's clean-up
+  // starts no change, the run the last line added to, and the size of the log as the last line
+  // left it (a log written to in any other way is not trusted).
+  page_clean_range longest_clean_lines_;
+  page_clean_range last_clean_lines_;
+  static constexpr std::size_t no_log = static_cast<std::size_t>(-1);
+  std::size_t log_size_ = 0;
 };
 
 }  // namespace zetra

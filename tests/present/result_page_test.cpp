@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zetra {
@@ -91,6 +92,45 @@ TEST_F(ResultPage, CleanUpDoesNotDependOnWhereTheTextLies) {
     EXPECT_EQ(body_of(result_page(frame, pad + input + pad)), pad + expected + pad);
     EXPECT_EQ(body_of(result_page(frame, "x" + pad + input)), "x" + pad + expected);
   }
+}
+
+TEST(PageBody, APartThatStartsNoChangeIsSkippedToTheSameBody) {
+  // Every part of each text in which no change starts, edges and trimmed white space included:
+  // the body made without looking at it is the body made with.
+  const std::string texts[] = {
+      " <br>  a < b<br>\n<BR>x > y<b>i</b><br>  ",
+      "x<sup>2</sup> = 0<br><br> z <br>< w >> v<bR>",
+      "\t<div class=\"font2\">1 < 2<br>3 <br>4<br>\n",
+  };
+  for (const std::string& text : texts) {
+    std::string whole;
+    append_page_body(whole, text);
+    for (std::size_t begin = 0; begin <= text.size(); ++begin) {
+      for (std::size_t end = begin; end <= text.size(); ++end) {
+        if (!page_keeps(text, begin, end)) continue;
+        SCOPED_TRACE(text + " [" + std::to_string(begin) + ", " + std::to_string(end) + ")");
+        std::string body;
+        append_page_body(body, text, {begin, end});
+        ASSERT_EQ(body, whole);
+      }
+    }
+  }
+}
+
+TEST(PageBody, KeptLinesAndPlacesOfChange) {
+  std::string scratch;
+  EXPECT_TRUE(page_keeps_line("x = 1 <b>i</b>", scratch));
+  EXPECT_FALSE(page_keeps_line("x < 1", scratch));
+  EXPECT_FALSE(page_keeps_line("> 1", scratch));
+  EXPECT_FALSE(page_keeps_line(" x", scratch));  // the line break before it loses the blank
+  EXPECT_FALSE(page_keeps_line("x<BR>", scratch));
+  EXPECT_FALSE(page_keeps_line("a\nb", scratch));
+  const std::string_view text = "a < b<br> c";
+  EXPECT_TRUE(page_keeps(text, 0, 2));
+  EXPECT_FALSE(page_keeps(text, 0, 3));
+  EXPECT_TRUE(page_keeps(text, 3, 5));
+  EXPECT_FALSE(page_keeps(text, 5, 6));
+  EXPECT_TRUE(page_keeps(text, 6, text.size()));  // the blank goes with the change before it
 }
 
 }  // namespace

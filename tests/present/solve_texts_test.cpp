@@ -156,6 +156,61 @@ TEST(PrepareResults, BodyThroughThePageGivesTheSamePage) {
   }
 }
 
+TEST(PrepareResults, PartKnownToStayGivesTheSamePage) {
+  // Logs of lines written clean, lines read through print_details2 (some with bare signs, line
+  // feeds or capitals the page changes), joined lines and lines written to the log directly: the
+  // body with what follows it cleaned up without looking at the part known to start no change is
+  // the body cleaned up whole.
+  // "x <b" and "r> y" are clean lines that make a line break with white space after it when
+  // joined.
+  const std::string_view clean[] = {"x = 1", "<b>i</b> + 2", "x <b", "r> y", "D = 0"};
+  const std::string_view pieces[] = {"<br>", "<BR>", "<", ">", " ", "\n", "x", "<b>", "1/2"};
+  std::uint32_t state = 4321;
+  const auto next = [&state](std::uint32_t n) {
+    state = state * 1664525 + 1013904223;
+    return (state >> 16) % n;
+  };
+  std::size_t known = 0;
+  for (int n = 0; n < 3000; ++n) {
+    solve_texts t;
+    t.body_through_page = true;
+    for (std::uint32_t line = 0, lines = next(8); line < lines; ++line) {
+      switch (next(5)) {
+        case 0:
+        case 1:
+          t.print_clean_details(clean[next(std::size(clean))]);
+          break;
+        case 2: {
+          std::string chunk;
+          for (std::uint32_t i = 0, size = 1 + next(5); i < size; ++i)
+            chunk += pieces[next(std::size(pieces))];
+          t.print_details2(chunk, false);
+          break;
+        }
+        case 3:
+          t.join_previous_line();
+          break;
+        default:
+          if (next(4) == 0) t.mg_result += clean[next(std::size(clean))];
+          break;
+      }
+    }
+    t.m_original_txt = next(2) != 0 ? std::string(clean[0]) : "1 < 2";
+    t.m_solution = next(2) != 0 ? std::string(clean[4]) : "x > 1";
+    t.prepare_results(next(2) != 0 ? "H" : " < H");
+    // What follows the body (the section) may change the end of the part.
+    const std::string_view tails[] = {"", " x", "\n", "> y"};
+    t.mg_result += tails[next(std::size(tails))];
+    std::string whole;
+    std::string skipped;
+    append_page_body(whole, t.mg_result);
+    append_page_body(skipped, t.mg_result, t.page_clean);
+    ASSERT_EQ(skipped, whole) << t.mg_result;
+    known += t.page_clean.end - t.page_clean.begin;
+  }
+  EXPECT_GT(known, 0u);
+}
+
 TEST(SolveTexts, CleanUpsDoNotDependOnWhereTheTextLies) {
   // The white-space clean-ups read the text in blocks; every place must be found wherever it
   // falls.
