@@ -183,7 +183,7 @@ void solve_texts::prepare_results(std::string_view steps_heading) {
 
   // The head ends with a tag and the cleaned log starts with no white space, so the clean-up
   // of the whole body is that of the head followed by the cleaned log.
-  std::string& body = next_;
+  std::string& body = body_;
   body.clear();
   page_clean = {};
   if (body_through_page) {

@@ -81,6 +81,9 @@ struct solve_texts {
   std::string joined_;
   std::string next_;
   std::string scratch_;
+  // The body prepare_results builds; it and the log swap their storage, which so stays large and
+  // out of the chunks' swaps.
+  std::string body_;
 
   // With body_through_page: the longest run of log lines so far in which the page's clean-up
   // starts no change, the run the last line added to, and the size of the log as the last line

@@ -146,7 +146,8 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   }
   // The working and the normalised equation, as the overflow report shows them.
   texts.m_equation1 = divided ? eg : e0;
-  texts.m_equation2 = cat({BR, divided ? eg : el, BR});
+  texts.m_equation2.clear();  // its storage is kept from solve to solve
+  append(texts.m_equation2, {BR, divided ? eg : el, BR});
   texts.facts.normalised = solve_facts::coefficients{a, b, c};
 
   if (is_zero(a)) {
