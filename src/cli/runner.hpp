@@ -28,6 +28,8 @@ class call_runner {
     // Every output reads the body through the page's clean-up or through the reader, neither
     // of which reads meaning into the white space after a line break: the solve may leave it.
     session_.texts.body_through_page = true;
+    // No output shows the history.
+    session_.keeps_history = false;
   }
 
   /// Solves `call` and appends its output in the call's format to `out`. Returns exit_solved or

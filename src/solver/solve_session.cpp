@@ -166,7 +166,7 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     append_extras_section(texts.mg_result, *texts.facts.normalised, mg_language, extras_theme());
   }
   show_results(texts.mg_result);
-  history.record(texts.m_original_txt, texts.m_solution);
+  if (keeps_history) history.record(texts.m_original_txt, texts.m_solution);
   return end == quadro_end::finished ? solve_outcome::solved : solve_outcome::failed;
 }
 

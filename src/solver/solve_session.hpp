@@ -39,6 +39,10 @@ class solve_session {
   /// was and result_view is not called.
   bool builds_pages = true;
 
+  /// Whether solves are recorded in the history. A caller that never shows the history (the
+  /// command-line tool) turns this off.
+  bool keeps_history = true;
+
   /// Set: every solve that finishes its page adds the section after the page body (graph,
   /// vertex form, factored form, Vieta's check), in the theme this returns. The history keeps
   /// what it always keeps.

@@ -97,6 +97,20 @@ TEST(SolveSession, CoefficientOverflowedByTheCommonMultipleEndsInMessage1) {
   EXPECT_EQ(session.history.count(), 1);
 }
 
+TEST(SolveSession, WithoutHistorySolvesTheSameAndRecordsNothing) {
+  solve_session kept;
+  solve_session unkept;
+  unkept.keeps_history = false;
+  for (const entry_input& entry : {decimals(1, {"1", "-3", "2"}), decimals(1, {"1", "0", "1"})}) {
+    EXPECT_EQ(unkept.btn_solve2Click(entry), kept.btn_solve2Click(entry));
+    EXPECT_EQ(unkept.texts.mg_result, kept.texts.mg_result);
+    EXPECT_EQ(unkept.shown_page(), kept.shown_page());
+  }
+  EXPECT_FALSE(kept.history.empty());
+  EXPECT_TRUE(unkept.history.empty());
+  EXPECT_FALSE(unkept.history_button_enabled());
+}
+
 TEST(SolveSession, TwentySixthSolvePushesOutTheFirst) {
   solve_session session;
   for (int n = 2; n <= 27; ++n) session.btn_solve2Click(decimals(3, {std::to_string(n), "0", ""}));
