@@ -72,6 +72,16 @@ void solve_texts::clean_chunk(std::string_view chunk, bool equation_line, std::s
   }
 }
 
+bool solve_texts::spaced_break_at_start(std::string_view log, std::string_view chunk) {
+  // Only a log that ends in "<", "<b" or "<br" (a joined line) can begin a line break that the
+  // chunk ends; the chunk starts with no white space, so one of its bytes follows the break.
+  if (log.empty() || (log.back() != '<' && log.back() != 'b' && log.back() != 'r')) return false;
+  for (std::size_t i = 0; i + 1 < chunk.size() && i < 3; ++i) {
+    if (chunk[i] == '>' && is_space(chunk[i + 1])) return true;
+  }
+  return false;
+}
+
 void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool written_clean) {
   // The last two chunks move along; the storage of the oldest becomes the next working text.
   m_result_old.swap(m_result_new);
@@ -84,9 +94,14 @@ void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool writ
   }
   const std::size_t at = mg_result.size();
   const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
+  const bool extends_clean_log = !body_through_page && written_clean && clean_log_size_ == at &&
+                                 !spaced_break_at_start(mg_result, m_result_new);
   mg_result += m_result_new;
   mg_result += br;
-  if (!body_through_page) return;
+  if (!body_through_page) {
+    if (extends_clean_log) clean_log_size_ = mg_result.size();
+    return;
+  }
   if (at != log_size_) {
     // The log was written to in another way: what was known of it may no longer hold.
     longest_clean_lines_ = {};
@@ -124,6 +139,8 @@ void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
   clean_chunk(chunk, equation_line, cleaned);
   assert(cleaned == chunk && "a chunk written clean is as print_details2 leaves it");
   assert(page_keeps_line(chunk, cleaned) && "a chunk written clean is as the page leaves it");
+  assert(chunk.find("<br> ") == std::string_view::npos &&
+         "a chunk written clean has no blank after a line break");
 #else
   (void)chunk;
   (void)equation_line;
@@ -162,6 +179,8 @@ void solve_texts::join_previous_line() {
   if (!std::string_view(mg_result).ends_with(br)) return;
   const bool logged = mg_result.size() == log_size_;
   mg_result.resize(mg_result.size() - br.size());
+  // The clean start of the log now ends with its last chunk, which the next one continues.
+  clean_log_size_ = std::min(clean_log_size_, mg_result.size());
   if (!logged) return;
   log_size_ = mg_result.size();
   for (page_clean_range* lines : {&longest_clean_lines_, &last_clean_lines_}) {
@@ -195,7 +214,15 @@ void solve_texts::prepare_results(std::string_view steps_heading) {
     note_clean_body(body, head.size(), log, steps_heading);
   } else {
     append_without_space_after_br(body, head);
-    append_without_space_after_br(body, trim_space(mg_result));
+    // The clean start of the log needs no clean-up: only its last four bytes (a line break
+    // that white space may follow) and the rest are looked at. It starts and ends with a byte
+    // that is no white space, so the trimmed log starts with it as well.
+    const std::string_view log = trim_space(mg_result);
+    const std::size_t clean_size = clean_log_size_ <= mg_result.size() ? clean_log_size_ : 0;
+    const std::size_t unread = clean_size > br.size() ? clean_size - br.size() : 0;
+    body.reserve(body.size() + log.size());
+    body.append(log.substr(0, unread));
+    append_without_space_after_br(body, log.substr(unread));
   }
   mg_result.swap(body);
   // The body is no log the lines know of.
@@ -240,6 +267,7 @@ void solve_texts::note_clean_body(std::string_view body, std::size_t head_size,
 
 void solve_texts::clear() {
   mg_result.clear();
+  clean_log_size_ = 0;
   m_original_txt.clear();
   m_solution.clear();
   m_equation1.clear();

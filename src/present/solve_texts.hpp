@@ -75,9 +75,18 @@ struct solve_texts {
   // Drops a repeat of the last chunk; appends any other one, then the line break. `written_clean`:
   // the chunk came from a builder that writes it clean.
   void keep_chunk(std::string& cleaned, bool equation_line, bool written_clean);
+  // Whether the end of `log` and the start of `chunk` could make a line break with white space
+  // after it.
+  static bool spaced_break_at_start(std::string_view log, std::string_view chunk);
 
   // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
   // solve to solve so that a solve allocates next to nothing.
+  // Without body_through_page: how long the start of mg_result is that holds only chunks
+  // written clean, each with its line break after it. No line break in it has white space after
+  // it, so the clean-up of prepare_results passes over it. The chunk appenders,
+  // join_previous_line and clear keep it.
+  std::size_t clean_log_size_ = 0;
+
   std::string joined_;
   std::string next_;
   std::string scratch_;

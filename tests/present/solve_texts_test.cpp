@@ -12,6 +12,7 @@
 #include "present/markup.hpp"
 #include "present/result_page.hpp"
 #include "present/terms.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 namespace {
@@ -209,6 +210,43 @@ TEST(PrepareResults, PartKnownToStayGivesTheSamePage) {
     known += t.page_clean.end - t.page_clean.begin;
   }
   EXPECT_GT(known, 0u);
+}
+
+TEST(PrepareResults, LogOfChunksWrittenCleanGetsTheCleanUpOfAnyLog) {
+  // prepare_results passes over the chunks written clean at the start of the log; every mix of
+  // those, joined lines (also where a line break forms across two chunks), cleaned chunks and
+  // text appended to the log directly must give the clean-up of the whole log.
+  const std::string_view clean[] = {"a = 1", "x<br>y", "&nbsp;| : 2", "<b", "r> 1", "> 2", "b"};
+  const std::string_view raw[] = {"p<br>  q", " r "};
+  std::uint32_t state = 777;
+  const auto next = [&state](std::uint32_t n) {
+    state = state * 1664525 + 1013904223;
+    return (state >> 16) % n;
+  };
+  for (int n = 0; n < 5000; ++n) {
+    solve_texts t;
+    for (std::uint32_t i = 0, size = next(9); i < size; ++i) {
+      switch (next(8)) {
+        case 0:
+          t.join_previous_line();
+          break;
+        case 1:
+          t.print_details2(raw[next(std::size(raw))], false);
+          break;
+        case 2:
+          t.mg_result += next(2) == 0 ? " <br> z" : "<br>\t";
+          break;
+        default:
+          t.print_clean_details(clean[next(std::size(clean))]);
+      }
+    }
+    const std::string log = t.mg_result;
+    t.prepare_results("H");
+    std::string expected =
+        "<div class=\"font2\"><div class=\"font1\"></div><br>H<br><div class=\"font2\">";
+    append_without_space_after_br(expected, trim_space(log));
+    ASSERT_EQ(t.mg_result, expected) << log;
+  }
 }
 
 TEST(SolveTexts, CleanUpsDoNotDependOnWhereTheTextLies) {
