@@ -210,7 +210,8 @@ std::string equation_text(const fraction& a, const fraction& b, const fraction& 
     append_value1(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
     out << " = 0";
   }
-  collapse_space_in_place(s);
+  // The terms start and end with no blank and hold single blanks, so the sum has nothing to
+  // collapse.
   return s;
 }
 
@@ -225,7 +226,7 @@ std::string equation_text(double a, double b, double c) {
     append_value2(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none);
     out << " = 0";
   }
-  collapse_space_in_place(s);
+  // As for fractions: nothing to collapse.
   return s;
 }
 
@@ -307,7 +308,12 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
 
   t += " = 0";
   original += t;
-  original = collapse_space(trim_space(original));
+  // Trimmed and collapsed in place: most texts have only a blank at the start to drop.
+  const std::string_view trimmed = trim_space(original);
+  const auto begin = static_cast<std::size_t>(trimmed.data() - original.data());
+  original.resize(begin + trimmed.size());
+  original.erase(0, begin);
+  collapse_space_in_place(original);
 }
 
 }  // namespace zetra

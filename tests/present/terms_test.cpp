@@ -9,6 +9,7 @@
 #include "arith/fraction.hpp"
 #include "expected_markup.hpp"
 #include "present/forms.hpp"
+#include "present/text_clean.hpp"
 
 namespace zetra {
 namespace {
@@ -144,6 +145,30 @@ TEST(EquationText, Decimals) {
   EXPECT_EQ(equation_text(0, 0, 5), "5 = 0");
   EXPECT_EQ(equation_text(0, 0, 0), "0 = 0");
   EXPECT_EQ(equation_text(0, -1, 0), "-x = 0");
+}
+
+TEST(EquationText, LeavesNoWhiteSpaceToCollapse) {
+  // Every mix of the kinds of coefficient: the terms join with single blanks and none at
+  // either end, as the collapsed text would have them.
+  const fraction fractions[] = {fr(0, 1),  fr(1, 1),    fr(-1, 1),          fr(7, 1),
+                                fr(-7, 1), fr(3, 4),    fr(-3, 4),          fr(-1, 2),
+                                fr(9, 2),  fr(1e15, 1), overflow_fraction()};
+  const double decimals[] = {0, 1, -1, 7, -7, 0.25, -0.25, 1e-7, 1e21, -1e21};
+  const auto collapsed = [](const std::string& text) {
+    return text == collapse_space(text) && text == trim_space(text);
+  };
+  for (const fraction& a : fractions)
+    for (const fraction& b : fractions)
+      for (const fraction& c : fractions) {
+        const std::string text = equation_text(a, b, c);
+        EXPECT_TRUE(collapsed(text)) << text;
+      }
+  for (const double a : decimals)
+    for (const double b : decimals)
+      for (const double c : decimals) {
+        const std::string text = equation_text(a, b, c);
+        EXPECT_TRUE(collapsed(text)) << text;
+      }
 }
 
 // A form number read from a settings file can be anything; only 1 and 2 are themselves.
