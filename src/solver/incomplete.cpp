@@ -141,12 +141,15 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
     close_ROOT(R);
   });
   const double v = static_cast<double>(k) * std::sqrt(u_value) / d;
+  // The step shows the solution with single blanks; the solution text itself has two before
+  // the minus of the first root.
   std::string& solution = log.start_solution();
-  append_surd_root(solution, "1", {" - ", R, iu}, 0 - v, iu);
+  append_surd_root(solution, "1", {"- ", R, iu}, 0 - v, iu);
   solution += BR;
   append_surd_root(solution, "2", {R, iu}, 0 + v, iu);
-  // The solution keeps its double blanks; only its step is cleaned.
-  log.append_and_finish_raw_solution();
+  log.append_solution_step();
+  solution.insert(solution.find(" = ") + 3, 1, ' ');
+  log.finish_solution();
 }
 
 }  // namespace

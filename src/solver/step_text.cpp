@@ -174,13 +174,7 @@ std::string_view step_log::value(std::size_t slot, const fraction& v, bool in_pa
   return text;
 }
 
-void step_log::append_and_finish_solution() {
-  texts.print_clean_details(texts.m_solution);
-  texts.prepare_results(message(language, msg::solution_heading));
-}
-
-void step_log::append_and_finish_raw_solution() {
-  append(texts.m_solution);
+void step_log::finish_solution() {
   texts.prepare_results(message(language, msg::solution_heading));
 }
 

@@ -161,13 +161,19 @@ struct step_log {
   void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
   /// appends it as the last step and finishes with it. The solution is written clean, as for
-  /// append_step, or else finished with append_and_finish_raw_solution.
+  /// append_step.
   std::string& start_solution() {
     texts.m_solution.clear();
     return texts.m_solution;
   }
-  void append_and_finish_solution();
-  void append_and_finish_raw_solution();
+  void append_and_finish_solution() {
+    append_solution_step();
+    finish_solution();
+  }
+  /// The two halves of append_and_finish_solution, for a solution text that differs from the
+  /// step the log shows: the step is appended first, then the solution text changed.
+  void append_solution_step() { texts.print_clean_details(texts.m_solution); }
+  void finish_solution();
   /// Makes the next chunk continue the last line.
   void join_previous_line() { texts.join_previous_line(); }
   /// Sets the solution text and replaces the log by the finished page body.
