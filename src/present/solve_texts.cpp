@@ -165,7 +165,9 @@ void solve_texts::print_clean_step(bool equation_line) {
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
   next_.clear();
   for (const std::string_view piece : pieces) next_ += piece;
-  print_clean_details(next_);
+  if (next_.empty() || next_ == br) return;
+  check_clean(next_, false);
+  keep_chunk(next_, false, true);
 }
 
 void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,
