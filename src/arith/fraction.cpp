@@ -85,7 +85,7 @@ double NOK(double x, double y) {
   return multiple_over(x, y, NOD(x, y));
 }
 
-fraction& reduce(fraction& f) {
+fraction& reduce_parts(fraction& f) {
   const double n = f.numerator;
   const double d = f.denomirator;
   const double n_magnitude = std::fabs(n);

@@ -32,8 +32,18 @@ bool is_overflow(const fraction& f);
 double NOD(double x, double y);
 /// Least common multiple; 0 when either argument is NaN or not positive.
 double NOK(double x, double y);
+/// reduce for every fraction but a whole number over 1.
+fraction& reduce_parts(fraction& f);
 /// Divides f through by the greatest common divisor of its parts, in place; returns f.
-fraction& reduce(fraction& f);
+/// (Inline: most values reduced are whole numbers over 1, which are left as they are.)
+inline fraction& reduce(fraction& f) {
+  // Below 2^53 the conversion truncates exactly; a whole numerator over 1 has divisor 1.
+  const double n = f.numerator;
+  if (f.denomirator == 1 && n > -9007199254740992.0 && n < 9007199254740992.0 &&
+      static_cast<double>(static_cast<long long>(n)) == n)
+    return f;
+  return reduce_parts(f);
+}
 
 /// f + g. Unreduced, the result is (S * G) / (f.denomirator * g.denomirator) with S the numerator
 /// over the least common multiple and G the common divisor of the denominators (1/4 + 1/6 = 10/24);
