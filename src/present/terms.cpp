@@ -198,20 +198,22 @@ std::string display_value2(double value, int power, bool leading, bool zero, int
   return out.flush();
 }
 
-std::string equation_text(const fraction& a, const fraction& b, const fraction& c) {
+void append_equation_text(std::string& s, const fraction& a, const fraction& b, const fraction& c) {
   const bool a_zero = a.numerator == 0;
   const bool b_zero = b.numerator == 0;
-  std::string s;
-  {
-    buffered_out out(s);
-    append_value1(out, a, 2, true, false, paren_none, false);
-    append_value1(out, b, 1, a_zero, false, paren_none, false);
-    // With a and b both zero, c leads and reads "0" when it is zero as well.
-    append_value1(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
-    out << " = 0";
-  }
+  buffered_out out(s);
+  append_value1(out, a, 2, true, false, paren_none, false);
+  append_value1(out, b, 1, a_zero, false, paren_none, false);
+  // With a and b both zero, c leads and reads "0" when it is zero as well.
+  append_value1(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
+  out << " = 0";
   // The terms start and end with no blank and hold single blanks, so the sum has nothing to
   // collapse.
+}
+
+std::string equation_text(const fraction& a, const fraction& b, const fraction& c) {
+  std::string s;
+  append_equation_text(s, a, b, c);
   return s;
 }
 

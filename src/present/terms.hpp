@@ -41,6 +41,9 @@ std::string display_value2(double value, int power, bool leading, bool zero, int
 /// fractions (display_value1) or from reals (display_value2).
 std::string equation_text(const fraction& a, const fraction& b, const fraction& c);
 std::string equation_text(double a, double b, double c);
+/// equation_text of fractions appended to `out`.
+void append_equation_text(std::string& out, const fraction& a, const fraction& b,
+                          const fraction& c);
 
 /// The texts of the fraction-mode cells, [row][0 whole part, 1 numerator, 2 denominator].
 using fraction_cells = std::array<std::array<std::string, 3>, 3>;

@@ -69,7 +69,9 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     log.reject();
     return quadro_end::rejected;
   }
-  const std::string e0 = texts.m_equation1;
+  // The equations are written in storage kept from solve to solve.
+  std::string& e0 = texts.step_equations[0];
+  e0 = texts.m_equation1;
   // The lines that name a common factor and the equation it applies to, and the equation lines,
   // each written clean with the equation as the log shows it.
   const auto factor_line = [&log](msg name, const std::string& list, std::string_view factor,
@@ -87,7 +89,8 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
 
   // Clearing the denominators. Nothing to clear in x^2 + c = 0 (c may stay a fraction there).
   bool multiplied = false;
-  std::string el;
+  std::string& el = texts.step_equations[1];
+  el.clear();
   if (!(is_one(a) && is_zero(b))) {
     const double L = round_half_up(common_denominator(a, b, c));
     if (!in_range(L)) {
@@ -111,7 +114,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       a = multiplication(a, multiplier, true);
       b = multiplication(b, multiplier, true);
       c = multiplication(c, multiplier, true);
-      el = equation_text(a, b, c);
+      append_equation_text(el, a, b, c);
       equation_line(el);
       multiplied = true;
     }
@@ -119,7 +122,8 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
 
   // Dividing out the common factor.
   bool divided = false;
-  std::string eg;
+  std::string& eg = texts.step_equations[2];
+  eg.clear();
   const double G = round_half_up(common_factor(a, b, c));
   if (!in_range(G)) {
     log.reject();
@@ -140,7 +144,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     a = division(a, divisor, true);
     b = division(b, divisor, true);
     c = division(c, divisor, true);
-    eg = equation_text(a, b, c);
+    append_equation_text(eg, a, b, c);
     equation_line(eg);
     divided = true;
   }
