@@ -216,7 +216,8 @@ TEST(PrepareResults, LogOfChunksWrittenCleanGetsTheCleanUpOfAnyLog) {
   // prepare_results passes over the chunks written clean at the start of the log; every mix of
   // those, joined lines (also where a line break forms across two chunks), cleaned chunks and
   // text appended to the log directly must give the clean-up of the whole log.
-  const std::string_view clean[] = {"a = 1", "x<br>y", "&nbsp;| : 2", "<b", "r> 1", "> 2", "b"};
+  const std::string_view clean[] = {"a = 1", "x<br>y", "&nbsp;| : 2", "<b",
+                                    "r> 1",  "<br",    "br> 1",       "b"};
   const std::string_view raw[] = {"p<br>  q", " r "};
   std::uint32_t state = 777;
   const auto next = [&state](std::uint32_t n) {
