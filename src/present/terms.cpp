@@ -236,9 +236,8 @@ namespace {
 
 // A coefficient as typed: the whole part unless it reads 0, then the fraction of the typed
 // numerator and denominator (the numerator alone for a whole value typed without denominator).
-void append_typed_part(std::string& s, const fraction& v, const std::array<std::string, 3>& row,
+void append_typed_part(buffered_out& out, const fraction& v, const std::array<std::string, 3>& row,
                        const std::array<double, 3>& values) {
-  buffered_out out(s);
   const std::string& whole = row[0];
   if (!whole.empty() && whole != "-") {
     const double w = int_value(values[0]);
@@ -254,12 +253,12 @@ void append_typed_part(std::string& s, const fraction& v, const std::array<std::
   }
 }
 
-// The operator in front of a typed b or c term.
-void append_sign(std::string& t, const fraction& v) {
+// The operator in front of a typed b or c term; `empty` tells whether nothing is written yet.
+void append_sign(buffered_out& out, bool empty, const fraction& v) {
   if (v.numerator < 0) {
-    t += blank_minus_blank;
-  } else if (!t.empty()) {
-    t += " + ";
+    out << blank_minus_blank;
+  } else if (!empty) {
+    out << " + ";
   }
 }
 
@@ -284,32 +283,34 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
                    int form, const fraction_cells& cells, const fraction_cell_values& values) {
   const int shape = effective_form(form);
   const bool form3 = shape == 3;
-  std::string t;
+  // The equation is written after what `original` holds, through one buffer.
+  const std::size_t start = original.size();
+  {
+    buffered_out out(original);
+    const auto empty = [&out, start] { return out.size() == start; };
+    if (a.numerator == -1 && a.denomirator == 1) {
+      out << blank_minus_blank;
+    } else if (!(a.numerator == 1 && a.denomirator == 1)) {
+      if (a.numerator < 0) out << blank_minus_blank;
+      append_typed_part(out, a, cells[0], values[0]);
+    }
+    if (a.numerator != 0) out << " x^2";
 
-  if (a.numerator == -1 && a.denomirator == 1) {
-    t += blank_minus_blank;
-  } else if (!(a.numerator == 1 && a.denomirator == 1)) {
-    if (a.numerator < 0) t += blank_minus_blank;
-    append_typed_part(t, a, cells[0], values[0]);
+    if (b.numerator != 0) {
+      append_sign(out, empty(), b);
+      append_typed_part(out, b, cells[1], values[1]);
+      if (!form3) out << " x";
+    }
+    if (form3 && empty()) out << '0';
+
+    if (c.numerator != 0) {
+      append_sign(out, empty(), c);
+      append_typed_part(out, c, cells[shape == 1 ? 2 : 1], values[shape == 1 ? 2 : 1]);
+      if (empty()) out << '0';
+    }
+    if (empty()) out << '0';
+    out << " = 0";
   }
-  if (a.numerator != 0) t += " x^2";
-
-  if (b.numerator != 0) {
-    append_sign(t, b);
-    append_typed_part(t, b, cells[1], values[1]);
-    if (!form3) t += " x";
-  }
-  if (form3 && t.empty()) t.push_back('0');
-
-  if (c.numerator != 0) {
-    append_sign(t, c);
-    append_typed_part(t, c, cells[shape == 1 ? 2 : 1], values[shape == 1 ? 2 : 1]);
-    if (t.empty()) t.push_back('0');
-  }
-  if (t.empty()) t.push_back('0');
-
-  t += " = 0";
-  original += t;
   // Trimmed and collapsed in place: most texts have only a blank at the start to drop.
   const std::string_view trimmed = trim_space(original);
   const auto begin = static_cast<std::size_t>(trimmed.data() - original.data());
