@@ -126,6 +126,9 @@ std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_
 }
 
 fraction line_convert2fraction(double x, bool reduce_flag) {
+  // Most cells hold whole numbers: x over 1, as the sum below gives it (but for zero, which it
+  // makes a positive zero).
+  if (x != 0 && whole_below_2_53(x)) return fraction{x, 1};
   if (!std::isfinite(x)) return overflow_fraction();
   const fraction whole{std::trunc(x), 1};
   fraction part;  // the digits after the point over their power of ten
