@@ -74,7 +74,7 @@ struct page_change {
 };
 
 // Below this many bytes, the look for changes goes byte by byte.
-constexpr std::size_t short_stretch = 24;
+constexpr std::size_t short_stretch = 8;
 
 // The first change in s at or after i that starts before `end`; at == end when there is none, and
 // then resume is where the look ended (at or after end).

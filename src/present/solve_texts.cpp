@@ -260,11 +260,17 @@ void solve_texts::note_clean_body(std::string_view body, std::size_t head_size,
   const std::size_t solution_at = entered_at + m_original_txt.size() +
                                   (m_original_txt.empty() ? 0 : br.size()) + solution_start.size();
   const std::size_t heading_at = solution_at + m_solution.size() + solution_end.size();
-  if ((entered_known || page_keeps(body, entered_at, entered_at + m_original_txt.size())) &&
-      (solution_known || page_keeps(body, solution_at, solution_at + m_solution.size())) &&
-      page_keeps(body, heading_at - br.size(), heading_at + steps_heading.size())) {
-    page_clean.begin = 0;
+  if (!(entered_known || page_keeps(body, entered_at, entered_at + m_original_txt.size())) ||
+      !(solution_known || page_keeps(body, solution_at, solution_at + m_solution.size()))) {
+    return;
   }
+  // The heading stands between the same tags in every body: one found to start no change there
+  // is known from then on.
+  if (steps_heading != clean_heading_) {
+    if (!page_keeps(body, heading_at - br.size(), heading_at + steps_heading.size())) return;
+    clean_heading_.assign(steps_heading);
+  }
+  page_clean.begin = 0;
 }
 
 void solve_texts::clear() {

@@ -101,6 +101,7 @@ struct solve_texts {
   // starts no change, the run the last line added to, and the size of the log as the last line
   // left it (a log written to in any other way is not trusted).
   page_clean_range longest_clean_lines_;
+  std::string clean_heading_;  // the last steps heading found to start no change in a body
   page_clean_range last_clean_lines_;
   static constexpr std::size_t no_log = static_cast<std::size_t>(-1);
   std::size_t log_size_ = 0;
