@@ -174,10 +174,12 @@ char* write_number(char* to, double v) {
   return to;
 }
 
-// write_number in place in the buffer: some thirty numbers make up a graph.
-void append_number(svg_out& out, double v) {
-  out.commit(write_number(out.room(24), v));
-}
+// write_number for a room_writer: some thirty numbers make up a graph.
+struct number_at {
+  static constexpr std::size_t longest = 24;
+  double v;
+  char* write_at(char* to) const { return write_number(to, v); }
+};
 
 // A number's text held for writing more than once: copied in one fixed move.
 struct number_text {
@@ -564,11 +566,8 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
   append_text(g.title());
   out << "\" font-family=\"Helvetica,Verdana,Sans-serif\" font-size=\"12\"><title>";
   append_text(g.title());
-  out << "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\"";
-  out << colours.background;
-  out << "\" stroke=\"";
-  out << colours.frame;
-  out << "\"/>";
+  room_writer(out, 128) << "</title><rect x=\"0.5\" y=\"0.5\" width=\"479\" height=\"319\" fill=\""
+                        << colours.background << "\" stroke=\"" << colours.frame << "\"/>";
 
   append_grid_and_ticks(out, w, colours);
 
@@ -592,29 +591,24 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
   const double control_y = value_at(g, w.x0) + (2 * g.a * w.x0 + g.b) * (mid - w.x0);
   // Over a finite range of some width the ends fall on the plot area's edges exactly.
   const bool edge_ends = std::isfinite(w.x1 - w.x0) && w.x1 != w.x0;
-  out << "<path class=\"curve\" d=\"M";
-  if (edge_ends) {
-    out << "52";
-  } else {
-    append_number(out, w.px(w.x0));
+  {
+    room_writer curve(out, 128 + 6 * number_at::longest);
+    curve << "<path class=\"curve\" d=\"M";
+    if (edge_ends) {
+      curve << "52";
+    } else {
+      curve << number_at{w.px(w.x0)};
+    }
+    curve << " " << number_at{w.py(value_at(g, w.x0))} << " Q" << number_at{w.px(mid)} << " "
+          << number_at{w.py(control_y)} << " ";
+    if (edge_ends) {
+      curve << "464";
+    } else {
+      curve << number_at{w.px(w.x1)};
+    }
+    curve << " " << number_at{w.py(value_at(g, w.x1))} << "\" fill=\"none\" stroke=\""
+          << colours.curve << "\" stroke-width=\"2.5\"/>";
   }
-  out << ' ';
-  append_number(out, w.py(value_at(g, w.x0)));
-  out << " Q";
-  append_number(out, w.px(mid));
-  out << ' ';
-  append_number(out, w.py(control_y));
-  out << ' ';
-  if (edge_ends) {
-    out << "464";
-  } else {
-    append_number(out, w.px(w.x1));
-  }
-  out << ' ';
-  append_number(out, w.py(value_at(g, w.x1)));
-  out << "\" fill=\"none\" stroke=\"";
-  out << colours.curve;
-  out << "\" stroke-width=\"2.5\"/>";
 
   taken_boxes taken;
   for (const graph_point& p : g.marked()) {
@@ -625,23 +619,13 @@ void append_graph_svg(std::string& page, const graph_input& g, const graph_colou
   for (const graph_point& p : g.marked()) {
     const double px = w.px(p.x);
     const double py = w.py(p.y);
-    out << "<circle class=\"point\" cx=\"";
-    append_number(out, px);
-    out << "\" cy=\"";
-    append_number(out, py);
-    out << "\" r=\"4\" fill=\"";
-    out << colours.points;
-    out << "\"/>";
     const std::string_view label = g.label(p);
     const placed_label l = place_label(px, py, text_width(label), g.a < 0, taken);
     taken.add(l.bounds);
-    out << "<text class=\"label\" x=\"";
-    append_number(out, l.x);
-    out << "\" y=\"";
-    append_number(out, l.y);
-    out << "\" fill=\"";
-    out << colours.text;
-    out << "\">";
+    room_writer(out, 128 + 4 * number_at::longest)
+        << "<circle class=\"point\" cx=\"" << number_at{px} << "\" cy=\"" << number_at{py}
+        << "\" r=\"4\" fill=\"" << colours.points << "\"/><text class=\"label\" x=\""
+        << number_at{l.x} << "\" y=\"" << number_at{l.y} << "\" fill=\"" << colours.text << "\">";
     append_text(label);
     out << "</text>";
   }
