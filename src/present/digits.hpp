@@ -8,6 +8,11 @@
 
 namespace zetra {
 
+/// A whole number to be written as its decimal digits.
+struct digits_of {
+  unsigned long long n;
+};
+
 /// The decimal digits of n written at `to` (20 characters at most); returns their end.
 inline char* write_digits(char* to, unsigned long long n) {
   static constexpr char pairs[] =

@@ -12,11 +12,6 @@
 
 namespace zetra {
 
-/// A whole number written as its decimal digits.
-struct digits_of {
-  unsigned long long n;
-};
-
 class room_writer {
  public:
   /// Room for `most` characters (at most 1024), handed back to `out` as far as written.

@@ -227,14 +227,7 @@ class writer {
   // a section, are written here from the digit table, as append_value1 writes them; it takes
   // every other value. Facts with small terms throughout (every value shown is one of them or
   // its negative) need no look at each value.
-  bool small(const fraction& v) const { return small_facts_ || small_terms(v); }
-  static bool small_terms(const fraction& v) {
-    const double n = v.numerator;
-    const double d = v.denomirator;
-    return std::fabs(n) < 2147483648.0 && d >= 1 && d < 2147483648.0 &&
-           n == static_cast<double>(static_cast<std::int32_t>(n)) &&
-           d == static_cast<double>(static_cast<std::int32_t>(d));
-  }
+  bool small(const fraction& v) const { return small_facts_ || has_small_terms(v); }
   void digits(std::uint32_t n) { out_.commit(write_digits(out_.room(10), n)); }
   void fraction_of(std::uint32_t n, std::uint32_t d) {
     constexpr std::size_t most =

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "arith/numbers.hpp"
 #include "i18n/themes.hpp"
 #include "present/characters.hpp"
+#include "present/digits.hpp"
 #include "present/short_copy.hpp"
 #include "solver/step_text.hpp"
 
@@ -33,6 +35,12 @@ class texts_out {
   }
   texts_out& operator<<(char c) { return *this << std::string_view(&c, 1); }
   texts_out& operator<<(const number_chars& n) { return *this << n.view(); }
+  texts_out& operator<<(digits_of d) {
+    if (graph_input::max_texts - g_.texts_size < 20) return *this << number_chars(d.n);
+    char* const at = g_.text_chars.data() + g_.texts_size;
+    g_.texts_size += static_cast<std::size_t>(write_digits(at, d.n) - at);
+    return *this;
+  }
 
   std::size_t size() const { return g_.texts_size; }
   /// The texts from position `at` on.
@@ -54,6 +62,12 @@ void append_signed(texts_out& out, std::string_view text) {
 }
 
 void append_exact_plain(texts_out& out, const fraction& v) {
+  if (has_small_terms(v)) {
+    if (v.numerator < 0) out << minus_sign;
+    out << digits_of{static_cast<std::uint32_t>(std::fabs(v.numerator))};
+    if (v.denomirator != 1) out << '/' << digits_of{static_cast<std::uint32_t>(v.denomirator)};
+    return;
+  }
   append_signed(out, number_chars(v.numerator));
   if (v.denomirator != 1) {
     out << '/';

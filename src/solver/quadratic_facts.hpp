@@ -2,6 +2,8 @@
 // p -+ q sqrt(u), and both sides of Vieta's formulas, all in the exact arithmetic of the page.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "arith/fraction.hpp"
@@ -39,6 +41,16 @@ struct quadratic_facts {
   /// Real roots without a surd: x1 and x2 hold them.
   bool rational_roots() const { return kind != root_kind::complex_pair && u == 1; }
 };
+
+/// The numerator and the denominator of v are whole numbers below 2^31 in magnitude and the
+/// denominator is positive: its text is a few digits from a table.
+inline bool has_small_terms(const fraction& v) {
+  const double n = v.numerator;
+  const double d = v.denomirator;
+  return std::fabs(n) < 2147483648.0 && d >= 1 && d < 2147483648.0 &&
+         n == static_cast<double>(static_cast<std::int32_t>(n)) &&
+         d == static_cast<double>(static_cast<std::int32_t>(d));
+}
 
 /// The facts of a x^2 + b x + c = 0 for normalised coefficients with a nonzero; nothing when a
 /// value leaves the exact range (the page then shows its overflow report or huge numbers).
