@@ -175,6 +175,8 @@ void append_math_text(std::string_view t, text_buffer& out) {
 // braced groups, with scripts and text mode of their own.
 class latex_printer {
  public:
+  static constexpr bool keeps_links = false;
+
   explicit latex_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
@@ -359,7 +361,7 @@ class latex_printer {
   };
 
   text_buffer& out_;
-  std::array<group, 33> groups_{};
+  std::array<group, 33> groups_;  // written before they are read: no time spent clearing them
   std::size_t depth_ = 0;
   std::size_t group_start_;  // where the innermost group starts
   int messages_ = 0;
@@ -371,6 +373,8 @@ class latex_printer {
 // part of the page.
 class latex_lines {
  public:
+  static constexpr bool keeps_links = false;
+
   explicit latex_lines(text_buffer& text) : text_(text), printer_(text) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
@@ -383,7 +387,6 @@ class latex_lines {
       printer_.put(q);
     }
   }
-  void link(std::uint32_t, std::uint32_t) {}
 
   /// The last line ends, and with it the last environment.
   void finish() {

@@ -136,7 +136,7 @@ class message_colours {
   std::string_view line_colour() const { return line_colour_; }
 
  private:
-  std::array<std::string_view, 32> colours_{};
+  std::array<std::string_view, 32> colours_;  // written before they are read
   std::size_t open_ = 0;
   std::string_view line_colour_;
 };
@@ -146,6 +146,8 @@ class message_colours {
 // after a sign are dropped across pieces.
 class plain_printer {
  public:
+  static constexpr bool keeps_links = false;
+
   explicit plain_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
@@ -211,8 +213,6 @@ class plain_printer {
     }
   }
 
-  void link(std::uint32_t, std::uint32_t) {}
-
   /// The pieces handed over so far were a range that may break off inside a construct: what
   /// is open is closed.
   void close_all() {
@@ -237,11 +237,11 @@ class plain_printer {
   // An open construct: where its text starts, and for a fraction where its "/" is.
   struct frame {
     piece_kind kind;
-    bool over = false;
-    bool numerator_single = false;
-    std::size_t start = 0;
-    std::size_t slash = 0;
-    std::size_t group_start = 0;  // the enclosing group's, restored at the close
+    bool over;
+    bool numerator_single;
+    std::size_t start;
+    std::size_t slash;
+    std::size_t group_start;  // the enclosing group's, restored at the close
   };
 
   static constexpr piece_kind close_of(piece_kind open_kind) {
@@ -261,12 +261,8 @@ class plain_printer {
 
   void open(piece_kind kind) {
     if (depth_ == frames_.size()) return;  // the reader nests no deeper
-    frame& f = frames_[depth_++];
-    f.kind = kind;
-    f.over = false;
-    f.start = out_.size();
-    f.group_start = group_start_;
-    group_start_ = f.start;
+    frames_[depth_++] = {kind, false, false, out_.size(), 0, group_start_};
+    group_start_ = out_.size();
   }
 
   // The numerator ends: it is trimmed, and the denominator follows the "/".
@@ -389,7 +385,7 @@ class plain_printer {
   }
 
   text_buffer& out_;
-  std::array<frame, 33> frames_{};
+  std::array<frame, 33> frames_;  // written before they are read: no time spent clearing them
   std::size_t depth_ = 0;
   std::size_t group_start_;  // where the innermost group (a line, a numerator, ...) starts
   bool skip_blanks_ = false;
@@ -412,6 +408,8 @@ std::string_view ansi_code(std::string_view line_colour, bool solution) {
 template <class Begin, class End>
 class line_printer {
  public:
+  static constexpr bool keeps_links = false;
+
   line_printer(text_buffer& text, bool fresh_lines, Begin begin, End end)
       : text_(text), printer_(text), fresh_lines_(fresh_lines), begin_(begin), end_(end) {
     start_line();
@@ -429,7 +427,6 @@ class line_printer {
       printer_.put(q);
     }
   }
-  void link(std::uint32_t, std::uint32_t) {}
 
   /// The last line ends.
   void finish() { end_line(); }
@@ -459,6 +456,8 @@ class line_printer {
 template <class Lines>
 class solution_block_keeper {
  public:
+  static constexpr bool keeps_links = true;
+
   solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
     block_.clear();
   }

@@ -98,6 +98,8 @@ namespace {
 // Collects the pieces; the reader links each open piece to its close.
 class piece_collector {
  public:
+  static constexpr bool keeps_links = true;
+
   explicit piece_collector(std::vector<piece>& out) : out_(out) { out_.clear(); }
 
   [[gnu::always_inline]] void put(piece p) { out_.push_back(std::move(p)); }

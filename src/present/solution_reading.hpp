@@ -296,8 +296,21 @@ class reader {
   void flush_gap() {
     if (gap_ == 0) return;
     sink_.put(piece{piece_kind::gap, false, static_cast<std::uint16_t>(gap_), 0, {}});
-    ++emitted_;
+    count_emitted();
     gap_ = 0;
+  }
+
+  // A sink that keeps the pieces links them; one that prints them as they come needs no links,
+  // and the reader then counts nothing for it.
+  static constexpr bool links = Sink::keeps_links;
+
+  // Returns the index of the piece just emitted among those emitted, and counts it.
+  [[gnu::always_inline]] std::uint32_t count_emitted() {
+    if constexpr (links) {
+      return emitted_++;
+    } else {
+      return 0;
+    }
   }
 
   // Emits a piece and returns its index among the pieces emitted.
@@ -305,11 +318,13 @@ class reader {
                                             std::uint16_t count = 0, std::uint32_t partner = 0) {
     put(piece{kind, false, count, partner, text});
     note_sign_position(kind, text);
-    return emitted_++;
+    return count_emitted();
   }
 
   // Links the piece at `from` to the one at `to`, for a sink that keeps them.
-  [[gnu::always_inline]] void link(std::uint32_t from, std::uint32_t to) { sink_.link(from, to); }
+  [[gnu::always_inline]] void link(std::uint32_t from, std::uint32_t to) {
+    if constexpr (links) sink_.link(from, to);
+  }
 
   // After what was just emitted, whether a minus would be a sign.
   [[gnu::always_inline]] void note_sign_position(piece_kind kind, std::string_view text) {
@@ -343,7 +358,7 @@ class reader {
 
   void emit_minus() {
     put(piece{piece_kind::minus, sign_position_, 0, 0, {}});
-    ++emitted_;
+    count_emitted();
     sign_position_ = true;
   }
 
@@ -591,7 +606,7 @@ class reader {
 
   // What fragment K does, with the element it opens or closes known when it is compiled.
   template <std::size_t K>
-  void fragment_action_of() {
+  [[gnu::flatten]] void fragment_action_of() {
     constexpr fragment f = fragments[K];
     if constexpr (f.action == fragment_action::open) {
       open(f.e);
@@ -779,7 +794,7 @@ class reader {
     return i + t->length;
   }
 
-  std::size_t on_entity(std::size_t i) {
+  [[gnu::flatten]] std::size_t on_entity(std::size_t i) {
     // An entity is at most 13 bytes ("&#x0010FFFF;" fits): the search for its ";" stops there.
     std::size_t semicolon = npos;
     const std::size_t limit = std::min<std::size_t>(s_.size() - i, 13);
