@@ -175,8 +175,6 @@ void append_math_text(std::string_view t, text_buffer& out) {
 // braced groups, with scripts and text mode of their own.
 class latex_printer {
  public:
-  static constexpr bool keeps_links = false;
-
   explicit latex_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
