@@ -345,14 +345,18 @@ TEST(QtHost, DocumentTooLargeForSetHtmlStillShows) {
 }
 
 // The text Chromium shows in `view`, and the result of a script of the application's world.
+// A document just put in place can read as empty until Chromium has laid it out (the
+// documents here all have text): the text is asked for again until it comes.
 QString shown_text(qt_html_view& view) {
   QString text;
-  bool answered = false;
-  view.page()->toPlainText([&](const QString& t) {
-    text = t;
-    answered = true;
-  });
-  EXPECT_TRUE(wait_until([&] { return answered; }));
+  EXPECT_TRUE(wait_until([&] {
+    bool answered = false;
+    view.page()->toPlainText([&](const QString& t) {
+      text = t;
+      answered = true;
+    });
+    return wait_until([&] { return answered; }) && !text.isEmpty();
+  }));
   return text;
 }
 
