@@ -232,7 +232,7 @@ class writer {
   void fraction_of(std::uint32_t n, std::uint32_t d) {
     constexpr std::size_t most =
         res_format2[4].size() + frac_markup_middle.size() + res_format2[8].size() + 2 * 10;
-    room_writer(out_, most) << res_format2[4] << digits_of(n) << frac_markup_middle << digits_of(d)
+    room_writer(out_, most) << res_format2[4] << digits_of{n} << frac_markup_middle << digits_of{d}
                             << res_format2[8];
   }
   // |v| x^power of a value with small terms; a whole 1 shows as x alone.
