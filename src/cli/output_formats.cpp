@@ -20,21 +20,21 @@ void append_body(const solved_call& solve, std::string& out) {
 // The readable outputs read the log as the solve left it, white space after its line breaks
 // included: the clean-up of the page (that white space, spaced "<" and ">") changes nothing the
 // reader tells.
-void print_text(const solved_call& solve, output_scratch&, std::string& out) {
+void print_text(const solved_call& solve, std::string& out) {
   append_page_plain_text(solve.session.texts.mg_result, solve.colour, out);
 }
 
-void print_body(const solved_call& solve, output_scratch&, std::string& out) {
+void print_body(const solved_call& solve, std::string& out) {
   append_body(solve, out);
   out += '\n';
 }
 
-void print_page(const solved_call& solve, output_scratch&, std::string& out) {
+void print_page(const solved_call& solve, std::string& out) {
   out += solve.session.shown_page();
   out += '\n';
 }
 
-void print_solution(const solved_call& solve, output_scratch&, std::string& out) {
+void print_solution(const solved_call& solve, std::string& out) {
   // A rejected entry has no solution text; its message says why nothing was solved.
   if (solve.outcome == solve_outcome::solved) {
     out += solve.session.texts.m_solution;
@@ -44,11 +44,11 @@ void print_solution(const solved_call& solve, output_scratch&, std::string& out)
   out += '\n';
 }
 
-void print_latex(const solved_call& solve, output_scratch&, std::string& out) {
+void print_latex(const solved_call& solve, std::string& out) {
   append_page_latex(solve.session.texts.mg_result, out);
 }
 
-void print_json(const solved_call& solve, output_scratch&, std::string& out) {
+void print_json(const solved_call& solve, std::string& out) {
   json_solve json;
   json.page = solve.session.texts.mg_result;
   json.entered = solve.session.texts.m_original_txt;

@@ -5,19 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/options.hpp"
-#include "present/solution_reader.hpp"
 #include "solver/solve_session.hpp"
 
 namespace zetra {
-
-/// Storage the printers reuse from call to call.
-struct output_scratch {
-  std::vector<piece> pieces;
-  std::vector<piece> entered;
-};
 
 /// One finished solve as the printers see it.
 struct solved_call {
@@ -34,7 +26,7 @@ struct output_row {
   bool one_line;    ///< every record is one line; otherwise a batch ends each with an empty line
   bool needs_page;  ///< the solve must build the whole page document
   /// Appends the output of one solve to `out`, its final line end included.
-  void (*print)(const solved_call& solve, output_scratch& scratch, std::string& out);
+  void (*print)(const solved_call& solve, std::string& out);
 };
 
 /// Every format, the default (text) first.

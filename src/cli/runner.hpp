@@ -39,7 +39,6 @@ class call_runner {
  private:
   solve_session session_;
   bool colour_;
-  output_scratch scratch_;
 };
 
 /// What the tool uses of its process.
