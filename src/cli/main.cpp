@@ -1,4 +1,5 @@
 // zetra-solve: solves quadratic equations exactly on the command line (see --help).
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,17 @@ bool input_piped() {
   return S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
 }
 
+// Room in the output pipe for a few of a batch's writes, so that the reader is woken once for
+// several. Only ever grown, and silently kept where it cannot be: not a pipe, or over the
+// system's limit for a pipe.
+void widen_output_pipe() {
+#ifdef F_SETPIPE_SZ
+  constexpr int wanted_bytes = 1 << 20;
+  const int bytes = fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
+  if (bytes > 0 && bytes < wanted_bytes) fcntl(STDOUT_FILENO, F_SETPIPE_SZ, wanted_bytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +67,8 @@ int main(int argc, char** argv) {
         colour_wanted(),
         zetra::language_from_locale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                     std::getenv("LC_MESSAGES"), std::getenv("LANG")),
-        input_piped()};
+        input_piped(),
+        widen_output_pipe};
     int status = zetra::run_cli(args, io);
     std::cout.flush();
     if (read_errno != 0) {

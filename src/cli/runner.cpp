@@ -54,8 +54,9 @@ constexpr std::size_t chunk_bytes = 1 << 20;
 // A smaller chunk, such as the lines typed before the input waits, is solved on the reading
 // thread: starting the other threads would cost more than they save.
 constexpr std::size_t threaded_chunk_lines = 256;
-// The lines solved on one thread whose outputs are written together.
-constexpr std::size_t lines_per_write = 16;
+// The outputs of lines solved on one thread are handed on at least this many bytes at a time:
+// each write into a pipe wakes its reader, and the wake-ups cost more than the copies.
+constexpr std::size_t write_bytes = 1 << 18;
 // The most threads that solve a batch, the reading one included.
 constexpr unsigned max_batch_threads = 8;
 
@@ -98,13 +99,12 @@ class line_solver {
   void solve(const batch_chunk& chunk, std::span<const batch_chunk::line> lines) {
     for (const batch_chunk::line& line : lines) solve(chunk, line);
   }
+  void solve(const batch_chunk& chunk, const batch_chunk::line& line);
 
   std::string out;
   bool usage_error = false;  // a line solved so far had a usage error
 
  private:
-  void solve(const batch_chunk& chunk, const batch_chunk::line& line);
-
   call_runner runner_;
   const call_options& defaults_;
   // Every line is sorted and turned into a call in the same storage.
@@ -266,6 +266,7 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
   if (threads == 0) {
     threads = std::clamp(std::thread::hardware_concurrency(), 1u, max_batch_threads);
   }
+  if (io.widen_output) io.widen_output();
   batch_chunk chunk;
   line_solver own(io.colour, defaults);
   std::optional<solver_pool> pool;  // started by the first chunk worth sharing
@@ -283,13 +284,15 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
       write_out(own);
       for (const std::unique_ptr<line_solver>& solver : pool->solvers()) write_out(*solver);
     } else {
-      // Written a few lines at a time, the output stays in the cache between the solve that
-      // writes it and the write that hands it on.
-      const std::span<const batch_chunk::line> lines = chunk.lines;
-      for (std::size_t done = 0; done < lines.size() && io.out; done += lines_per_write) {
-        own.solve(chunk, lines.subspan(done, std::min(lines_per_write, lines.size() - done)));
+      // Written in pieces small enough to stay in the cache between the solve that writes them
+      // and the write that hands them on.
+      for (const batch_chunk::line& line : chunk.lines) {
+        own.solve(chunk, line);
+        if (own.out.size() < write_bytes) continue;
         write_out(own);
+        if (!io.out) break;
       }
+      write_out(own);
     }
     chunk.clear();
     io.out.flush();

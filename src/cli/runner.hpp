@@ -52,6 +52,9 @@ struct cli_io {
   /// Standard input is a pipe (not a terminal or a file): a call without cells then reads it as
   /// a batch.
   bool input_piped = false;
+  /// Called when a batch starts: the output may be given more room (a larger pipe buffer),
+  /// since a batch writes large pieces and each write that the reader waits for wakes it.
+  std::function<void()> widen_output = nullptr;
 };
 
 /// Solves one call per line of standard input with `defaults` under the line's own options.

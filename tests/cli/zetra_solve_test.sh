@@ -108,7 +108,7 @@ cmp -s "$tmp/sections" "$data/cli_extras_expected.txt" || {
 }
 
 # --jobs: the golden batch 300 times over (large enough to be shared out) gives the same bytes on
-# one thread and on eight, in every output.
+# one thread and on eight, and into a pipe (which a batch widens) as into a file, in every output.
 i=0
 : >"$tmp/many"
 while [ "$i" -lt 300 ]; do
@@ -120,6 +120,8 @@ for output in body page solution text latex json; do
   "$exe" --batch --jobs 8 --output "$output" <"$tmp/many" >"$tmp/eight" 2>&1
   [ "$(wc -l <"$tmp/one")" -ge 4200 ] || fail "--jobs 1 --output $output: too short"
   cmp -s "$tmp/one" "$tmp/eight" || fail "--jobs 1 and --jobs 8 differ in --output $output"
+  "$exe" --batch --jobs 1 --output "$output" <"$tmp/many" 2>&1 | cat >"$tmp/piped"
+  cmp -s "$tmp/one" "$tmp/piped" || fail "a pipe and a file differ in --output $output"
 done
 
 # The golden text outputs, one file per topic: "$ ARGS" lines are the batch, every line but those
