@@ -16,9 +16,48 @@ namespace zetra {
 
 namespace {
 
-bool takes_value(std::string_view name) {
-  return name == "--form" || name == "--signs" || name == "--language" || name == "--output" ||
-         name == "--jobs";
+enum class option_kind {
+  end_of_options,  // "--": every argument after it is a cell
+  form,
+  fractions,
+  decimals,
+  extras,
+  signs,
+  language,
+  output,
+  jobs,
+  batch,
+  help,
+  version,
+};
+
+struct option_name {
+  std::string_view name;
+  option_kind kind;
+  bool takes_value;
+};
+
+constexpr std::array<option_name, 13> option_names = {{
+    {"--", option_kind::end_of_options, false},
+    {"--form", option_kind::form, true},
+    {"--fractions", option_kind::fractions, false},
+    {"--decimals", option_kind::decimals, false},
+    {"--extras", option_kind::extras, false},
+    {"--signs", option_kind::signs, true},
+    {"--language", option_kind::language, true},
+    {"--output", option_kind::output, true},
+    {"--jobs", option_kind::jobs, true},
+    {"--batch", option_kind::batch, false},
+    {"--help", option_kind::help, false},
+    {"-h", option_kind::help, false},
+    {"--version", option_kind::version, false},
+}};
+
+const option_name* option_named(std::string_view arg) {
+  for (const option_name& option : option_names) {
+    if (option.name == arg) return &option;
+  }
+  return nullptr;
 }
 
 // "-x" or "--xyz", letters and "-" only after the first "-" (with "=..." after them): an
@@ -73,19 +112,28 @@ bool too_long(std::string_view text) {
   return text.size() > static_cast<std::size_t>(cell_max_length);
 }
 
-// The error for one part of a fraction cell, or an empty text.
-std::string check_fraction_part(std::string_view cell, std::string_view part,
-                                std::string_view part_name, const byte_set& allowed,
-                                std::string_view alphabet_name) {
+// Whether one part of a fraction cell is fit to be read; when it is not, the error is in `error`.
+bool check_fraction_part(std::string_view cell, std::string_view part, std::string_view part_name,
+                         const byte_set& allowed, std::string_view alphabet_name,
+                         std::string& error) {
   if (!allowed.holds_only(part)) {
-    return "cell " + quoted(cell) + ": the " + std::string(part_name) + " may hold only " +
-           std::string(alphabet_name);
+    error = "cell " + quoted(cell) + ": the " + std::string(part_name) + " may hold only " +
+            std::string(alphabet_name);
+    return false;
   }
   if (too_long(part)) {
-    return "cell " + quoted(cell) + ": the " + std::string(part_name) +
-           " is longer than 7 characters";
+    error =
+        "cell " + quoted(cell) + ": the " + std::string(part_name) + " is longer than 7 characters";
+    return false;
   }
-  return {};
+  return true;
+}
+
+// A cell's texts are a few bytes each: copied into the storage they keep, without the general
+// assignment's care for a text that overlaps its own.
+void set_text(std::string& text, std::string_view value) {
+  text.clear();
+  text.append(value);
 }
 
 // Splits WHOLE:NUMERATOR:DENOMINATOR into `row`, or returns the error.
@@ -107,17 +155,16 @@ std::string read_fraction_cell(std::string_view cell, std::array<std::string, 3>
   const std::string_view whole = cell.substr(0, first);
   const std::string_view numerator = cell.substr(first + 1, second - first - 1);
   const std::string_view denominator = cell.substr(second + 1);
-  std::string error =
-      check_fraction_part(cell, whole, "whole part", whole_part_set, "digits and \"-\"");
-  if (error.empty())
-    error = check_fraction_part(cell, numerator, "numerator", fraction_part_set, "digits");
-  if (error.empty())
-    error = check_fraction_part(cell, denominator, "denominator", fraction_part_set, "digits");
-  if (!error.empty()) return error;
-  row[0].assign(whole);
-  row[1].assign(numerator);
-  row[2].assign(denominator);
-  return {};
+  std::string error;
+  if (!check_fraction_part(cell, whole, "whole part", whole_part_set, "digits and \"-\"", error) ||
+      !check_fraction_part(cell, numerator, "numerator", fraction_part_set, "digits", error) ||
+      !check_fraction_part(cell, denominator, "denominator", fraction_part_set, "digits", error)) {
+    return error;
+  }
+  set_text(row[0], whole);
+  set_text(row[1], numerator);
+  set_text(row[2], denominator);
+  return error;
 }
 
 // The sign operators of effective_signs, without a copy.
@@ -147,11 +194,155 @@ std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
     return "cell " + quoted(cell) + " is longer than 7 characters";
   }
   if (already_normalised(cell)) {
-    text.assign(cell);
+    set_text(text, cell);
   } else {
     text = normalise_decimal_text(cell);
   }
   return {};
+}
+
+}  // namespace
+
+namespace {
+
+// parse_arguments with the cells left where they are in `args`: in `cells`, not in
+// parsed.cells, which is not touched.
+void sort_arguments(std::span<const std::string_view> args, const call_options& defaults,
+                    argument_source source, parsed_arguments& parsed,
+                    std::vector<std::string_view>& cells) {
+  // Everything back to its default, the storage kept for the next line.
+  parsed.options = defaults;
+  parsed.help = false;
+  parsed.version = false;
+  parsed.batch = false;
+  parsed.jobs = 0;
+  parsed.error.clear();
+  cells.clear();
+  call_options& options = parsed.options;
+  bool options_ended = false;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    // Every option, and everything that looks like one, starts with "-": the rest are cells.
+    if (options_ended || !arg.starts_with('-')) {
+      cells.push_back(arg);
+      continue;
+    }
+    const option_name* option = option_named(arg);
+    // "--option=value" is "--option value" (no option's name holds a "=").
+    std::optional<std::string_view> attached;
+    if (option == nullptr) {
+      if (const std::size_t equals = arg.find('='); equals != std::string_view::npos) {
+        const option_name* named = option_named(arg.substr(0, equals));
+        if (named != nullptr && named->takes_value) {
+          option = named;
+          attached = arg.substr(equals + 1);
+          arg = arg.substr(0, equals);
+        }
+      }
+    }
+    if (option == nullptr) {
+      if (looks_like_option(arg)) {
+        parsed.error = "unknown option " + quoted(arg);
+        return;
+      }
+      cells.push_back(arg);
+      continue;
+    }
+    if (option->takes_value && !attached && i + 1 == args.size()) {
+      parsed.error = "option " + std::string(arg) + " needs a value";
+      return;
+    }
+    const auto value_of = [&] { return attached ? *attached : args[++i]; };
+    switch (option->kind) {
+      case option_kind::end_of_options:
+        options_ended = true;
+        break;
+      case option_kind::form: {
+        const std::string_view value = value_of();
+        const std::optional<int> form = parse_int32(value);
+        if (!form || *form < 1 || *form > 3) {
+          parsed.error = "--form value " + quoted(value) + " is not 1, 2 or 3";
+          return;
+        }
+        options.form = *form;
+        break;
+      }
+      case option_kind::fractions:
+        options.mode = mode_fractions;
+        break;
+      case option_kind::decimals:
+        options.mode = mode_decimals;
+        break;
+      case option_kind::extras:
+        options.extras = true;
+        break;
+      case option_kind::signs: {
+        const std::string_view value = value_of();
+        if (!only_signs(value)) {
+          parsed.error = "--signs value " + quoted(value) + " may hold only \"+\" and \"-\"";
+          return;
+        }
+        if (options.signs) {
+          options.signs->assign(value);
+        } else {
+          options.signs.emplace(value);
+        }
+        break;
+      }
+      case option_kind::language:
+        options.language = language_from_option(value_of());
+        break;
+      case option_kind::output: {
+        const std::string_view value = value_of();
+        const output_row* output = output_row_named(value);
+        if (output == nullptr) {
+          parsed.error = "--output value " + quoted(value) + " is not " + output_names();
+          return;
+        }
+        options.output = output->format;
+        break;
+      }
+      case option_kind::jobs: {
+        const std::string_view value = value_of();
+        if (source == argument_source::batch_line) {
+          parsed.error = "--jobs is not allowed in a batch line";
+          return;
+        }
+        const std::optional<int> jobs = parse_int32(value);
+        if (!jobs || *jobs < 1 || *jobs > max_jobs) {
+          parsed.error = "--jobs value " + quoted(value) +
+                         " is not a number of threads from 1 to " + std::to_string(max_jobs);
+          return;
+        }
+        parsed.jobs = static_cast<unsigned>(*jobs);
+        break;
+      }
+      case option_kind::batch:
+      case option_kind::help:
+      case option_kind::version:
+        if (source == argument_source::batch_line) {
+          parsed.error = std::string(arg) + " is not allowed in a batch line";
+          return;
+        }
+        // Help and the version are printed whatever follows them.
+        if (option->kind == option_kind::version) {
+          parsed.version = true;
+          return;
+        }
+        if (option->kind == option_kind::help) {
+          parsed.help = true;
+          return;
+        }
+        parsed.batch = true;
+        break;
+    }
+  }
+
+  if (parsed.batch && !cells.empty()) {
+    parsed.error = "cell " + quoted(cells.front()) +
+                   " cannot go with --batch: the cells come from the lines of standard input";
+  }
 }
 
 }  // namespace
@@ -165,107 +356,17 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
 
 void parse_arguments(std::span<const std::string_view> args, const call_options& defaults,
                      argument_source source, parsed_arguments& parsed) {
-  // Everything back to its default, the cells' storage kept for the next line.
-  std::vector<std::string> cells = std::move(parsed.cells);
-  cells.clear();
-  parsed = parsed_arguments{};
-  parsed.options = defaults;
-  parsed.cells = std::move(cells);
-  call_options& options = parsed.options;
-  bool options_ended = false;
+  std::vector<std::string_view> cells;
+  sort_arguments(args, defaults, source, parsed, cells);
+  parsed.cells.assign(cells.begin(), cells.end());
+}
 
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    // Every option, and everything that looks like one, starts with "-": the rest are cells.
-    if (options_ended || !arg.starts_with('-')) {
-      parsed.cells.emplace_back(arg);
-      continue;
-    }
-    // "--option=value" is "--option value".
-    std::optional<std::string_view> attached;
-    if (const std::size_t equals = arg.find('=');
-        equals != std::string_view::npos && takes_value(arg.substr(0, equals))) {
-      attached = arg.substr(equals + 1);
-      arg = arg.substr(0, equals);
-    }
-    if (takes_value(arg) && !attached && i + 1 == args.size()) {
-      parsed.error = "option " + std::string(arg) + " needs a value";
-      return;
-    }
-    const auto value_of = [&] { return attached ? *attached : args[++i]; };
-    if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--form") {
-      const std::string_view value = value_of();
-      const std::optional<int> form = parse_int32(value);
-      if (!form || *form < 1 || *form > 3) {
-        parsed.error = "--form value " + quoted(value) + " is not 1, 2 or 3";
-        return;
-      }
-      options.form = *form;
-    } else if (arg == "--fractions") {
-      options.mode = mode_fractions;
-    } else if (arg == "--decimals") {
-      options.mode = mode_decimals;
-    } else if (arg == "--extras") {
-      options.extras = true;
-    } else if (arg == "--signs") {
-      const std::string_view value = value_of();
-      if (!only_signs(value)) {
-        parsed.error = "--signs value " + quoted(value) + " may hold only \"+\" and \"-\"";
-        return;
-      }
-      options.signs = std::string(value);
-    } else if (arg == "--language") {
-      options.language = language_from_option(value_of());
-    } else if (arg == "--output") {
-      const std::string_view value = value_of();
-      const output_row* output = output_row_named(value);
-      if (output == nullptr) {
-        parsed.error = "--output value " + quoted(value) + " is not " + output_names();
-        return;
-      }
-      options.output = output->format;
-    } else if (arg == "--jobs") {
-      const std::string_view value = value_of();
-      if (source == argument_source::batch_line) {
-        parsed.error = "--jobs is not allowed in a batch line";
-        return;
-      }
-      const std::optional<int> jobs = parse_int32(value);
-      if (!jobs || *jobs < 1 || *jobs > max_jobs) {
-        parsed.error = "--jobs value " + quoted(value) + " is not a number of threads from 1 to " +
-                       std::to_string(max_jobs);
-        return;
-      }
-      parsed.jobs = static_cast<unsigned>(*jobs);
-    } else if (arg == "--batch" || arg == "--help" || arg == "-h" || arg == "--version") {
-      if (source == argument_source::batch_line) {
-        parsed.error = std::string(arg) + " is not allowed in a batch line";
-        return;
-      }
-      // Help and the version are printed whatever follows them.
-      if (arg == "--version") {
-        parsed.version = true;
-        return;
-      }
-      if (arg != "--batch") {
-        parsed.help = true;
-        return;
-      }
-      parsed.batch = true;
-    } else if (looks_like_option(arg)) {
-      parsed.error = "unknown option " + quoted(arg);
-      return;
-    } else {
-      parsed.cells.emplace_back(arg);
-    }
-  }
-
-  if (parsed.batch && !parsed.cells.empty()) {
-    parsed.error = "cell " + quoted(parsed.cells.front()) +
-                   " cannot go with --batch: the cells come from the lines of standard input";
-  }
+std::string make_batch_line_call(std::span<const std::string_view> args,
+                                 const call_options& defaults, batch_line_scratch& scratch,
+                                 solve_call& call) {
+  sort_arguments(args, defaults, argument_source::batch_line, scratch.parsed, scratch.cells);
+  if (!scratch.parsed.error.empty()) return scratch.parsed.error;
+  return make_solve_call(scratch.parsed.options, scratch.cells, call);
 }
 
 std::string effective_signs(const call_options& options, bool cells_given) {
@@ -274,13 +375,19 @@ std::string effective_signs(const call_options& options, bool cells_given) {
 
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
                             solve_call& call) {
+  const std::vector<std::string_view> views(cells.begin(), cells.end());
+  return make_solve_call(options, views, call);
+}
+
+std::string make_solve_call(const call_options& options, std::span<const std::string_view> cells,
+                            solve_call& call) {
   call.language = options.language;
   call.output = options.output;
   call.extras = options.extras;
   if (std::any_of(cells.begin(), cells.end(), is_equation_argument)) {
     // In a batch line the blanks split the equation into several arguments.
     std::string text;
-    for (const std::string& cell : cells) {
+    for (const std::string_view cell : cells) {
       if (!text.empty()) text += ' ';
       text += cell;
     }
@@ -329,8 +436,8 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
       texts[2].clear();
     }
   }
-  entry.operators[0].assign(1, signs[0]);
-  entry.operators[1].assign(1, operators > 1 ? signs[1] : '+');
+  set_text(entry.operators[0], signs.substr(0, 1));
+  set_text(entry.operators[1], operators > 1 ? signs.substr(1, 1) : "+");
   return {};
 }
 

@@ -61,6 +61,12 @@ parsed_arguments parse_arguments(std::span<const std::string_view> args,
 void parse_arguments(std::span<const std::string_view> args, const call_options& defaults,
                      argument_source source, parsed_arguments& parsed);
 
+/// The storage that turns batch lines into calls, kept from line to line.
+struct batch_line_scratch {
+  parsed_arguments parsed;  ///< its cells stay empty: a line's cells are in `cells`
+  std::vector<std::string_view> cells;
+};
+
 /// The sign operators of a call: the --signs value; else, when cells are given, all "+" (the
 /// cells carry their signs); else the default entry's own "-+" in form 1 and "-" otherwise.
 std::string effective_signs(const call_options& options, bool cells_given);
@@ -85,5 +91,14 @@ struct solve_call {
 /// call: all of it is filled anew, in its own storage.
 std::string make_solve_call(const call_options& options, std::span<const std::string> cells,
                             solve_call& call);
+std::string make_solve_call(const call_options& options, std::span<const std::string_view> cells,
+                            solve_call& call);
+
+/// One batch line into its call: parse_arguments as a batch line, then make_solve_call, with
+/// the cells read where they are in `args`. Returns the first usage error, or an empty text when
+/// `call` was filled.
+std::string make_batch_line_call(std::span<const std::string_view> args,
+                                 const call_options& defaults, batch_line_scratch& scratch,
+                                 solve_call& call);
 
 }  // namespace zetra

@@ -109,7 +109,7 @@ class line_solver {
   const call_options& defaults_;
   // Every line is sorted and turned into a call in the same storage.
   std::vector<std::string_view> args_;
-  parsed_arguments parsed_;
+  batch_line_scratch scratch_;
   solve_call call_;
 };
 
@@ -125,9 +125,7 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
       const std::size_t begin = i == 0 ? 0 : chunk.argument_ends[i - 1];
       args_.emplace_back(chunk.text.data() + begin, chunk.argument_ends[i] - begin);
     }
-    parse_arguments(args_, defaults_, argument_source::batch_line, parsed_);
-    error = parsed_.error.empty() ? make_solve_call(parsed_.options, parsed_.cells, call_)
-                                  : parsed_.error;
+    error = make_batch_line_call(args_, defaults_, scratch_, call_);
   }
   if (error.empty()) {
     output = call_.output;

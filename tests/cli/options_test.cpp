@@ -431,15 +431,27 @@ TEST(MakeSolveCall, ACallFilledAgainKeepsNothingOfTheOneBefore) {
     EXPECT_EQ(reused.options.signs, fresh.options.signs);
     EXPECT_EQ(reused.options.extras, fresh.options.extras);
     solve_call expected;
-    ASSERT_EQ(make_solve_call(reused.options, reused.cells, call),
-              make_solve_call(fresh.options, fresh.cells, expected));
-    EXPECT_EQ(call.entry.form, expected.entry.form);
-    EXPECT_EQ(call.entry.mode, expected.entry.mode);
-    EXPECT_EQ(call.entry.cells, expected.entry.cells);
-    EXPECT_EQ(call.entry.operators, expected.entry.operators);
-    EXPECT_EQ(call.language, expected.language);
-    EXPECT_EQ(call.output, expected.output);
-    EXPECT_EQ(call.extras, expected.extras);
+    const std::string expected_error = make_solve_call(fresh.options, fresh.cells, expected);
+    ASSERT_EQ(make_solve_call(reused.options, reused.cells, call), expected_error);
+    const auto expect_same_call = [&expected](const solve_call& got) {
+      EXPECT_EQ(got.entry.form, expected.entry.form);
+      EXPECT_EQ(got.entry.mode, expected.entry.mode);
+      EXPECT_EQ(got.entry.cells, expected.entry.cells);
+      EXPECT_EQ(got.entry.operators, expected.entry.operators);
+      EXPECT_EQ(got.language, expected.language);
+      EXPECT_EQ(got.output, expected.output);
+      EXPECT_EQ(got.extras, expected.extras);
+    };
+    expect_same_call(call);
+
+    // The batch's own way, straight from the line into the call, in the same storage too.
+    batch_line_scratch scratch;
+    solve_call line_call;
+    make_batch_line_call(r.before, call_options{}, scratch, line_call);
+    const std::string line_error =
+        make_batch_line_call(r.after, call_options{}, scratch, line_call);
+    EXPECT_EQ(line_error, fresh.error.empty() ? expected_error : fresh.error);
+    if (line_error.empty()) expect_same_call(line_call);
   }
 }
 
