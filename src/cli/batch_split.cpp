@@ -11,10 +11,40 @@ namespace {
 
 constexpr std::size_t read_buffer_size = 1 << 16;
 
+constexpr byte_set blanks = byte_set::where(is_space);
+
 }  // namespace
 
+inline void batch_tokenizer::add_place(std::string_view text, std::size_t begin, std::size_t size) {
+  // `""` stands for an empty cell.
+  if (size == 2 && text[begin] == '"' && text[begin + 1] == '"') size = 0;
+  places_.push_back({begin, size});
+}
+
+void batch_tokenizer::take_line(std::string_view line) {
+  reset();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (blanks.holds(line[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < line.size() && !blanks.holds(line[end])) ++end;
+    bytes_ += end - i;
+    add_place(line, i, end - i);
+    i = end;
+  }
+  if (bytes_ > max_batch_line_bytes) {
+    // The line is an error whatever else it holds.
+    too_long_ = true;
+    places_.clear();
+    return;
+  }
+  text_view_ = line;
+}
+
 void batch_tokenizer::feed(std::string_view text) {
-  static constexpr byte_set blanks = byte_set::where(is_space);
   std::size_t i = 0;
   while (i < text.size()) {
     if (blanks.holds(text[i])) {
@@ -31,10 +61,14 @@ void batch_tokenizer::feed(std::string_view text) {
       too_long_ = true;
       // The line is an error whatever else it holds: keep nothing of it.
       std::string().swap(text_);
-      std::vector<std::size_t>().swap(ends_);
+      std::vector<argument_place>().swap(places_);
+      text_view_ = {};
       begin_ = 0;
     }
-    if (!too_long_) text_ += piece;
+    if (!too_long_) {
+      text_ += piece;
+      text_view_ = text_;
+    }
     i = end;
   }
 }
@@ -42,8 +76,7 @@ void batch_tokenizer::feed(std::string_view text) {
 void batch_tokenizer::end_argument() {
   in_argument_ = false;
   if (too_long_) return;
-  if (std::string_view(text_).substr(begin_) == "\"\"") text_.resize(begin_);
-  ends_.push_back(text_.size());
+  add_place(text_, begin_, text_.size() - begin_);
   begin_ = text_.size();
 }
 
@@ -53,17 +86,16 @@ void batch_tokenizer::finish() {
 
 std::vector<std::string> batch_tokenizer::arguments() const {
   std::vector<std::string> arguments;
-  std::size_t begin = 0;
-  for (const std::size_t end : ends_) {
-    arguments.emplace_back(text_.substr(begin, end - begin));
-    begin = end;
+  for (const argument_place& place : places_) {
+    arguments.emplace_back(text_view_.substr(place.begin, place.size));
   }
   return arguments;
 }
 
 void batch_tokenizer::reset() {
   text_.clear();
-  ends_.clear();
+  text_view_ = {};
+  places_.clear();
   begin_ = 0;
   in_argument_ = false;
   too_long_ = false;
@@ -72,8 +104,7 @@ void batch_tokenizer::reset() {
 
 std::vector<std::string> split_batch_line(std::string_view line) {
   batch_tokenizer tokenizer;
-  tokenizer.feed(line);
-  tokenizer.finish();
+  tokenizer.take_line(line);
   return tokenizer.arguments();
 }
 
@@ -98,8 +129,13 @@ void read_batch_lines(
         break;
       }
       const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - rest.data());
-      tokenizer.feed(rest.substr(0, length));
-      tokenizer.finish();
+      if (line_open) {
+        tokenizer.feed(rest.substr(0, length));
+        tokenizer.finish();
+      } else {
+        // The whole line is in the buffer: its arguments are read where they are.
+        tokenizer.take_line(rest.substr(0, length));
+      }
       on_line(++number, tokenizer);
       tokenizer.reset();
       line_open = false;

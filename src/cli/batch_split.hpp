@@ -13,22 +13,31 @@ namespace zetra {
 /// The most bytes of arguments (white space not counted) one batch line may hold.
 inline constexpr std::size_t max_batch_line_bytes = 1 << 20;
 
+/// Where one argument of a line lies in the line's text.
+struct argument_place {
+  std::size_t begin;
+  std::size_t size;
+};
+
 /// Splits lines into arguments on ASCII white space (space, tab, carriage return, form feed,
 /// vertical tab); the argument `""` stands for an empty cell. Every other byte, NUL and
 /// non-UTF-8 bytes included, belongs to an argument. Text is fed in pieces, so a line need not
-/// be held whole.
+/// be held whole; a line at hand whole is read where it is.
 class batch_tokenizer {
  public:
   /// Adds text of the current line (no line feed in it).
   void feed(std::string_view text);
   /// Ends the current line.
   void finish();
+  /// Starts a new line and reads all of `line` (no line feed in it) as it: text() is then
+  /// `line` itself, which must stay in place while the arguments are read.
+  void take_line(std::string_view line);
 
-  /// The arguments of the finished line, one after another in one text; empty when the line
-  /// held too many bytes.
-  std::string_view text() const { return text_; }
-  /// Where each argument of text() ends.
-  std::span<const std::size_t> argument_ends() const { return ends_; }
+  /// The text that holds the arguments of the finished line (only the arguments, one after
+  /// another, for a line fed in pieces); empty when the line held too many bytes.
+  std::string_view text() const { return text_view_; }
+  /// Where each argument lies in text().
+  std::span<const argument_place> argument_places() const { return places_; }
   /// The arguments of the finished line, each in a text of its own.
   std::vector<std::string> arguments() const;
   /// The line held more than max_batch_line_bytes bytes of arguments.
@@ -38,9 +47,11 @@ class batch_tokenizer {
 
  private:
   void end_argument();
+  void add_place(std::string_view text, std::size_t begin, std::size_t size);
 
-  std::string text_;
-  std::vector<std::size_t> ends_;
+  std::string text_;  // the arguments of a line fed in pieces
+  std::string_view text_view_;
+  std::vector<argument_place> places_;
   std::size_t begin_ = 0;  // where the current argument begins in text_
   bool in_argument_ = false;
   bool too_long_ = false;

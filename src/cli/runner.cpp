@@ -65,29 +65,32 @@ struct batch_chunk {
   struct line {
     std::size_t number;
     bool too_long;
-    std::size_t first_argument;  // arguments [first_argument, end_argument) of argument_ends
+    std::size_t first_argument;  // arguments [first_argument, end_argument) of arguments
     std::size_t end_argument;
   };
 
   void add(std::size_t number, const batch_tokenizer& tokenizer) {
-    lines.push_back({number, tokenizer.too_long(), argument_ends.size(), 0});
+    lines.push_back({number, tokenizer.too_long(), arguments.size(), 0});
+    // The line's text in one piece, its arguments found in it where the tokenizer found them.
     const std::size_t base = text.size();
     text += tokenizer.text();
-    for (const std::size_t end : tokenizer.argument_ends()) argument_ends.push_back(base + end);
-    lines.back().end_argument = argument_ends.size();
+    for (const argument_place& place : tokenizer.argument_places()) {
+      arguments.push_back({base + place.begin, place.size});
+    }
+    lines.back().end_argument = arguments.size();
   }
 
-  std::size_t bytes() const { return text.size() + argument_ends.size() * sizeof(std::size_t); }
+  std::size_t bytes() const { return text.size() + arguments.size() * sizeof(argument_place); }
 
   void clear() {
     lines.clear();
     text.clear();
-    argument_ends.clear();
+    arguments.clear();
   }
 
   std::vector<line> lines;
   std::string text;
-  std::vector<std::size_t> argument_ends;  // where each argument ends in text
+  std::vector<argument_place> arguments;  // where each argument lies in text
 };
 
 // Solves lines of a chunk one after another with its own call runner and appends their outputs
@@ -122,8 +125,7 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
   } else {
     args_.clear();
     for (std::size_t i = line.first_argument; i < line.end_argument; ++i) {
-      const std::size_t begin = i == 0 ? 0 : chunk.argument_ends[i - 1];
-      args_.emplace_back(chunk.text.data() + begin, chunk.argument_ends[i] - begin);
+      args_.emplace_back(chunk.text.data() + chunk.arguments[i].begin, chunk.arguments[i].size);
     }
     error = make_batch_line_call(args_, defaults_, scratch_, call_);
   }

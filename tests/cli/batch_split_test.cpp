@@ -33,6 +33,11 @@ TEST(SplitBatchLine, SplitsOnAsciiWhiteSpace) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(split_batch_line(r.line), r.arguments);
+    // The same line fed a byte at a time, as when it is split between reads.
+    batch_tokenizer pieces;
+    for (const char c : r.line) pieces.feed(std::string_view(&c, 1));
+    pieces.finish();
+    EXPECT_EQ(pieces.arguments(), r.arguments);
   }
 }
 
