@@ -217,18 +217,20 @@ std::string equation_text(const fraction& a, const fraction& b, const fraction& 
   return s;
 }
 
-std::string equation_text(double a, double b, double c) {
+void append_equation_text(std::string& s, double a, double b, double c) {
   const bool a_zero = a == 0;
   const bool b_zero = b == 0;
-  std::string s;
-  {
-    buffered_out out(s);
-    append_value2(out, a, 2, true, false, paren_none);
-    append_value2(out, b, 1, a_zero, false, paren_none);
-    append_value2(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none);
-    out << " = 0";
-  }
+  buffered_out out(s);
+  append_value2(out, a, 2, true, false, paren_none);
+  append_value2(out, b, 1, a_zero, false, paren_none);
+  append_value2(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none);
+  out << " = 0";
   // As for fractions: nothing to collapse.
+}
+
+std::string equation_text(double a, double b, double c) {
+  std::string s;
+  append_equation_text(s, a, b, c);
   return s;
 }
 

@@ -41,6 +41,8 @@ std::string display_value2(double value, int power, bool leading, bool zero, int
 /// fractions (display_value1) or from reals (display_value2).
 std::string equation_text(const fraction& a, const fraction& b, const fraction& c);
 std::string equation_text(double a, double b, double c);
+/// equation_text of decimals appended to `out`.
+void append_equation_text(std::string& out, double a, double b, double c);
 /// equation_text of fractions appended to `out`.
 void append_equation_text(std::string& out, const fraction& a, const fraction& b,
                           const fraction& c);

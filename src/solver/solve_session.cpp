@@ -110,7 +110,8 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   };
 
   exact_coefficients k;
-  std::string first_line;
+  std::string& first_line = first_line_;
+  first_line.clear();
   if (entry.mode == mode_fractions) {
     // Each cell text is read as a number once, for the check, the values and the typed text.
     const fraction_cell_values values = read_fraction_cells(entry.cells);
@@ -134,7 +135,7 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     reduce(k.a);
     reduce(k.b);
     reduce(k.c);
-    first_line = equation_text(k.a, k.b, k.c);
+    append_equation_text(first_line, k.a, k.b, k.c);
   } else {
     const auto read = [&](int row, bool empty_means_one) -> std::optional<double> {
       if (row < 0) return 0.0;
@@ -146,7 +147,7 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     const auto b = read(rows.b, true);
     const auto c = read(rows.c, false);
     if (!a || !b || !c) return reject();
-    first_line = equation_text(*a, *b, *c);
+    append_equation_text(first_line, *a, *b, *c);
     texts.m_original_txt = first_line;
     k.a = line_convert2fraction(*a, false);
     k.b = line_convert2fraction(*b, false);
