@@ -72,6 +72,21 @@ void solve_texts::clean_chunk(std::string_view chunk, bool equation_line, std::s
   }
 }
 
+bool solve_texts::leaves_space_as_it_is(std::string_view chunk) {
+  if (chunk.empty() || trim_space(chunk).size() != chunk.size() || !collapse_keeps(chunk)) {
+    return false;
+  }
+  // join_spaced_carets changes nothing: no "^" with a blank either side.
+  for (std::size_t caret = chunk.find('^'); caret != std::string_view::npos;
+       caret = chunk.find('^', caret + 1)) {
+    if (caret > 0 && caret + 1 < chunk.size() && chunk[caret - 1] == ' ' &&
+        chunk[caret + 1] == ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool solve_texts::spaced_break_at_start(std::string_view log, std::string_view chunk) {
   // Only a log that ends in "<", "<b" or "<br" (a joined line) can begin a line break that the
   // chunk ends; the chunk starts with no white space, so one of its bytes follows the break.

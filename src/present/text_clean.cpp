@@ -30,9 +30,13 @@ void append_collapsed_space(std::string& out, std::string_view text) {
   append_collapsed_space(out, text, no_other_marks, ignore);
 }
 
+bool collapse_keeps(std::string_view text) {
+  return next_space_run(text, 0, no_other_marks, ignore) == text.size();
+}
+
 void collapse_space_in_place(std::string& text) {
   // Most texts have nothing to collapse: look before copying.
-  if (next_space_run(text, 0, no_other_marks, ignore) < text.size()) text = collapse_space(text);
+  if (!collapse_keeps(text)) text = collapse_space(text);
 }
 
 void append_without_space_after_br(std::string& out, std::string_view text) {

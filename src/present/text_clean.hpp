@@ -13,6 +13,8 @@ std::string_view trim_space(std::string_view text);
 
 /// Every run of white space replaced by one blank.
 std::string collapse_space(std::string_view text);
+/// Whether collapse_space leaves `text` as it is: single blanks, no other white space.
+bool collapse_keeps(std::string_view text);
 /// collapse_space(text) appended to `out`; `text` must not lie in `out`.
 void append_collapsed_space(std::string& out, std::string_view text);
 /// collapse_space in place; allocates nothing when there is nothing to collapse.

@@ -41,18 +41,6 @@ struct exact_coefficients {
   fraction a, b, c;
 };
 
-// Whether print_details2 takes `text` as it is into its markup conversion: no white space at
-// either end, single blanks and no other white space, no "^" between blanks.
-bool leaves_as_it_is(std::string_view text) {
-  if (text.empty()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!is_space(text[i])) continue;
-    if (text[i] != ' ' || i == 0 || i + 1 == text.size() || is_space(text[i + 1])) return false;
-    if (text[i + 1] == '^' && i + 2 < text.size() && text[i + 2] == ' ') return false;
-  }
-  return true;
-}
-
 const std::array<std::string, 3>& row_cells(const entry_input& entry, int row) {
   return entry.cells[static_cast<std::size_t>(row)];
 }
@@ -155,7 +143,7 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   }
   texts.m_equation1 = first_line;
   step_log{texts, mg_language}.append_terms(first_line);
-  if (entry.mode != mode_fractions && leaves_as_it_is(first_line)) {
+  if (entry.mode != mode_fractions && solve_texts::leaves_space_as_it_is(first_line)) {
     // The entered equation is the first line, whose markup conversion the log has just made.
     texts.m_original_txt = texts.m_result_new;
   } else {

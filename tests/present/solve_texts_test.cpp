@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arith/fraction.hpp"
 #include "expected_markup.hpp"
@@ -86,6 +87,37 @@ TEST_F(PrintDetails2, CleanChunksKeepTheLogAndItsMemoryAsTheCleanUpDoes) {
     EXPECT_EQ(t.m_result_old, cleaned.m_result_old) << chunk;
   }
   EXPECT_EQ(t.mg_result, "x<sub>1</sub> = 3<br>a = 1<br>b = 2<br>a = 1<br>");
+}
+
+// A chunk whose white space the clean-up leaves as it is gets the markup conversion alone: the
+// entered equation is taken from the log on that promise.
+TEST(LeavesSpaceAsItIs, PromisesTheMarkupConversionAlone) {
+  struct row {
+    const char* chunk;
+    bool kept;
+  };
+  const std::vector<row> rows = {
+      {"2x<sup>2</sup> + 3x = 0", true},
+      {"x^2 - 1 = 0", true},
+      {"a^ b", true},
+      {"a ^b", true},
+      {" a = 0", false},
+      {"a = 0 ", false},
+      {"a  = 0", false},
+      {"a\t= 0", false},
+      {"a =\n0", false},
+      {"a ^ 2 = 0", false},
+      {"x ^ ^ 2", false},
+      {"", false},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.chunk);
+    EXPECT_EQ(solve_texts::leaves_space_as_it_is(r.chunk), r.kept);
+    if (!r.kept) continue;
+    solve_texts t;
+    t.print_details2(r.chunk, false);
+    EXPECT_EQ(t.m_result_new, update_string_format(r.chunk));
+  }
 }
 
 TEST_F(PrintDetails2, JoinPreviousLineContinuesTheLastLine) {

@@ -43,6 +43,7 @@ TEST(CollapseSpace, EveryRunBecomesOneBlank) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(collapse_space(r.input), r.expected);
+    EXPECT_EQ(collapse_keeps(r.input), r.expected == r.input);
     std::string in_place = r.input;
     collapse_space_in_place(in_place);
     EXPECT_EQ(in_place, r.expected);
