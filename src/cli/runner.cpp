@@ -138,7 +138,12 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
     }
   }
   if (!error.empty()) {
-    out += "error: line " + std::to_string(line.number) + ": " + error + "\n";
+    // Appended piece by piece: the line's output needs no text of its own.
+    out += "error: line ";
+    out += std::to_string(line.number);
+    out += ": ";
+    out += error;
+    out += '\n';
     usage_error = true;
   }
   // Records that can span lines end with an empty line each.
