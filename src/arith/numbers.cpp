@@ -27,16 +27,6 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // and the shortest round-trip text of x, which has no more digits, is that decimal itself.
 constexpr double fifteen_digit_bound = 1e15;
 
-// "00" to "99".
-constexpr std::array<char, 200> digit_pairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-  }
-  return pairs;
-}();
-
 // 10^0 to 10^19, the bounds of the digit counts of a 64-bit integer.
 constexpr std::array<std::uint64_t, 20> whole_powers_of_ten = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -48,8 +38,9 @@ constexpr std::array<std::uint64_t, 20> whole_powers_of_ten = [] {
   return powers;
 }();
 
-// Writes the digits of v at out and returns their end: the count from the bit length, then two
-// digits at a time from the last.
+}  // namespace
+
+// The count from the bit length, then two digits at a time from the last.
 char* put_whole(char* out, std::uint64_t v) {
   // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.
   const int bits = 64 - __builtin_clzll(v | 1);
@@ -71,6 +62,8 @@ char* put_whole(char* out, std::uint64_t v) {
   }
   return end;
 }
+
+namespace {
 
 // Writes whole, then the `places` digits of decimals (below 10^places) after a point, without
 // trailing zeros: "12.5", "0.000001", "7".

@@ -2,6 +2,7 @@
 // cell text, and the 32-bit store.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,19 @@ inline bool whole_below_2_53(double x) {
   return std::fabs(x) < 9007199254740992.0 &&
          static_cast<double>(static_cast<std::int64_t>(x)) == x;
 }
+
+/// "00" to "99": the two digits of each number below 100, for the writers of decimal digits.
+inline constexpr std::array<char, 200> digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+/// The decimal digits of v written at `out` (20 bytes at most); returns their end.
+char* put_whole(char* out, std::uint64_t v);
 
 /// The shortest text that reads back to the same double: positional from 1e-6 up to (not
 /// including) 1e21, exponent form ("1e-7", "1e+21") outside; negative zero is "0".
