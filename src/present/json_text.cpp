@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -29,14 +30,31 @@ constexpr std::array<std::uint8_t, 256> escaped = [] {
   return table;
 }();
 
+// Whether any of the 16 bytes at p must be escaped: one comparison of all of them at a time.
+bool any_escaped_in_16(const char* p) {
+  using bytes = unsigned char __attribute__((vector_size(16)));
+  bytes v;
+  std::memcpy(&v, p, sizeof v);
+  const auto hits = (v < 0x20) | (v == '"') | (v == '\\') | (v == 0x7F);
+  std::uint64_t words[2];
+  std::memcpy(words, &hits, sizeof words);
+  return (words[0] | words[1]) != 0;
+}
+
 // The index of the first byte at or after i that must be escaped, or the size of `text`. The
-// lines are mostly plain: four bytes are looked up per step.
+// lines are mostly plain: sixteen bytes are looked at per step, the last sixteen overlapping the
+// step before them, and only a step that holds one is looked at byte by byte.
 std::size_t next_to_escape(std::string_view text, std::size_t i) {
   const auto at = [&text](std::size_t k) { return escaped[static_cast<unsigned char>(text[k])]; };
-  for (; i + 4 <= text.size(); i += 4) {
-    if ((at(i) | at(i + 1) | at(i + 2) | at(i + 3)) != 0) break;
+  const std::size_t size = text.size();
+  if (size - i >= 16) {
+    while (i + 16 <= size && !any_escaped_in_16(text.data() + i)) i += 16;
+    if (i + 16 > size) {
+      if (!any_escaped_in_16(text.data() + size - 16)) return size;
+      i = size - 16;
+    }
   }
-  while (i < text.size() && at(i) == 0) ++i;
+  while (i < size && at(i) == 0) ++i;
   return i;
 }
 
@@ -72,6 +90,7 @@ struct json_scratch {
   std::string solution;
   std::string steps;
   std::string text;
+  std::string equation;               // the first line of the entered equation's part
   std::array<std::string, 3> parts;   // the lines of the parts of the section after the steps
   std::vector<piece> solution_block;  // the pieces of the page's solution block
   root_storage roots;
@@ -134,9 +153,11 @@ constexpr std::array<std::pair<std::string_view, page_section>, 3> extras_parts{
 // of the steps as two JSON arrays, `solution` to out and the steps to `steps`, and those of each
 // part of the section after the steps, its heading left out, as the elements of an array in
 // `parts`. A page without parts (a message alone) is all solution. The pieces of the solution
-// block go to `solution_block`. Returns whether the page has the section after the steps.
+// block go to `solution_block`, the first line of the entered equation's part to `equation`
+// (cleared first). Returns whether the page has the section after the steps.
 bool append_line_arrays(std::string_view page, std::string& out, std::string& steps,
-                        std::array<std::string, 3>& parts, std::vector<piece>& solution_block) {
+                        std::array<std::string, 3>& parts, std::vector<piece>& solution_block,
+                        std::string& equation) {
   out += '[';
   steps += '[';
   struct walk {
@@ -145,12 +166,19 @@ bool append_line_arrays(std::string_view page, std::string& out, std::string& st
     std::array<std::string, 3>& parts;
     const std::size_t solution_start;
     const std::size_t steps_start;
+    std::string& equation;
     bool any_section = false;
     bool has_extras = false;
+    bool equation_seen = false;
     std::array<bool, 3> headed{};  // the part's heading has been passed
-  } w{out, steps, parts, out.size(), steps.size()};
+  } w{out, steps, parts, out.size(), steps.size(), equation};
   for (std::string& part : parts) part.clear();
+  equation.clear();
   const auto line_of_page = [&w](const plain_line& line) {
+    if (line.section == page_section::equation && !w.equation_seen) {
+      w.equation_seen = true;
+      w.equation.assign(line.text);
+    }
     if (line.section && !w.any_section) {
       // The page has parts after all: the lines before the first are none of them.
       w.any_section = true;
@@ -175,6 +203,24 @@ bool append_line_arrays(std::string_view page, std::string& out, std::string& st
   out += ']';
   steps += ']';
   return w.has_extras;
+}
+
+// Whether the first line of the page's entered equation is the plain text of `entered` read
+// alone: the page starts with that part, the entered text and its line break, and the entered
+// text holds no tag or line break, which could read otherwise inside the page than alone.
+// (Nothing else reads across its ends: an entity or a number ends before the "<" after it.)
+bool first_line_is_entered(std::string_view page, std::string_view entered) {
+  constexpr std::string_view part_start = "<div class=\"font2\">";
+  constexpr std::string_view line_break = "<br>";
+  if (entered.empty() || !page.starts_with(part_start)) return false;
+  page.remove_prefix(part_start.size());
+  if (!page.starts_with(entered) || !page.substr(entered.size()).starts_with(line_break)) {
+    return false;
+  }
+  for (const char c : entered) {
+    if (c == '<' || c == '\n') return false;
+  }
+  return true;
 }
 
 // The section after the steps, where the page has one: "extras" with the lines of each part;
@@ -218,8 +264,27 @@ void append_json_string(std::string_view text, std::string& out) {
 }
 
 void append_json(const json_solve& solve, std::string& out) {
+  json_scratch& kept = scratch();
+  // The lines first: the walk over the page gives the entered equation's line and keeps the
+  // pieces of its solution block.
+  std::string& steps = kept.steps;
+  steps.assign(",\"steps\":"sv);
+  std::string& solution = kept.solution;
+  solution.assign(",\"solution\":"sv);
+  std::string& equation = kept.equation;
+  const bool has_extras =
+      append_line_arrays(solve.page, solution, steps, kept.parts, kept.solution_block, equation);
+
   out += "{\"equation\":"sv;
-  append_plain_or_null(solve.entered, out);
+  if (first_line_is_entered(solve.page, solve.entered)) {
+    if (equation.empty()) {
+      out += "null"sv;
+    } else {
+      append_element(equation, out.size(), out);
+    }
+  } else {
+    append_plain_or_null(solve.entered, out);
+  }
   out += ",\"form\":"sv;
   out += std::to_string(solve.form);
   out += solve.fractions ? ",\"mode\":\"fractions\"" : ",\"mode\":\"decimals\"";
@@ -252,14 +317,7 @@ void append_json(const json_solve& solve, std::string& out) {
 
   out += ",\"roots\":["sv;
   bool first = true;
-  // The lines first: the walk over the page keeps the pieces of its solution block.
-  std::string& steps = scratch().steps;
-  steps.assign(",\"steps\":"sv);
-  std::string& solution = scratch().solution;
-  solution.assign(",\"solution\":"sv);
-  const bool has_extras =
-      append_line_arrays(solve.page, solution, steps, scratch().parts, scratch().solution_block);
-  for (const shown_root& root : read_roots(scratch().solution_block, scratch().roots)) {
+  for (const shown_root& root : read_roots(kept.solution_block, kept.roots)) {
     if (!first) out += ',';
     first = false;
     out += "{\"name\":"sv;
@@ -267,7 +325,7 @@ void append_json(const json_solve& solve, std::string& out) {
     out += ",\"text\":"sv;
     append_plain_string(root.value, out);
     out += ",\"latex\":"sv;
-    std::string& latex = scratch().text;
+    std::string& latex = kept.text;
     latex.clear();
     append_latex_inline(root.value, 0, root.value.size(), latex);
     append_json_string(trim_space(latex), out);
@@ -281,7 +339,7 @@ void append_json(const json_solve& solve, std::string& out) {
   out += solution;
   out += steps;
   // Without the section after the steps the key is left out.
-  if (has_extras) append_extras(scratch().parts, out);
+  if (has_extras) append_extras(kept.parts, out);
   out += '}';
 }
 

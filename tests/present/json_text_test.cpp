@@ -1,0 +1,104 @@
+#include "present/json_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace zetra {
+namespace {
+
+// Every byte escaped on its own, the plain ones kept: what the printer's faster scan must give.
+std::string escaped_byte_by_byte(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (b < 0x20 || b == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", b);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+TEST(JsonString, EscapesEachByteThatNeedsItWhereverItStands) {
+  // Plain runs of every length around the scan's steps of sixteen bytes, with each byte that
+  // needs an escape at every position, and two of them near each other.
+  const std::string specials = std::string("\"\\\n\x01\x1f\x7f", 6);
+  for (std::size_t length = 0; length <= 40; ++length) {
+    const std::string plain(length, 'a');
+    std::string out;
+    append_json_string(plain, out);
+    EXPECT_EQ(out, "\"" + plain + "\"") << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const char special : specials) {
+        std::string text = plain;
+        text[at] = special;
+        if (at + 3 < length) text[at + 3] = '"';
+        out.clear();
+        append_json_string(text, out);
+        EXPECT_EQ(out, escaped_byte_by_byte(text)) << length << " " << at << " " << int{special};
+      }
+    }
+  }
+  // Bytes of other scripts pass as they are.
+  std::string out;
+  append_json_string("x\u2081 = \u22123/4 \u00b1 i\u221a31/4 and more", out);
+  EXPECT_EQ(out, "\"x\u2081 = \u22123/4 \u00b1 i\u221a31/4 and more\"");
+}
+
+std::string equation_of(const json_solve& solve) {
+  std::string out;
+  append_json(solve, out);
+  const std::size_t start = out.find("\"equation\":") + 11;
+  return out.substr(start, out.find(",\"form\"") - start);
+}
+
+TEST(JsonObject, TheEquationIsTheEnteredTextWhereverThePageReadsIt) {
+  const std::string after = "<br><div class=\"font1\">x = 0</div><br>Solution:<br>";
+  struct row {
+    std::string page;
+    std::string entered;
+    std::string equation;
+  };
+  const row rows[] = {
+      // The page's first line is the entered text.
+      {"<div class=\"font2\">x&#178; &#8209; 3x = 0" + after, "x&#178; &#8209; 3x = 0",
+       "\"x² − 3x = 0\""},
+      {"<div class=\"font2\">&nbsp;&quot;x&quot; = 0&nbsp;" + after,
+       "&nbsp;&quot;x&quot; = 0&nbsp;", "\"\\\"x\\\" = 0\""},
+      // Entered text with markup or a line break is read alone.
+      {"<div class=\"font2\">x<br>y = 0" + after, "x<br>y = 0", "\"xy = 0\""},
+      {"<div class=\"font2\">x\ny = 0" + after, "x\ny = 0", "\"xy = 0\""},
+      {"<div class=\"font2\"><div class=\"fraction\"><div class=\"numerator\">1</div>"
+       "<div class=\"denominator\">2</div></div>x = 0" +
+           after,
+       "<div class=\"fraction\"><div class=\"numerator\">1</div><div class=\"denominator\">2"
+       "</div></div>x = 0",
+       "\"1/2x = 0\""},
+      // A page that does not start with it.
+      {"<div class=\"font2\">y = 0" + after, "x = 0", "\"x = 0\""},
+      {"x = 0" + after, "x = 0", "\"x = 0\""},
+      {"<div class=\"font2\">x = 0", "x = 0", "\"x = 0\""},
+      // Nothing visible, or nothing entered.
+      {"<div class=\"font2\">&nbsp;" + after, "&nbsp;", "null"},
+      {"<div class=\"font2\">" + after, "", "null"},
+  };
+  for (const row& r : rows) {
+    json_solve solve;
+    solve.page = r.page;
+    solve.entered = r.entered;
+    EXPECT_EQ(equation_of(solve), r.equation) << r.page;
+  }
+}
+
+}  // namespace
+}  // namespace zetra
