@@ -452,11 +452,12 @@ class line_printer {
 };
 
 // Hands every piece to a line printer and keeps those of the page's solution block, from its
-// section piece up to the next section, linked.
+// section piece up to the next section, linked as read_solution links them. The block's pieces
+// nest, so a stack of its open pieces links them: the reader then counts no piece of the page.
 template <class Lines>
 class solution_block_keeper {
  public:
-  static constexpr bool keeps_links = true;
+  static constexpr bool keeps_links = false;
 
   solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
     block_.clear();
@@ -465,27 +466,66 @@ class solution_block_keeper {
   [[gnu::always_inline]] void put(const piece& q) {
     lines_.put(q);
     if (q.kind == piece_kind::section) {
-      const bool roots = q.count == static_cast<std::uint16_t>(page_section::roots);
-      in_block_ = roots && !block_seen_;
-      if (in_block_) {
-        block_seen_ = true;
-        block_start_ = index_;
-      }
+      if (in_block_) finish();
+      in_block_ = q.count == static_cast<std::uint16_t>(page_section::roots) && !block_seen_;
+      block_seen_ = block_seen_ || in_block_;
     }
-    if (in_block_) block_.push_back(q);
-    ++index_;
+    if (in_block_) keep(q);
   }
-  void link(std::uint32_t from, std::uint32_t to) {
-    if (in_block_ && from >= block_start_) block_[from - block_start_].partner = to - from;
+
+  /// The block ends: what is still open in it closes past its end.
+  void finish() {
+    in_block_ = false;
+    for (; depth_ > 0; --depth_) {
+      if (depth_ > open_.size()) continue;
+      const std::uint32_t open = open_[depth_ - 1];
+      block_[open].partner = static_cast<std::uint32_t>(block_.size()) - open;
+    }
   }
 
  private:
+  void keep(const piece& q) {
+    const auto at = static_cast<std::uint32_t>(block_.size());
+    block_.push_back(q);
+    switch (q.kind) {
+      case piece_kind::fraction_open:
+      case piece_kind::whole_open:
+      case piece_kind::root_open:
+      case piece_kind::sub_open:
+      case piece_kind::sup_open:
+      case piece_kind::message_open:
+        if (depth_ < open_.size()) open_[depth_] = at;
+        ++depth_;
+        break;
+      case piece_kind::fraction_over:
+        // The fraction links to its over, the over to the close.
+        if (depth_ > 0 && depth_ <= open_.size()) {
+          block_[open_[depth_ - 1]].partner = at - open_[depth_ - 1];
+          open_[depth_ - 1] = at;
+        }
+        break;
+      case piece_kind::fraction_close:
+      case piece_kind::whole_close:
+      case piece_kind::root_close:
+      case piece_kind::sub_close:
+      case piece_kind::sup_close:
+      case piece_kind::message_close:
+        // A close of a message opened before the block has nothing open in it.
+        if (depth_ == 0) break;
+        --depth_;
+        if (depth_ < open_.size()) block_[open_[depth_]].partner = at - open_[depth_];
+        break;
+      default:
+        break;
+    }
+  }
+
   Lines& lines_;
   std::vector<piece>& block_;
+  std::array<std::uint32_t, 64> open_;  // the block's open pieces, innermost last
+  std::size_t depth_ = 0;
   bool in_block_ = false;
   bool block_seen_ = false;
-  std::uint32_t block_start_ = 0;
-  std::uint32_t index_ = 0;  // of the next piece
 };
 
 // The lines of pieces read before, or of a page read as they are printed.
@@ -586,6 +626,7 @@ void for_each_page_plain_line(std::string_view page,
   line_printer<decltype(begin), decltype(end)> lines(text, true, begin, end);
   solution_block_keeper keeper(lines, solution_block);
   read_solution_into(page, keeper);
+  keeper.finish();
   lines.finish();
 }
 

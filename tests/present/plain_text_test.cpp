@@ -173,5 +173,57 @@ TEST(PlainText, APagePrintedAsItIsReadGivesTheTextOfItsPieces) {
       [](const std::string& prefix, std::size_t n) { render_text(prefix, n % 2 == 1); });
 }
 
+// The solution block that the line walk keeps is that of read_solution, linked alike: each
+// construct reaches as far, and one that closes past the block's end reaches past it in both.
+void expect_block_as_read(const std::string& page) {
+  std::vector<piece> pieces;
+  read_solution(page, pieces);
+  std::size_t begin = 0;
+  while (begin < pieces.size() &&
+         !(pieces[begin].kind == piece_kind::section &&
+           pieces[begin].count == static_cast<std::uint16_t>(page_section::roots))) {
+    ++begin;
+  }
+  std::size_t end = begin < pieces.size() ? begin + 1 : begin;
+  while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
+
+  std::vector<piece> block;
+  for_each_page_plain_line(
+      page, [](const plain_line&) {}, block);
+  ASSERT_EQ(block.size(), end - begin) << page;
+  for (std::size_t i = 0; i < block.size(); ++i) {
+    const piece& read = pieces[begin + i];
+    const piece& kept = block[i];
+    EXPECT_EQ(kept.kind, read.kind) << page << " at " << i;
+    EXPECT_EQ(kept.text, read.text) << page << " at " << i;
+    const bool past_end = i + read.partner >= block.size();
+    if (past_end) {
+      EXPECT_GE(i + kept.partner, block.size()) << page << " at " << i;
+    } else {
+      EXPECT_EQ(kept.partner, read.partner) << page << " at " << i;
+    }
+  }
+}
+
+TEST(PlainLines, TheSolutionBlockKeptOnTheWayIsTheOneRead) {
+  const std::string br = "<br>";
+  const std::string roots = "<div class=\"font2\">x = 0<br><div class=\"font1\">";
+  for (const std::string& page : {
+           roots + x_sub("1") + " = " + frac(whole("1") + frac("1", "2"), root("2")) +
+               "&nbsp;&nbsp;(x = 0.5)</div><br>Solution:<br><div class=\"font2\">x = 0",
+           // A message around the whole block, and one that the text breaks off.
+           "<font color='#E51B16'>" + roots + "x = 1</div>" + br + "</font>x",
+           roots + "<font color='#E51B16'>x = " + frac("1", "2"),
+           // A message that the next section starts inside.
+           roots + "<font color='#E51B16'>x = 1<div class=\"extras\">y</div></font></div>",
+           // Constructs broken off inside the block, and no block at all.
+           roots + "x = " + frac("1", root("2")),
+           std::string("x = 1"),
+       }) {
+    expect_block_as_read(page);
+  }
+  check_real_prefixes([](const std::string& prefix, std::size_t) { expect_block_as_read(prefix); });
+}
+
 }  // namespace
 }  // namespace zetra
