@@ -51,6 +51,15 @@ void join_spaced_carets(std::string_view s, std::string& out) {
   out.append(s.substr(done));
 }
 
+// page_keeps(text, from, to) for the few bytes around the join of two lines: every change of the
+// page's clean-up starts at a "<", a ">" or a line feed, and most joins have none.
+bool keeps_join(std::string_view text, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    if (text[i] == '<' || text[i] == '>' || text[i] == '\n') return page_keeps(text, from, to);
+  }
+  return true;
+}
+
 }  // namespace
 
 void solve_texts::clean_chunk(std::string_view chunk, bool equation_line, std::string& out) {
@@ -87,16 +96,6 @@ bool solve_texts::leaves_space_as_it_is(std::string_view chunk) {
   return true;
 }
 
-bool solve_texts::spaced_break_at_start(std::string_view log, std::string_view chunk) {
-  // Only a log that ends in "<", "<b" or "<br" (a joined line) can begin a line break that the
-  // chunk ends; the chunk starts with no white space, so one of its bytes follows the break.
-  if (log.empty() || (log.back() != '<' && log.back() != 'b' && log.back() != 'r')) return false;
-  for (std::size_t i = 0; i + 1 < chunk.size() && i < 3; ++i) {
-    if (chunk[i] == '>' && is_space(chunk[i + 1])) return true;
-  }
-  return false;
-}
-
 void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool written_clean) {
   // The last two chunks move along; the storage of the oldest becomes the next working text.
   m_result_old.swap(m_result_new);
@@ -109,12 +108,15 @@ void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool writ
   }
   const std::size_t at = mg_result.size();
   const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
-  const bool extends_clean_log = !body_through_page && written_clean && clean_log_size_ == at &&
-                                 !spaced_break_at_start(mg_result, m_result_new);
   mg_result += m_result_new;
   mg_result += br;
-  if (!body_through_page) {
-    if (extends_clean_log) clean_log_size_ = mg_result.size();
+  note_clean_line(at, after_break, written_clean);
+}
+
+void solve_texts::note_clean_line(std::size_t at, bool after_break, bool written_clean) {
+  if (at == log_size_ && after_break && written_clean) {
+    // Nearly every line: one written clean after the line break that ends the last.
+    extend_clean_lines(at);
     return;
   }
   if (at != log_size_) {
@@ -126,18 +128,14 @@ void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool writ
   // (nor in the line break before it) joins the run. A chunk that continues the last line
   // (join_previous_line) makes one such line with it when no change starts in the few bytes
   // either side of the join either.
-  const std::size_t end = at + m_result_new.size();
+  const std::size_t from = at - std::min<std::size_t>(at, 4);
+  const std::size_t end = mg_result.size() - br.size();
   const bool continues = !after_break && at != 0 && last_clean_lines_.end == at;
-  if ((after_break &&
-       (written_clean || page_keeps(mg_result, at - std::min<std::size_t>(at, 4), end))) ||
-      (continues && page_keeps(mg_result, at - std::min<std::size_t>(at, 4),
-                               written_clean ? std::min(end, at + 4) : end))) {
-    if (last_clean_lines_.end != at) last_clean_lines_ = {at, at};
-    last_clean_lines_.end = mg_result.size();
-    if (last_clean_lines_.end - last_clean_lines_.begin >
-        longest_clean_lines_.end - longest_clean_lines_.begin) {
-      longest_clean_lines_ = last_clean_lines_;
-    }
+  if ((after_break && (written_clean || page_keeps(mg_result, from, end))) ||
+      (continues && (written_clean ? keeps_join(mg_result, from, std::min(end, at + 4))
+                                   : page_keeps(mg_result, from, end)))) {
+    extend_clean_lines(at);
+    return;
   }
   log_size_ = mg_result.size();
 }
@@ -196,9 +194,8 @@ void solve_texts::join_previous_line() {
   if (!std::string_view(mg_result).ends_with(br)) return;
   const bool logged = mg_result.size() == log_size_;
   mg_result.resize(mg_result.size() - br.size());
-  // The clean start of the log now ends with its last chunk, which the next one continues.
-  clean_log_size_ = std::min(clean_log_size_, mg_result.size());
   if (!logged) return;
+  // The runs of clean lines now end with the last chunk, which the next one continues.
   log_size_ = mg_result.size();
   for (page_clean_range* lines : {&longest_clean_lines_, &last_clean_lines_}) {
     lines->end = std::min(lines->end, log_size_);
@@ -206,58 +203,73 @@ void solve_texts::join_previous_line() {
 }
 
 void solve_texts::prepare_results(std::string_view steps_heading) {
-  std::string& head = scratch_;
-  head.assign(head_start);
-  head += m_original_txt;
-  if (!m_original_txt.empty()) head += br;
-  head += solution_start;
-  head += m_solution;
-  head += solution_end;
-  head += steps_heading;
-  head += br;
-  head += head_start;
-
-  // The head ends with a tag and the cleaned log starts with no white space, so the clean-up
-  // of the whole body is that of the head followed by the cleaned log.
+  // The body is the head, then the trimmed log. The head ends with a tag and the trimmed log
+  // starts with no white space, so its clean-up is that of the head followed by that of the log.
+  const std::string_view log = trim_space(mg_result);
   std::string& body = body_;
   body.clear();
-  page_clean = {};
+  body.reserve(2 * head_start.size() + m_original_txt.size() + br.size() + solution_start.size() +
+               m_solution.size() + solution_end.size() + steps_heading.size() + br.size() +
+               log.size());
+  // The head, with the places of its texts noted as they are written.
+  head_places head;
+  body += head_start;
+  head.entered = body.size();
+  body += m_original_txt;
+  if (!m_original_txt.empty()) body += br;
+  body += solution_start;
+  head.solution = body.size();
+  body += m_solution;
+  body += solution_end;
+  head.heading = body.size();
+  body += steps_heading;
+  body += br;
+  body += head_start;
+  head.size = body.size();
+  body += log;
+
+  const page_clean_range unchanged = clean_part_of_body(body, head, log, steps_heading);
   if (body_through_page) {
     // The page's clean-up of the body with this clean-up is the page's clean-up alone.
-    body.reserve(head.size() + mg_result.size());
-    body += head;
-    const std::string_view log = trim_space(mg_result);
-    body += log;
-    note_clean_body(body, head.size(), log, steps_heading);
+    page_clean = unchanged;
   } else {
-    append_without_space_after_br(body, head);
-    // The clean start of the log needs no clean-up: only its last four bytes (a line break
-    // that white space may follow) and the rest are looked at. It starts and ends with a byte
-    // that is no white space, so the trimmed log starts with it as well.
-    const std::string_view log = trim_space(mg_result);
-    const std::size_t clean_size = clean_log_size_ <= mg_result.size() ? clean_log_size_ : 0;
-    const std::size_t unread = clean_size > br.size() ? clean_size - br.size() : 0;
-    body.reserve(body.size() + log.size());
-    body.append(log.substr(0, unread));
-    append_without_space_after_br(body, log.substr(unread));
+    page_clean = {};
+    drop_space_after_breaks(body, unchanged);
   }
   mg_result.swap(body);
   // The body is no log the lines know of.
   log_size_ = no_log;
 }
 
-void solve_texts::note_clean_body(std::string_view body, std::size_t head_size,
-                                  std::string_view log, std::string_view steps_heading) {
+void solve_texts::drop_space_after_breaks(std::string& body, page_clean_range unchanged) {
+  // A part in which the page's clean-up starts no change holds no line break with white space
+  // after it either, but for its first and last four bytes: only the rest is looked at.
+  std::size_t first = body.size();
+  if (unchanged.end >= unchanged.begin + 8 && unchanged.end <= body.size()) {
+    first = next_space_after_br(body, 0, unchanged.begin + 4);
+    if (first == body.size()) first = next_space_after_br(body, unchanged.end - 4, body.size());
+  } else {
+    first = next_space_after_br(body, 0, body.size());
+  }
+  if (first == body.size()) return;
+  scratch_.assign(body, 0, first);
+  append_without_space_after_br(scratch_, std::string_view(body).substr(first));
+  body.swap(scratch_);
+}
+
+page_clean_range solve_texts::clean_part_of_body(std::string_view body, const head_places& head,
+                                                 std::string_view log,
+                                                 std::string_view steps_heading) {
   const std::size_t trimmed = static_cast<std::size_t>(log.data() - mg_result.data());
   if (mg_result.size() != log_size_ || longest_clean_lines_.begin < trimmed ||
       longest_clean_lines_.end > trimmed + log.size()) {
-    return;
+    return {};
   }
   // The lines, in their places in the body.
   const page_clean_range lines{longest_clean_lines_.begin - trimmed,
                                longest_clean_lines_.end - trimmed};
-  page_clean = {head_size + lines.begin, head_size + lines.end};
-  if (lines.begin != 0) return;
+  const page_clean_range in_body{head.size + lines.begin, head.size + lines.end};
+  if (lines.begin != 0) return in_body;
   // The head's own tags never change, and what stands next to its texts is no white space or line
   // break where a line break would be: each text the clean-up leaves as it is between line breaks
   // stays so there. The entered equation is often the log's first line, the solution its last.
@@ -270,27 +282,45 @@ void solve_texts::note_clean_body(std::string_view body, std::size_t head_size,
                               log.size() >= m_solution.size() + br.size() &&
                               in_lines(log.size() - m_solution.size() - br.size(), m_solution);
   // The others are looked at where they stand in the body, the heading with the line break
-  // before it.
-  const std::size_t entered_at = head_start.size();
-  const std::size_t solution_at = entered_at + m_original_txt.size() +
-                                  (m_original_txt.empty() ? 0 : br.size()) + solution_start.size();
-  const std::size_t heading_at = solution_at + m_solution.size() + solution_end.size();
-  if (!(entered_known || page_keeps(body, entered_at, entered_at + m_original_txt.size())) ||
-      !(solution_known || page_keeps(body, solution_at, solution_at + m_solution.size()))) {
-    return;
+  // before it, each by the clean-up the body gets: a body not read through the page needs only
+  // no line break with white space after it, which is quicker to look for.
+  const auto keeps = [&](std::size_t from, std::size_t to) {
+    return body_through_page ? page_keeps(body, from, to)
+                             : next_space_after_br(body, from, to) == body.size();
+  };
+  if (!(entered_known || keeps(head.entered, head.entered + m_original_txt.size())) ||
+      !(solution_known || keeps(head.solution, head.solution + m_solution.size()))) {
+    return in_body;
   }
-  // The heading stands between the same tags in every body: one found to start no change there
-  // is known from then on.
-  if (steps_heading != clean_heading_) {
-    if (!page_keeps(body, heading_at - br.size(), heading_at + steps_heading.size())) return;
-    clean_heading_.assign(steps_heading);
+  // The heading stands between the same tags in every body: one found to start no change of the
+  // page's clean-up there is known from then on.
+  const std::size_t heading_from = head.heading - br.size();
+  const std::size_t heading_to = head.heading + steps_heading.size();
+  if (!known_clean_heading(steps_heading)) {
+    if (page_keeps(body, heading_from, heading_to)) {
+      note_clean_heading(steps_heading);
+    } else if (body_through_page || !keeps(heading_from, heading_to)) {
+      return in_body;
+    }
   }
-  page_clean.begin = 0;
+  return {0, in_body.end};
+}
+
+bool solve_texts::known_clean_heading(std::string_view heading) const {
+  for (const std::string& known : clean_headings_) {
+    if (known == heading) return true;
+  }
+  return false;
+}
+
+void solve_texts::note_clean_heading(std::string_view heading) {
+  // One heading for each language a session may switch to; the oldest makes room.
+  if (clean_headings_.size() == max_clean_headings) clean_headings_.erase(clean_headings_.begin());
+  clean_headings_.emplace_back(heading);
 }
 
 void solve_texts::clear() {
   mg_result.clear();
-  clean_log_size_ = 0;
   m_original_txt.clear();
   m_solution.clear();
   m_equation1.clear();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "present/result_page.hpp"
 #include "present/solve_facts.hpp"
@@ -74,25 +75,42 @@ struct solve_texts {
   void clean_chunk(std::string_view chunk, bool equation_line, std::string& out);
   // Debug builds: asserts that `chunk` is as print_details2 leaves it.
   void check_clean(std::string_view chunk, bool equation_line);
-  // page_clean for the body of prepare_results, made of a head of head_size bytes and the
-  // trimmed log, which is still in mg_result.
-  void note_clean_body(std::string_view body, std::size_t head_size, std::string_view log,
-                       std::string_view steps_heading);
+  // Where prepare_results wrote the texts of the body's head, and the head's size.
+  struct head_places {
+    std::size_t entered = 0;
+    std::size_t solution = 0;
+    std::size_t heading = 0;
+    std::size_t size = 0;
+  };
+  // The part of the body of prepare_results in which the page's clean-up starts no change: the
+  // longest run of clean lines, in its place after the head, and the head as well when its texts
+  // are known to start no change. The log is still in mg_result.
+  page_clean_range clean_part_of_body(std::string_view body, const head_places& head,
+                                      std::string_view log, std::string_view steps_heading);
+  // Drops the white space after every "<br>" of the body, looking only outside `unchanged` (but
+  // for its edges).
+  void drop_space_after_breaks(std::string& body, page_clean_range unchanged);
   // Drops a repeat of the last chunk; appends any other one, then the line break. `written_clean`:
   // the chunk came from a builder that writes it clean.
   void keep_chunk(std::string& cleaned, bool equation_line, bool written_clean);
-  // Whether the end of `log` and the start of `chunk` could make a line break with white space
-  // after it.
-  static bool spaced_break_at_start(std::string_view log, std::string_view chunk);
+  // Adds the line just appended at `at` to the runs of clean lines when it is one.
+  void note_clean_line(std::size_t at, bool after_break, bool written_clean);
+  // Adds the line just appended at `at`, one in which no change starts, to the runs.
+  void extend_clean_lines(std::size_t at) {
+    if (last_clean_lines_.end != at) last_clean_lines_ = {at, at};
+    last_clean_lines_.end = mg_result.size();
+    if (last_clean_lines_.end - last_clean_lines_.begin >
+        longest_clean_lines_.end - longest_clean_lines_.begin) {
+      longest_clean_lines_ = last_clean_lines_;
+    }
+    log_size_ = mg_result.size();
+  }
+  // Whether a steps heading was found to start no change between the head's tags.
+  bool known_clean_heading(std::string_view heading) const;
+  void note_clean_heading(std::string_view heading);
 
   // Working storage of print_details2 and prepare_results, kept from chunk to chunk and from
   // solve to solve so that a solve allocates next to nothing.
-  // Without body_through_page: how long the start of mg_result is that holds only chunks
-  // written clean, each with its line break after it. No line break in it has white space after
-  // it, so the clean-up of prepare_results passes over it. The chunk appenders,
-  // join_previous_line and clear keep it.
-  std::size_t clean_log_size_ = 0;
-
   std::string joined_;
   std::string next_;
   std::string scratch_;
@@ -100,14 +118,17 @@ struct solve_texts {
   // out of the chunks' swaps.
   std::string body_;
 
-  // With body_through_page: the longest run of log lines so far in which the page's clean-up
-  // starts no change, the run the last line added to, and the size of the log as the last line
-  // left it (a log written to in any other way is not trusted).
+  // The longest run of log lines so far in which the page's clean-up starts no change, the run
+  // the last line added to, and the size of the log as the last line left it (a log written to
+  // in any other way is not trusted). Both bodies read it: the one read through the page passes
+  // the part on (page_clean), the other is cleaned up only outside it.
   page_clean_range longest_clean_lines_;
-  std::string clean_heading_;  // the last steps heading found to start no change in a body
   page_clean_range last_clean_lines_;
   static constexpr std::size_t no_log = static_cast<std::size_t>(-1);
   std::size_t log_size_ = 0;
+  // The steps headings found to start no change in a body, one for each language used lately.
+  static constexpr std::size_t max_clean_headings = 18;
+  std::vector<std::string> clean_headings_;
 };
 
 }  // namespace zetra

@@ -24,4 +24,8 @@ void collapse_space_in_place(std::string& text);
 /// in `out`.
 void append_without_space_after_br(std::string& out, std::string_view text);
 
+/// The first index in [from, to) at which a "<br>" with white space after it starts (its bytes
+/// and the white space may lie past `to`), or the size of `text` when there is none.
+std::size_t next_space_after_br(std::string_view text, std::size_t from, std::size_t to);
+
 }  // namespace zetra

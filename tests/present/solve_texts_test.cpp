@@ -282,6 +282,58 @@ TEST(PrepareResults, LogOfChunksWrittenCleanGetsTheCleanUpOfAnyLog) {
   }
 }
 
+TEST(PrepareResults, HeadTextsFoundInTheLogGetTheCleanUpOfTheWholeBody) {
+  // The entered equation and the solution are mostly the log's first and last lines, whose
+  // clean-up is then known; either may also be another text, or hold a line break with white
+  // space after it, and so may the heading. Both bodies must be the clean-up of the whole.
+  const std::string_view lines[] = {"x = 1", "a<br>b", "x <b", "r> y", "&nbsp;| : 2"};
+  const std::string_view others[] = {"", "s<br> t", "x = 1", " e", "u<br>"};
+  const std::string_view headings[] = {"H", " H", "H<br> i", "<b>H</b>"};
+  std::uint32_t state = 99;
+  const auto next = [&state](std::uint32_t n) {
+    state = state * 1664525 + 1013904223;
+    return (state >> 16) % n;
+  };
+  for (int n = 0; n < 4000; ++n) {
+    for (const bool through_page : {false, true}) {
+      solve_texts t;
+      t.body_through_page = through_page;
+      std::string first;
+      std::string last;
+      for (std::uint32_t i = 0, size = 1 + next(5); i < size; ++i) {
+        const std::string_view line = lines[next(std::size(lines))];
+        if (next(6) == 0) {
+          t.join_previous_line();
+        } else if (next(8) == 0) {
+          t.print_details2(std::string(line) + "<br>  z", false);
+        }
+        t.print_clean_details(line);
+        if (first.empty()) first = line;
+        last = line;
+      }
+      t.m_original_txt = next(2) == 0 ? first : std::string(others[next(std::size(others))]);
+      t.m_solution = next(2) == 0 ? last : std::string(others[next(std::size(others))]);
+      const std::string_view heading = headings[next(std::size(headings))];
+      const std::string head = "<div class=\"font2\">" + t.m_original_txt +
+                               (t.m_original_txt.empty() ? "" : "<br>") + "<div class=\"font1\">" +
+                               t.m_solution + "</div><br>" + std::string(heading) +
+                               "<br><div class=\"font2\">";
+      const std::string whole = head + std::string(trim_space(t.mg_result));
+      t.prepare_results(heading);
+      std::string expected;
+      std::string body;
+      if (through_page) {
+        append_page_body(expected, whole);
+        append_page_body(body, t.mg_result, t.page_clean);
+      } else {
+        append_without_space_after_br(expected, whole);
+        body = t.mg_result;
+      }
+      ASSERT_EQ(body, expected) << whole;
+    }
+  }
+}
+
 TEST(SolveTexts, CleanUpsDoNotDependOnWhereTheTextLies) {
   // The white-space clean-ups read the text in blocks; every place must be found wherever it
   // falls.
