@@ -46,15 +46,6 @@ fraction add_signed(const fraction& f, const fraction& g, double sign, bool redu
 
 }  // namespace
 
-fraction overflow_fraction() {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  return fraction{nan, nan};
-}
-
-bool is_overflow(const fraction& f) {
-  return std::isnan(f.numerator) || std::isnan(f.denomirator);
-}
-
 double NOD(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) return 0;
   if (x == 0 || y == 0) return round_half_up(std::fabs(x + y));

@@ -3,6 +3,9 @@
 // never an exception.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace zetra {
 
 /// The largest magnitude a numerator or denominator may reach (fifteen nines, below 2^53).
@@ -22,9 +25,14 @@ struct fraction {
 };
 
 /// The overflow value NaN/NaN.
-fraction overflow_fraction();
-/// True when either field is NaN.
-bool is_overflow(const fraction& f);
+inline fraction overflow_fraction() {
+  return fraction{std::numeric_limits<double>::quiet_NaN(),
+                  std::numeric_limits<double>::quiet_NaN()};
+}
+/// True when either field is NaN. (Inline: every value a step writes asks first.)
+inline bool is_overflow(const fraction& f) {
+  return std::isnan(f.numerator) || std::isnan(f.denomirator);
+}
 
 /// Greatest common divisor, non-negative, by Euclid on the signed values with rounded
 /// remainders; NOD(0, y) = |y| rounded, 1 when either is exactly 1; 0 when either is NaN, and
