@@ -5,6 +5,7 @@
 #include <cassert>
 #include <string>
 
+#include "present/buffered_out.hpp"
 #include "present/markup.hpp"
 #include "present/markup_markers.hpp"
 #include "present/space_scan.hpp"
@@ -177,7 +178,11 @@ void solve_texts::print_clean_step(bool equation_line) {
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
   next_.clear();
-  for (const std::string_view piece : pieces) next_ += piece;
+  {
+    // Through a buffer: most pieces are a few bytes long.
+    buffered_out out(next_);
+    for (const std::string_view piece : pieces) out << piece;
+  }
   if (next_.empty() || next_ == br) return;
   check_clean(next_, false);
   keep_chunk(next_, false, true);
