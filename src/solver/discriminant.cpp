@@ -9,6 +9,7 @@
 #include "arith/sqroot.hpp"
 #include "present/buffered_out.hpp"
 #include "present/markup.hpp"
+#include "present/terms.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
 
@@ -45,38 +46,27 @@ void rational_roots(step_log& log, const fraction& a, const fraction& nb, const 
   const std::string_view nb_text = log.value(0, nb);
   const std::string_view r_text = log.value(1, r);
   const std::string_view a2_text = log.value(2, a2, true);
-  std::string& step = log.step();
-  // x_i = (-b -+ r) / 2a = n_i / 2a, then its value.
-  const auto root_steps = [&](std::string_view i, std::string_view sign, const fraction& n,
-                              const fraction& x) {
-    step += "x";
-    append_SUB(step, i);
-    step += " = ";
-    open_FRAC(step);
-    append(step, {nb_text, sign, r_text});
-    FRAC_over(step);
-    step += a2_text;
-    close_FRAC(step);
-    step += " = ";
-    open_FRAC(step);
-    append_VAL(step, n);
-    FRAC_over(step);
-    step += a2_text;
-    close_FRAC(step);
-    step += " = ";
-    append_VAL(step, x);
-  };
-  append_formula_step(step, a, nb_text, "", D);
-  step += " = ";
-  open_FRAC(step);
-  append(step, {nb_text, " &#177; ", r_text});
-  FRAC_over(step);
-  step += a2_text;
-  close_FRAC(step);
-  step += BR;
-  root_steps("1", " - ", n1, x1);
-  step += BR;
-  root_steps("2", " + ", n2, x2);
+  std::string& step_text = log.step();
+  append_formula_step(step_text, a, nb_text, "", D);
+  {
+    // Through a buffer: the steps are many short pieces.
+    buffered_out step(step_text);
+    // x_i = (-b -+ r) / 2a = n_i / 2a, then its value.
+    const auto root_steps = [&](std::string_view i, std::string_view sign, const fraction& n,
+                                const fraction& x) {
+      step << "x" << ma_mg_resFormat(16) << i << ma_mg_resFormat(17) << " = " << ma_mg_resFormat(4)
+           << nb_text << sign << r_text << frac_markup_middle << a2_text << ma_mg_resFormat(8)
+           << " = " << ma_mg_resFormat(4);
+      append_value1(step, n, 0, true, true, paren_none, false);
+      step << frac_markup_middle << a2_text << ma_mg_resFormat(8) << " = ";
+      append_value1(step, x, 0, true, true, paren_none, false);
+    };
+    step << " = " << ma_mg_resFormat(4) << nb_text << " &#177; " << r_text << frac_markup_middle
+         << a2_text << ma_mg_resFormat(8) << BR;
+    root_steps("1", " - ", n1, x1);
+    step << BR;
+    root_steps("2", " + ", n2, x2);
+  }
   log.append_step();
   std::string& solution = log.start_solution();
   append_root_text(solution, 1, x1, "");
@@ -126,18 +116,14 @@ fraction shown(const fraction& f) {
 
 void append_formula_step(std::string& out, const fraction& a, std::string_view nb_text,
                          std::string_view unit, const fraction& radicand) {
-  out += "x";
-  append_SUB(out, "1,2");
-  out += " = ";
-  open_FRAC(out);
-  append(out, {nb_text, " &#177; ", unit});
-  open_ROOT(out);
-  append_VAL(out, radicand);
-  close_ROOT(out);
-  FRAC_over(out);
-  out += "2 * ";
-  append_VALP(out, a);
-  close_FRAC(out);
+  // Through a buffer: the formula is many short pieces.
+  buffered_out o(out);
+  o << "x" << ma_mg_resFormat(16) << "1,2" << ma_mg_resFormat(17) << " = " << ma_mg_resFormat(4)
+    << nb_text << " &#177; " << unit << ma_mg_resFormat(18);
+  append_value1(o, radicand, 0, true, true, paren_none, false);
+  o << ma_mg_resFormat(19) << frac_markup_middle << "2 * ";
+  append_value1(o, a, 0, true, true, paren_negative, false);
+  o << ma_mg_resFormat(8);
 }
 
 void append_surd_steps(std::string& line, std::string_view nb_text, std::string_view unit,
@@ -189,29 +175,47 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   // A product or difference beyond the exact range: both equations, the three lines, and
   // "NaN" in place of the roots. The solution text stays empty.
   const bool overflow = is_overflow(D) || is_overflow(b2) || is_overflow(ac4);
-  std::string& step = log.step();
-  if (overflow) append(step, {log.texts.m_equation1, BR, log.texts.m_equation2, BR, BR});
-  step += "a = ";
-  append_VAL(step, a);
-  append(step, {GAP5, "b = "});
-  append_VAL(step, b);
-  append(step, {GAP5, "c = "});
-  append_VAL(step, c);
-  append(step, {BR, "D = b&#178; - 4 * a * c", BR, "D = "});
-  append_VALB(step, b);
-  step += "&#178; - 4 * ";
-  append_VALP(step, a);
-  step += " * ";
-  append_VALP(step, c);
-  step += " = ";
-  append_VAL(step, b2);
-  step += ac4.numerator >= 0 ? " - " : " + ";
-  append_VAL(step, ac4.numerator >= 0 ? ac4 : negated(ac4));
-  step += " = ";
-  append_VAL(step, D);
-  step += BR;
+  {
+    // Through a buffer: the lines are many short pieces.
+    buffered_out step(log.step());
+    const auto value = [&step](const fraction& v, int paren_mode) {
+      append_value1(step, v, 0, true, true, paren_mode, false);
+    };
+    if (overflow) step << log.texts.m_equation1 << BR << log.texts.m_equation2 << BR << BR;
+    step << "a = ";
+    value(a, paren_none);
+    step << GAP5 << "b = ";
+    value(b, paren_none);
+    step << GAP5 << "c = ";
+    value(c, paren_none);
+    step << BR << "D = b&#178; - 4 * a * c" << BR << "D = ";
+    value(b, paren_always);
+    step << "&#178; - 4 * ";
+    value(a, paren_negative);
+    step << " * ";
+    value(c, paren_negative);
+    step << " = ";
+    value(b2, paren_none);
+    step << (ac4.numerator >= 0 ? " - " : " + ");
+    value(ac4.numerator >= 0 ? ac4 : negated(ac4), paren_none);
+    step << " = ";
+    value(D, paren_none);
+    step << BR;
+    if (overflow) {
+      step << "NaN" << BR;
+    } else if (D.numerator == 0) {
+      step << "D = 0 =&#62; x = " << ma_mg_resFormat(4) << "-b" << frac_markup_middle << "2 * a"
+           << ma_mg_resFormat(8);
+    } else {
+      // The formula of the case, as -b and a stand for any coefficients.
+      const bool real = D.numerator > 0;
+      step << (real ? "D &#62; 0 =&#62; x" : "D &#60; 0 =&#62; x") << ma_mg_resFormat(16) << "1,2"
+           << ma_mg_resFormat(17) << " = " << ma_mg_resFormat(4) << "-b &#177; "
+           << (real ? "" : "i * ") << ma_mg_resFormat(18) << (real ? "D" : "-D")
+           << ma_mg_resFormat(19) << frac_markup_middle << "2 * a" << ma_mg_resFormat(8);
+    }
+  }
   if (overflow) {
-    append(step, {"NaN", BR});
     log.append_raw_step();
     log.finish("");
     return;
@@ -220,23 +224,8 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
   const fraction nb = negated(b);
   fraction a2{a.numerator * 2, a.denomirator};
   reduce(a2);
-  // The formula of the case, as -b and a stand for any coefficients.
-  const auto formula = [&step](std::string_view radicand) {
-    step += " = ";
-    open_FRAC(step);
-    append(step, {"-b &#177; ", radicand == "-D" ? "i * " : ""});
-    open_ROOT(step);
-    step += radicand;
-    close_ROOT(step);
-    FRAC_over(step);
-    step += "2 * a";
-    close_FRAC(step);
-  };
+  log.append_step();
   if (D.numerator > 0) {
-    step += "D &#62; 0 =&#62; x";
-    append_SUB(step, "1,2");
-    formula("D");
-    log.append_step();
     const fraction r = square_root(D);
     if (r.numerator > 0 && r.denomirator != 0) {
       rational_roots(log, a, nb, a2, D, r);
@@ -244,14 +233,8 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
       irrational_roots(log, a, nb, a2, D);
     }
   } else if (D.numerator == 0) {
-    append(step, {"D = 0 =&#62; x = ", FRAC("-b", "2 * a")});
-    log.append_step();
     one_root(log, a, b, nb, a2);
   } else {
-    step += "D &#60; 0 =&#62; x";
-    append_SUB(step, "1,2");
-    formula("-D");
-    log.append_step();
     complex_roots(log, a, nb, a2, D);
   }
 }

@@ -8,6 +8,8 @@
 #include "arith/fraction.hpp"
 #include "arith/numbers.hpp"
 #include "arith/sqroot.hpp"
+#include "present/buffered_out.hpp"
+#include "present/markup.hpp"
 #include "present/terms.hpp"
 #include "solver/quadratic.hpp"
 #include "solver/step_text.hpp"
@@ -91,27 +93,34 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
   // " = +- " and the unit, with the blanks of the step single.
   const std::string_view plus_minus = iu.empty() ? " = &#177; " : " = &#177; <b>i</b> ";
   std::string& line = log.step();
-  line += "x";
-  append_SUB(line, "1,2");
-  line += plus_minus;
-  open_ROOT(line);
-  append_VAL(line, m);
-  close_ROOT(line);
+  {
+    buffered_out out(line);
+    out << "x" << ma_mg_resFormat(16) << "1,2" << ma_mg_resFormat(17) << plus_minus
+        << ma_mg_resFormat(18);
+    append_value1(out, m, 0, true, true, paren_none, false);
+    out << ma_mg_resFormat(19);
+  }
   if (m.denomirator != 1) taller_root_sign(line);
   double d = m.denomirator;
-  if (r.denomirator != 0) {
-    d = r.denomirator;
-  } else {
-    line += plus_minus;
-    open_FRAC(line);
-    open_ROOT(line);
-    append(line, {NUM(m.numerator), "*", NUM(m.denomirator)});
-    close_ROOT(line);
-    FRAC_over(line);
-    line += number_chars(d);
-    close_FRAC(line);
-  }
+  if (r.denomirator != 0) d = r.denomirator;
   const number_chars d_text(d);
+  {
+    // Through a buffer: the steps are many short pieces.
+    buffered_out out(line);
+    if (r.denomirator == 0) {
+      out << plus_minus << ma_mg_resFormat(4) << ma_mg_resFormat(18) << NUM(m.numerator) << "*"
+          << NUM(m.denomirator) << ma_mg_resFormat(19) << frac_markup_middle << d_text
+          << ma_mg_resFormat(8);
+    }
+    if (k > 1) {
+      out << plus_minus;
+      if (d != 1) out << ma_mg_resFormat(4);
+      out << ma_mg_resFormat(18) << k_text << "*" << k_text << "*" << u << ma_mg_resFormat(19);
+      if (d != 1) out << frac_markup_middle << d_text << ma_mg_resFormat(8);
+    }
+  }
+  log.append_step();
+
   // The root, over d unless d is 1.
   const auto over_d = [&](std::string& out, auto&& root) {
     if (d != 1) open_FRAC(out);
@@ -122,16 +131,6 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
       close_FRAC(out);
     }
   };
-  if (k > 1) {
-    line += plus_minus;
-    over_d(line, [&] {
-      open_ROOT(line);
-      append(line, {k_text, "*", k_text, "*", u});
-      close_ROOT(line);
-    });
-  }
-  log.append_step();
-
   std::string& R = log.texts.step_piece;
   R.clear();
   over_d(R, [&] {

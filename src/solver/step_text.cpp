@@ -110,23 +110,24 @@ void append_surd_root(std::string& out, std::string_view i,
 }
 
 void append_root_text(std::string& out, int i, const fraction& v, std::string_view unit) {
-  const auto index = [&out, i] { append_SUB(out, std::to_string(i)); };
-  out += "x";
-  index();
-  out += " = ";
-  append_VAL(out, v);
-  out += unit;
+  // Through a buffer: a root is many short pieces.
+  buffered_out o(out);
+  const number_chars index(i);
+  const auto x_i = [&o, &index] {
+    o << "x" << ma_mg_resFormat(16) << index << ma_mg_resFormat(17) << " = ";
+  };
+  x_i();
+  append_value1(o, v, 0, true, true, paren_none, false);
+  o << unit;
   if (v.numerator != 0 && v.denomirator != 1) {
     if (std::fabs(v.numerator) > v.denomirator) {
-      out += " = ";
-      append_value1(out, v, 0, true, true, paren_none, true);
-      out += unit;
+      o << " = ";
+      append_value1(o, v, 0, true, true, paren_none, true);
+      o << unit;
     }
-    append(out, {GAP3, "(x"});
-    index();
-    out += " = ";
-    append_APPROX(out, v.numerator / v.denomirator);
-    append(out, {unit, ")"});
+    o << GAP3 << "(";
+    x_i();
+    o << number_chars::seven_decimals(v.numerator / v.denomirator) << unit << ")";
   }
 }
 
