@@ -111,15 +111,15 @@ void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool writ
   const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
   mg_result += m_result_new;
   mg_result += br;
-  note_clean_line(at, after_break, written_clean);
-}
-
-void solve_texts::note_clean_line(std::size_t at, bool after_break, bool written_clean) {
   if (at == log_size_ && after_break && written_clean) {
     // Nearly every line: one written clean after the line break that ends the last.
     extend_clean_lines(at);
-    return;
+  } else {
+    note_clean_line(at, after_break, written_clean);
   }
+}
+
+void solve_texts::note_clean_line(std::size_t at, bool after_break, bool written_clean) {
   if (at != log_size_) {
     // The log was written to in another way: what was known of it may no longer hold.
     longest_clean_lines_ = {};
