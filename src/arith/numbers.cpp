@@ -113,8 +113,19 @@ number_chars::number_chars(double x) {
     const auto whole = static_cast<std::int64_t>(x);
     char* out = chars_;
     if (whole < 0) *out++ = '-';
-    size_ = static_cast<std::size_t>(
-        put_whole(out, static_cast<std::uint64_t>(whole < 0 ? -whole : whole)) - chars_);
+    const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    if (magnitude < 100) {
+      // One or two digits, as most coefficients and indices have: no count to find.
+      if (magnitude < 10) {
+        *out++ = static_cast<char>('0' + magnitude);
+      } else {
+        std::memcpy(out, &digit_pairs[2 * magnitude], 2);
+        out += 2;
+      }
+      size_ = static_cast<std::size_t>(out - chars_);
+      return;
+    }
+    size_ = static_cast<std::size_t>(put_whole(out, magnitude) - chars_);
     return;
   }
   set_general_text(x);
