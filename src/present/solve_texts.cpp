@@ -5,9 +5,9 @@
 #include <cassert>
 #include <string>
 
-#include "present/buffered_out.hpp"
 #include "present/markup.hpp"
 #include "present/markup_markers.hpp"
+#include "present/short_copy.hpp"
 #include "present/space_scan.hpp"
 #include "present/text_clean.hpp"
 
@@ -177,11 +177,14 @@ void solve_texts::print_clean_step(bool equation_line) {
 }
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
-  next_.clear();
-  {
-    // Through a buffer: most pieces are a few bytes long.
-    buffered_out out(next_);
-    for (const std::string_view piece : pieces) out << piece;
+  // Written in place at their sizes: most pieces are a few bytes long.
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  next_.resize(size);
+  char* to = next_.data();
+  for (const std::string_view piece : pieces) {
+    copy_short(to, piece.data(), piece.size());
+    to += piece.size();
   }
   if (next_.empty() || next_ == br) return;
   check_clean(next_, false);

@@ -54,7 +54,8 @@ struct solve_texts {
   /// Whether the white-space part of print_details2's clean-up (the trim, the collapse of white
   /// space, the join of "a ^ b") leaves `chunk` as it is; an empty chunk is not appended at all.
   static bool leaves_space_as_it_is(std::string_view chunk);
-  /// print_clean_details of the pieces joined in order.
+  /// print_clean_details of the pieces joined in order; none of them may lie in the texts of the
+  /// last-chunk memory.
   void print_clean_details(std::initializer_list<std::string_view> pieces);
   /// print_clean_details of step_chunk, whose text it may leave in any state: the next step is
   /// built in it from empty.
