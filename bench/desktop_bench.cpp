@@ -10,14 +10,17 @@
 // Run under a display: xvfb-run -a build/release/bench/desktop_bench [STARTS]
 // The program starts itself STARTS times (default 5) as the application, each time with a fresh
 // storage folder, and prints the medians with their targets.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdint>
@@ -131,6 +134,26 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms = 20000) {
   return true;
 }
 
+// Runs an event loop as the application's own runs, asleep until an event comes, and asks
+// `done` each time the loop has handled what had come and is about to sleep again: a poll that
+// sleeps on its own would hold up the very events that show the page.
+bool wait_in_loop(const std::function<bool()>& done, int timeout_ms) {
+  if (done()) return true;
+  QEventLoop loop;
+  bool met = false;
+  const QMetaObject::Connection asleep = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (!met && done()) {
+          met = true;
+          loop.quit();
+        }
+      });
+  QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  QObject::disconnect(asleep);
+  return met;
+}
+
 // The application as the desktop program runs it; prints "built", "solve" and "memory" lines.
 int run_application(int argc, char** argv) {
   zetra::qt_application desktop(argc, argv);
@@ -174,19 +197,21 @@ int run_application(int argc, char** argv) {
     const double pressed = monotonic_ms();
     QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
     double in_place = 0;
-    if (!wait_until([&] {
-          if (view->document() != before && view->document() == document.session.shown_page() &&
-              view->settled()) {
-            in_place = monotonic_ms();
-          }
-          return in_place != 0;
-        })) {
+    if (!wait_in_loop(
+            [&] {
+              if (view->document() != before && view->document() == document.session.shown_page() &&
+                  view->settled()) {
+                in_place = monotonic_ms();
+              }
+              return in_place != 0;
+            },
+            20000)) {
       std::fprintf(stderr, "solve %d did not show its page\n", i + 1);
       return 1;
     }
     // Chromium's frame may reach the widget before the view hears that the document is in
     // place: when no paint follows, the page was shown when it was in place.
-    const double shown = wait_until([&] { return painted.last_paint > in_place; }, 1000)
+    const double shown = wait_in_loop([&] { return painted.last_paint > in_place; }, 1000)
                              ? painted.last_paint
                              : in_place;
     std::printf("solve %.3f %.3f\n", shown - pressed, in_place - pressed);
