@@ -424,6 +424,74 @@ TEST(QtHost, ADocumentPutInPlaceStartsAtTheTop) {
   host().remove(view);
 }
 
+TEST(QtHost, HeadOfADocumentRunsThroughItsBodyStartTag) {
+  struct split {
+    std::string_view document;
+    std::string_view head;  ///< empty: the document is replaced whole
+  };
+  const std::vector<split> cases = {
+      {"<!DOCTYPE HTML><head><style>p{}</style></head><body style=\"a:b\"><p>x</p></body>",
+       "<!DOCTYPE HTML><head><style>p{}</style></head><body style=\"a:b\">"},
+      {"<html><body><p>x</p></body></html>", "<html><body>"},
+      {"<body></body>", "<body>"},
+      // Text after the end would land in the body: such a document is not split.
+      {"<html><body><p>x</p></body></html>\n", ""},
+      {"<html><body><p>x</p></body><p>after</p>", ""},
+      {"<html><body><p>x</p>", ""},
+      {"<p>no body</p>", ""},
+      {"<body", ""},
+      // A '>' inside an attribute value is not the end of the tag.
+      {"<body title=\"a>b\">x</body>", ""},
+      {"<body title='a>b'>x</body>", ""},
+  };
+  for (const split& c : cases) {
+    EXPECT_EQ(qt_html_view::head_of(c.document), c.head) << c.document;
+  }
+}
+
+TEST(QtHost, ADocumentWithTheHeadShownGetsOnlyItsBodyAndShowsAsIfLoadedAfresh) {
+  auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("body_view", "test"));
+  view.attach({0, 0, 400, 300});
+  int navigations = 0;
+  QObject::connect(view.page(), &QWebEnginePage::loadStarted, [&] { ++navigations; });
+  const std::string head = "<!DOCTYPE HTML><head><style>p{color:rgb(1, 2, 3)}</style></head>";
+  const std::string other_head = "<!DOCTYPE HTML><head><style>p{color:rgb(4, 5, 6)}</style></head>";
+  struct shown {
+    std::string document;
+    std::string colour;  ///< of the first paragraph, from the head's style sheet
+  };
+  const std::vector<shown> documents = {
+      {head + "<body style=\"margin:3px\"><p>first</p></body>", "rgb(1, 2, 3)"},
+      // Only the body's contents change; text that looks like tags and a script stay text and
+      // an element that does not run.
+      {head + "<body style=\"margin:3px\"><p id=\"x\">&lt;/body&gt; second</p><svg><title>t</title>"
+              "</svg><script>document.title = 'ran';</script></body></html>",
+       "rgb(1, 2, 3)"},
+      {other_head + "<body style=\"margin:3px\"><p>third</p></body>", "rgb(4, 5, 6)"},
+      {other_head + "<body style=\"margin:4px\"><p>fourth</p></body>", "rgb(4, 5, 6)"},
+      {other_head + "<body style=\"margin:4px\"><p>fifth</p></body>", "rgb(4, 5, 6)"},
+  };
+  const QString dom = QStringLiteral("document.documentElement.outerHTML");
+  for (const shown& d : documents) {
+    // Each document is loaded afresh too, in a view of its own, to compare with.
+    auto& fresh = dynamic_cast<qt_html_view&>(host().make_html_view("fresh_view", "test"));
+    fresh.attach({0, 300, 400, 300});
+    view.load(d.document);
+    fresh.load(d.document);
+    ASSERT_TRUE(wait_until([&] { return view.settled() && fresh.settled(); }, 30000));
+    EXPECT_EQ(run_in_view(view, dom).toString(), run_in_view(fresh, dom).toString()) << d.document;
+    EXPECT_EQ(
+        run_in_view(view, QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
+            .toString()
+            .toStdString(),
+        d.colour);
+    EXPECT_EQ(run_in_view(view, QStringLiteral("document.title")).toString(), "");
+    host().remove(fresh);
+  }
+  EXPECT_EQ(navigations, 1);
+  host().remove(view);
+}
+
 TEST(QtHost, ADocumentAfterTheRendererEndedIsLoadedAfresh) {
   auto& view = dynamic_cast<qt_html_view&>(host().make_html_view("crashed_view", "test"));
   view.attach({0, 0, 400, 300});

@@ -10,9 +10,11 @@
 #include <QVariant>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+#include <algorithm>
 
 namespace zetra {
 
@@ -47,26 +49,70 @@ class link_catcher final : public QWebEnginePage {
   qt_page::opener open_;
 };
 
-/// A script for the application's own world that puts the document `html` in place of the one
-/// shown, without a navigation, and gives true; or false, leaving the page as it was, when the
-/// new document would not render the same way in place (another compatibility mode). The
-/// document goes in as a JSON string literal, never as script source; a parsed document runs no
-/// script of its own.
-QString replacement_script(const QString& html) {
-  const QByteArray literal = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
-  return QStringLiteral(
-             "(function (html) {"
-             "  const parsed = new DOMParser().parseFromString(html, 'text/html');"
-             "  if (parsed.compatMode !== document.compatMode) return false;"
-             "  document.replaceChild(document.adoptNode(parsed.documentElement),"
-             "                        document.documentElement);"
-             "  window.scrollTo(0, 0);"
-             "  return true;"
-             "})(") +
-         QString::fromUtf8(literal) + QStringLiteral("[0])");
+/// The name, in the application's own world, of the function that puts a later document in
+/// place of the one shown.
+constexpr char replacer_name[] = "zetraReplace";
+
+/// Defines, in the application's own world of every document the view loads, the function
+/// that puts a document in place of the one shown without a navigation and gives true; or
+/// false, leaving the page as it was, when the new document would not render the same way in
+/// place (another compatibility mode). Given only the body's contents, it replaces them and
+/// keeps the head with its style sheet, which spares Chromium the style sheet and a restyle of
+/// the whole document. A parsed document runs no script of its own.
+QWebEngineScript replacer_script() {
+  QWebEngineScript script;
+  script.setName(QLatin1String(replacer_name));
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setRunsOnSubFrames(false);
+  script.setSourceCode(
+      QStringLiteral("function ") + QLatin1String(replacer_name) +
+      QStringLiteral("(html, body_only) {"
+                     "  if (body_only) {"
+                     "    document.body.innerHTML = html;"
+                     "  } else {"
+                     "    const parsed = new DOMParser().parseFromString(html, 'text/html');"
+                     "    if (parsed.compatMode !== document.compatMode) return false;"
+                     "    document.replaceChild(document.adoptNode(parsed.documentElement),"
+                     "                          document.documentElement);"
+                     "  }"
+                     "  window.scrollTo(0, 0);"
+                     "  return true;"
+                     "}"));
+  return script;
 }
 
+/// The call of the replacing function with `html`, which goes in as a JSON string literal,
+/// never as script source.
+QString replacement_call(const QString& html, bool body_only) {
+  const QByteArray literal = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
+  return QLatin1String(replacer_name) + QLatin1Char('(') + QString::fromUtf8(literal) +
+         (body_only ? QStringLiteral("[0], true)") : QStringLiteral("[0], false)"));
+}
+
+constexpr std::string_view body_start = "<body";
+constexpr std::string_view body_end = "</body>";
+constexpr std::string_view html_end = "</html>";
+
 }  // namespace
+
+std::string_view qt_html_view::head_of(std::string_view document) {
+  const std::size_t start = document.find(body_start);
+  if (start == std::string_view::npos) return {};
+  const std::size_t open_end = document.find('>', start);
+  if (open_end == std::string_view::npos) return {};
+  // A '>' inside a quoted attribute value does not end the tag: such a tag is not split here.
+  const std::string_view tag = document.substr(start, open_end - start);
+  if (tag.find('\'') != std::string_view::npos ||
+      std::count(tag.begin(), tag.end(), '"') % 2 != 0) {
+    return {};
+  }
+  std::string_view rest = document.substr(open_end + 1);
+  // Whatever follows the body's end would land in the body too: only a bare end is allowed.
+  if (rest.ends_with(html_end)) rest.remove_suffix(html_end.size());
+  if (!rest.ends_with(body_end)) return {};
+  return document.substr(0, open_end + 1);
+}
 
 void qt_register_page_scheme() {
   static const bool registered = [] {
@@ -140,6 +186,7 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
   // Each keystroke in a cell reloads the page; the focus stays in the cell.
   s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   page->setBackgroundColor(Qt::white);
+  page->scripts().insert(replacer_script());
   setPage(page);
   // The menu of the page's own (back, reload, view source) is replaced by the result commands.
   menu_ = new qt_result_menu(*this, [this]() -> const std::string& { return document_; });
@@ -152,8 +199,10 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
     replaceable_ = ok;
   });
   // A renderer that ended took the document with it: the next one is loaded afresh.
-  QObject::connect(page, &QWebEnginePage::renderProcessTerminated, this,
-                   [this] { replaceable_ = false; });
+  QObject::connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] {
+    replaceable_ = false;
+    shown_head_.clear();
+  });
   QAccessible::installActivationObserver(this);
   update_shown();
 }
@@ -198,46 +247,63 @@ void qt_html_view::hand_over() {
     store_.drop(stored_);
     stored_.clear();
   }
-  QByteArray bytes(document_.data(), static_cast<qsizetype>(document_.size()));
-  // setHtml percent-encodes the document into one data address, which has a limit.
-  const qsizetype encoded = bytes.toPercentEncoding().size() + 64;
-  if (encoded > data_address_limit) {
+  // setHtml percent-encodes the document into one data address, which has a limit; no byte
+  // takes more than three characters there.
+  const auto size = static_cast<qsizetype>(document_.size());
+  if (size > (data_address_limit - 64) / 3 &&
+      QByteArray::fromRawData(document_.data(), size).toPercentEncoding().size() + 64 >
+          data_address_limit) {
     navigated_ = handed_over_;
     replaceable_ = false;
-    stored_ = store_.put(std::move(bytes));
+    shown_head_ = head_of(document_);
+    stored_ = store_.put(QByteArray(document_.data(), size));
     QWebEngineView::load(stored_);
     return;
   }
   // Chromium takes far longer to navigate to a new document than to put one in place of the
   // document it shows: once a document of ours has loaded, the next ones replace it.
   if (replaceable_) {
-    replace(QString::fromUtf8(bytes));
+    replace();
   } else {
-    navigate(QString::fromUtf8(bytes));
+    navigate();
   }
 }
 
-void qt_html_view::navigate(const QString& html) {
+void qt_html_view::navigate() {
   navigated_ = handed_over_;
   replaceable_ = false;
+  replacement_failed_ = false;
+  shown_head_ = head_of(document_);
   // No base address: relative references inside the page lead nowhere.
-  setHtml(html, QUrl());
+  setHtml(QString::fromUtf8(document_.data(), static_cast<qsizetype>(document_.size())), QUrl());
 }
 
-void qt_html_view::replace(const QString& html) {
+void qt_html_view::replace() {
   const unsigned long long sequence = handed_over_;
+  const std::string_view document = document_;
+  const std::string_view head = head_of(document);
+  // The same head, body start tag included: only the body's contents change.
+  const bool body_only = !head.empty() && head == shown_head_;
+  const std::string_view html =
+      body_only ? document.substr(head.size(), document.rfind(body_end) - head.size()) : document;
   page()->runJavaScript(
-      replacement_script(html), QWebEngineScript::ApplicationWorld,
-      [this, alive = std::weak_ptr<char>(alive_), sequence, html](const QVariant& replaced) {
-        // The view may be gone, or a later document handed over meanwhile.
-        if (alive.expired() || retired() || sequence != handed_over_) return;
-        if (replaced.toBool()) {
+      replacement_call(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())),
+                       body_only),
+      QWebEngineScript::ApplicationWorld,
+      [this, alive = std::weak_ptr<char>(alive_), sequence](const QVariant& replaced) {
+        if (alive.expired() || retired()) return;
+        // A later replacement sent meanwhile took this one's head for granted.
+        if (!replaced.toBool()) replacement_failed_ = true;
+        if (sequence != handed_over_) return;
+        if (replacement_failed_) {
+          navigate();
+        } else {
           finished_ = sequence;
           finished_ok_ = true;
-        } else {
-          navigate(html);
         }
       });
+  // Whatever the answer, the head is the new document's: in place, or loading afresh.
+  shown_head_ = head;
 }
 
 void qt_html_view::describe() {

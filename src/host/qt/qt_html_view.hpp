@@ -3,7 +3,9 @@
 // the system browser and the view stays on its page. The first document is shown by setHtml;
 // one too large for setHtml's data address is served from memory under an address of the host's
 // own scheme instead. Once a document of ours has loaded, the next ones take its place without a
-// navigation, by a script of the application's own world (the page's own scripts stay off).
+// navigation, by a function of the application's own world defined once for each document (the
+// page's own scripts stay off); a document with the same head as the one shown gives only its
+// body's contents.
 #pragma once
 
 #include <QAccessible>
@@ -95,6 +97,9 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
   bool attached() const { return attached_; }
   /// The last document loaded has finished loading and nothing has been loaded since.
   bool settled() const { return finished_ == loads_ && finished_ok_; }
+  /// The start of `document` through its body's start tag, when the rest is the body's contents
+  /// and its end (and the end of the html element, if any); empty otherwise.
+  static std::string_view head_of(std::string_view document);
   /// setHtml's limit on its data address, in bytes.
   static constexpr qsizetype data_address_limit = 2 * 1024 * 1024;
 
@@ -107,10 +112,11 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
   void update_shown();
   /// Gives Chromium the document last loaded.
   void hand_over();
-  /// Has Chromium load `html` as a new document.
-  void navigate(const QString& html);
-  /// Puts `html` in place of the document shown; falls back to a navigation where it cannot.
-  void replace(const QString& html);
+  /// Has Chromium load the document handed over as a new document.
+  void navigate();
+  /// Puts the document handed over in place of the one shown; falls back to a navigation where
+  /// it cannot.
+  void replace();
   /// Describes the view with the text of the document last loaded.
   void describe();
 
@@ -129,6 +135,11 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
   bool description_due_ = false;  ///< the description is not that of the document
   /// A document of ours has loaded and no navigation is under way: the next one may replace it.
   bool replaceable_ = false;
+  /// head_of the document handed over last, when a renderer has it.
+  std::string shown_head_;
+  /// A replacement failed since the last navigation: the page may not hold the head the later
+  /// ones took for granted.
+  bool replacement_failed_ = false;
   /// Expires with the view: a script's answer that comes later finds no view to update.
   std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
