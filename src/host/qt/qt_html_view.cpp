@@ -190,10 +190,12 @@ qt_html_view::qt_html_view(QWidget& display, std::string_view name, std::string_
   setPage(page);
   // The menu of the page's own (back, reload, view source) is replaced by the result commands.
   menu_ = new qt_result_menu(*this, [this]() -> const std::string& { return document_; });
+  prompt_ = new qt_prompt_render(*this);
   QObject::connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     // Only a navigation of ours settles the view: a jump within a page put in place since
     // does not.
     if (navigated_ != handed_over_) return;
+    prompt_->follow();
     finished_ = navigated_;
     finished_ok_ = ok;
     replaceable_ = ok;
@@ -236,6 +238,7 @@ void qt_html_view::load(std::string_view document) {
 void qt_html_view::hand_over() {
   if (retired()) return;
   handed_over_ = loads_;
+  prompt_->follow();
   // Reading the page for its text takes longer than Chromium's own part of showing it: it is
   // done only while an assistive technology listens, and when one starts.
   if (QAccessible::isActive()) {

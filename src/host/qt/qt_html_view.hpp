@@ -24,6 +24,7 @@
 
 #include "host/controls.hpp"
 #include "host/qt/qt_control.hpp"
+#include "host/qt/qt_prompt_render.hpp"
 #include "host/qt/qt_result_menu.hpp"
 
 class QWebEngineProfile;
@@ -122,8 +123,9 @@ class qt_html_view final : public qt_control_of<QWebEngineView, html_view>,
 
   qt_page_store& store_;
   std::string document_;
-  qt_result_menu* menu_;  ///< a child of the view
-  QUrl stored_;           ///< the large document's address in the store, if any
+  qt_result_menu* menu_;      ///< a child of the view
+  qt_prompt_render* prompt_;  ///< a child of the view
+  QUrl stored_;               ///< the large document's address in the store, if any
   bool attached_ = false;
   bool visible_ = true;
   unsigned long long loads_ = 0;
