@@ -11,6 +11,7 @@
 
 #include "host/qt/qt_accessible.hpp"
 #include "host/qt/qt_button.hpp"
+#include "host/qt/qt_chromium_flags.hpp"
 #include "host/qt/qt_control.hpp"
 #include "host/qt/qt_device.hpp"
 #include "host/qt/qt_field.hpp"
@@ -35,6 +36,7 @@ void sandbox_off_for_root() {
 
 void qt_host::prepare_application() {
   qt_quiet_logging();
+  qt_chromium_flags_for_views();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   sandbox_off_for_root();
   qt_register_page_scheme();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "host/qt/qt_chromium_flags.hpp"
+
 namespace zetra {
 
 namespace {
@@ -24,12 +26,7 @@ void qt_quiet_logging() {
   if (qt_debug_logging() || qEnvironmentVariableIsSet("QT_LOGGING_RULES")) return;
   qt_default_handler = qInstallMessageHandler(serious_only);
   // Chromium logs on its own channel; a --log-level the user gave stands.
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (!flags.contains("--log-level")) {
-    if (!flags.isEmpty()) flags += ' ';
-    flags += "--log-level=3";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-  }
+  qt_add_chromium_flag("--log-level", "--log-level=3");
 }
 
 }  // namespace zetra
