@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -154,9 +155,45 @@ void append_math_text(std::string_view t, text_buffer& out) {
   }
 }
 
-// "4e-7" as 4\cdot 10^{-7}; every other number as it is. Numbers are a few digits: a loop
-// finds the "e" sooner than a call would.
+// Whether a byte of the word is an "e".
+template <class Word>
+constexpr bool has_e(Word w) {
+  constexpr Word ones = static_cast<Word>(~Word{0}) / 0xFF;  // 0x01 in every byte
+  const Word x = w ^ static_cast<Word>(ones * 'e');
+  return ((x - ones) & ~x & static_cast<Word>(ones * 0x80)) != 0;
+}
+
+// Whether the number's text holds an "e": from four bytes on, two words that overlap cover the
+// text, each looked at in one step. Numbers are a few digits to a dozen or more.
+bool has_exponent(std::string_view n) {
+  const char* p = n.data();
+  const std::size_t size = n.size();
+  const auto word = [p]<class Word>(Word, std::size_t at) {
+    Word w;
+    std::memcpy(&w, p + at, sizeof w);
+    return w;
+  };
+  if (size >= 8 && size <= 16) {
+    return has_e(word(std::uint64_t{}, 0)) || has_e(word(std::uint64_t{}, size - 8));
+  }
+  if (size >= 4 && size < 8) {
+    return has_e(word(std::uint32_t{}, 0)) || has_e(word(std::uint32_t{}, size - 4));
+  }
+  if (size < 4) {
+    for (std::size_t k = 0; k < size; ++k) {
+      if (p[k] == 'e') return true;
+    }
+    return false;
+  }
+  return n.find('e') != std::string_view::npos;
+}
+
+// "4e-7" as 4\cdot 10^{-7}; every other number as it is.
 [[gnu::always_inline]] inline void append_number(std::string_view n, text_buffer& out) {
+  if (!has_exponent(n)) {
+    out += n;
+    return;
+  }
   std::size_t e = 0;
   while (e < n.size() && n[e] != 'e') ++e;
   if (e == n.size()) {

@@ -57,6 +57,12 @@ TEST(Latex, WritesTheMarkupAsMath) {
        "\\text{LCM}(2,3) = 6"},
       {"a subtraction keeps its blank, a sign loses it", "4 - 20 = -16", "4 - 20 = -16"},
       {"the exponent form of a number", "x = 4e-7", "x = 4\\cdot 10^{-7}"},
+      {"exponent forms and plain numbers of every length",
+       "1e5 12e5 1.5e+22 1234567e-7 12345678e-7 1234567.89012e-7 12345678901234567e-7 1234 "
+       "12345678 1234567890123456 12345678901234567",
+       "1\\cdot 10^{5} 12\\cdot 10^{5} 1.5\\cdot 10^{22} 1234567\\cdot 10^{-7} "
+       "12345678\\cdot 10^{-7} 1234567.89012\\cdot 10^{-7} 12345678901234567\\cdot 10^{-7} "
+       "1234 12345678 1234567890123456 12345678901234567"},
       {"a script after a script gets a base of its own", "x<sup>2</sup><sup>3</sup>",
        "x^{2}{}^{3}"},  // not x^{2}^{3}: a double superscript
       {"a script's number inside a message is text too", "<font color='#00688B'>x&#178;</font>",
