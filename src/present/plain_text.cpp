@@ -147,6 +147,9 @@ class message_colours {
 class plain_printer {
  public:
   static constexpr bool keeps_links = false;
+  // A number is printed as it is written, as text is (a sign before it loses its blanks either
+  // way): it may come inside a text piece.
+  static constexpr bool numbers_as_text = true;
 
   explicit plain_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
 
@@ -310,6 +313,12 @@ class plain_printer {
       default: {
         // Nearly always an index of a digit or two ("x₁", "x₁,₂"), which needs no trimming.
         const std::string_view index = out_.view(f.start);
+        if (index.size() == 1 && is_digit(index[0])) {
+          const char digit = index[0];
+          out_.cut(f.start);
+          out_ += subscript_digits[static_cast<std::size_t>(digit - '0')];
+          break;
+        }
         std::array<char, 8> digits;
         if (index.size() <= digits.size() && is_plain_number(index)) {
           std::memcpy(digits.data(), index.data(), index.size());
@@ -409,6 +418,7 @@ template <class Begin, class End>
 class line_printer {
  public:
   static constexpr bool keeps_links = false;
+  static constexpr bool numbers_as_text = plain_printer::numbers_as_text;
 
   line_printer(text_buffer& text, bool fresh_lines, Begin begin, End end)
       : text_(text), printer_(text), fresh_lines_(fresh_lines), begin_(begin), end_(end) {
@@ -458,6 +468,7 @@ template <class Lines>
 class solution_block_keeper {
  public:
   static constexpr bool keeps_links = false;
+  static constexpr bool keeps_pieces = true;
 
   solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
     block_.clear();

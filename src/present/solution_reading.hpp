@@ -304,6 +304,17 @@ class reader {
   // and the reader then counts nothing for it.
   static constexpr bool links = Sink::keeps_links;
 
+  // A sink that prints a number just as the text it is written in (the plain printer) may take
+  // it inside the text around it, as one piece: "= 9 " rather than "= ", 9 and " ". A sink says
+  // so with a constant numbers_as_text; without one it gets every number as its own piece.
+  static constexpr bool numbers_in_text = [] {
+    if constexpr (requires { Sink::numbers_as_text; }) {
+      return Sink::numbers_as_text;
+    } else {
+      return false;
+    }
+  }();
+
   // Returns the index of the piece just emitted among those emitted, and counts it.
   [[gnu::always_inline]] std::uint32_t count_emitted() {
     if constexpr (links) {
@@ -604,9 +615,37 @@ class reader {
 
   // --- the text --------------------------------------------------------------------------------
 
+  // Fragment K found at i: the text before it ends, and its action is done, kept out of line.
+  template <std::size_t K>
+  [[gnu::flatten, gnu::noinline]] void take(std::size_t i) {
+    flush_text(i);
+    fragment_action_of<K>();
+  }
+
+  // A sink that keeps pieces (or their links) does more for every piece than one that prints
+  // them; it says so with a constant keeps_pieces.
+  static constexpr bool keeps_pieces = [] {
+    if constexpr (requires { Sink::keeps_pieces; }) {
+      return links || Sink::keeps_pieces;
+    } else {
+      return links;
+    }
+  }();
+
+  // Whether take_fragment does fragment K's action in line. Opening a construct (or nothing) costs
+  // a printing sink little, and a call would cost as much; a close prints the construct, and a
+  // sink that keeps pieces does more for each: those stay out of line, where inlining them
+  // everywhere would cost more than the calls.
+  template <std::size_t K>
+  static constexpr bool taken_in_line = [] {
+    constexpr fragment_action a = fragments[K].action;
+    return !keeps_pieces && (a == fragment_action::open || a == fragment_action::open_two ||
+                             a == fragment_action::skip || a == fragment_action::imaginary);
+  }();
+
   // What fragment K does, with the element it opens or closes known when it is compiled.
   template <std::size_t K>
-  [[gnu::flatten]] void fragment_action_of() {
+  [[gnu::always_inline]] void fragment_action_of() {
     constexpr fragment f = fragments[K];
     if constexpr (f.action == fragment_action::open) {
       open(f.e);
@@ -655,10 +694,20 @@ class reader {
     }
   }
 
-  // The index in `fragments` of the one at p (longest_fragment + 1 bytes readable), or -1: told
-  // apart by a byte or two, then compared once.
-  static int fragment_at(const char* p) {
-    const auto is = [p]<std::size_t K>() { return is_fragment<K>(p) ? static_cast<int>(K) : -1; };
+  // The fragment at p (longest_fragment + 1 bytes readable), which starts at i, told apart by a
+  // byte or two, then compared once: its action done, where the text goes on; npos when there is
+  // none. Each branch calls its own action, which the branch predicts better than a table.
+  std::size_t take_fragment(const char* p, std::size_t i) {
+    const auto is = [this, p, i]<std::size_t K>() {
+      if (!is_fragment<K>(p)) return npos;
+      if constexpr (taken_in_line<K>) {
+        flush_text(i);
+        fragment_action_of<K>();
+      } else {
+        take<K>(i);
+      }
+      return i + fragments[K].text.size();
+    };
     switch (p[1]) {
       case 'b':
         return p[2] == 'r' ? is.template operator()<0>() : is.template operator()<15>();
@@ -666,10 +715,10 @@ class reader {
         switch (p[2]) {
           case 'd': {
             // After the end of a division: the start of a denominator, or another end.
-            const int pair = p[7] == 'd'   ? is.template operator()<22>()
-                             : p[7] == '/' ? is.template operator()<23>()
-                                           : -1;
-            return pair >= 0 ? pair : is.template operator()<1>();
+            const std::size_t pair = p[7] == 'd'   ? is.template operator()<22>()
+                                     : p[7] == '/' ? is.template operator()<23>()
+                                                   : npos;
+            return pair != npos ? pair : is.template operator()<1>();
           }
           case 's':
             return p[4] == 'p' ? is.template operator()<12>() : is.template operator()<14>();
@@ -678,13 +727,13 @@ class reader {
           case 'p':
             return is.template operator()<20>();
         }
-        return -1;
+        return npos;
       case 'd':
         switch (p[12]) {
           case 'f':
             if (p[13] == 'r') {
-              const int pair = is.template operator()<21>();
-              return pair >= 0 ? pair : is.template operator()<2>();
+              const std::size_t pair = is.template operator()<21>();
+              return pair != npos ? pair : is.template operator()<2>();
             }
             return p[16] == '1' ? is.template operator()<16>() : is.template operator()<17>();
           case 'n':
@@ -695,13 +744,13 @@ class reader {
             if (p[16] == '"') return is.template operator()<8>();
             if (p[20] == '2') return is.template operator()<7>();
             {
-              const int pair = is.template operator()<24>();
-              return pair >= 0 ? pair : is.template operator()<6>();
+              const std::size_t pair = is.template operator()<24>();
+              return pair != npos ? pair : is.template operator()<6>();
             }
           case 'w':
             return is.template operator()<9>();
         }
-        return -1;
+        return npos;
       case 's':
         return p[2] == 'p'   ? is.template operator()<10>()
                : p[3] == 'p' ? is.template operator()<11>()
@@ -709,13 +758,7 @@ class reader {
       case 'p':
         return is.template operator()<19>();
     }
-    return -1;
-  }
-
-  using action = void (reader::*)();
-  template <std::size_t... K>
-  static constexpr std::array<action, sizeof...(K)> actions_of(std::index_sequence<K...>) {
-    return {&reader::fragment_action_of<K>...};
+    return npos;
   }
 
   // The page's own fragments, exactly as the solver writes them, are found without reading the
@@ -731,13 +774,8 @@ class reader {
       std::memcpy(padded.data(), rest.data(), rest.size());
       p = padded.data();
     }
-    const int k = fragment_at(p);
-    if (k < 0) return on_tag(i);
-    flush_text(i);
-    static constexpr std::array<action, fragments.size()> actions =
-        actions_of(std::make_index_sequence<fragments.size()>{});
-    (this->*actions[static_cast<std::size_t>(k)])();
-    return i + fragments[static_cast<std::size_t>(k)].text.size();
+    const std::size_t next = take_fragment(p, i);
+    return next != npos ? next : on_tag(i);
   }
 
   // Any other tag: read whole. Kept out of on_angle, whose fragments are the common case.
@@ -864,9 +902,9 @@ class reader {
     return i + 1;
   }
 
-  // Digits with an optional decimal part and exponent, as one number piece.
+  // Digits with an optional decimal part and exponent, as one number piece; for a sink that
+  // takes numbers as text, part of the text around them.
   std::size_t on_number(std::size_t i) {
-    flush_text(i);
     std::size_t end = digits_end(i);
     if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) end = digits_end(end + 1);
     // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
@@ -875,6 +913,11 @@ class reader {
       if (s_[digits] == '-' || s_[digits] == '+') ++digits;
       if (digits < s_.size() && is_digit(s_[digits])) end = digits_end(digits);
     }
+    if constexpr (numbers_in_text) {
+      pend_text(i);
+      return end;
+    }
+    flush_text(i);
     if (visible()) emit(piece_kind::number, slice(i, end));
     return end;
   }
