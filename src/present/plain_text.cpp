@@ -498,36 +498,19 @@ class solution_block_keeper {
   void keep(const piece& q) {
     const auto at = static_cast<std::uint32_t>(block_.size());
     block_.push_back(q);
-    switch (q.kind) {
-      case piece_kind::fraction_open:
-      case piece_kind::whole_open:
-      case piece_kind::root_open:
-      case piece_kind::sub_open:
-      case piece_kind::sup_open:
-      case piece_kind::message_open:
-        if (depth_ < open_.size()) open_[depth_] = at;
-        ++depth_;
-        break;
-      case piece_kind::fraction_over:
-        // The fraction links to its over, the over to the close.
-        if (depth_ > 0 && depth_ <= open_.size()) {
-          block_[open_[depth_ - 1]].partner = at - open_[depth_ - 1];
-          open_[depth_ - 1] = at;
-        }
-        break;
-      case piece_kind::fraction_close:
-      case piece_kind::whole_close:
-      case piece_kind::root_close:
-      case piece_kind::sub_close:
-      case piece_kind::sup_close:
-      case piece_kind::message_close:
-        // A close of a message opened before the block has nothing open in it.
-        if (depth_ == 0) break;
-        --depth_;
-        if (depth_ < open_.size()) block_[open_[depth_]].partner = at - open_[depth_];
-        break;
-      default:
-        break;
+    if (opens_construct(q.kind)) {
+      if (depth_ < open_.size()) open_[depth_] = at;
+      ++depth_;
+    } else if (q.kind == piece_kind::fraction_over) {
+      // The fraction links to its over, the over to the close.
+      if (depth_ > 0 && depth_ <= open_.size()) {
+        block_[open_[depth_ - 1]].partner = at - open_[depth_ - 1];
+        open_[depth_ - 1] = at;
+      }
+    } else if (closes_construct(q.kind) && depth_ > 0) {
+      // A close of a message opened before the block has nothing open in it.
+      --depth_;
+      if (depth_ < open_.size()) block_[open_[depth_]].partner = at - open_[depth_];
     }
   }
 

@@ -39,6 +39,21 @@ enum class piece_kind : std::uint8_t {
   section,         ///< a part of the page starts: `count` is a page_section
 };
 
+/// The pieces that open a construct, each ended by its own close piece (a fraction's over comes
+/// between).
+constexpr bool opens_construct(piece_kind kind) {
+  return kind == piece_kind::fraction_open || kind == piece_kind::whole_open ||
+         kind == piece_kind::root_open || kind == piece_kind::sub_open ||
+         kind == piece_kind::sup_open || kind == piece_kind::message_open;
+}
+
+/// The pieces that close a construct.
+constexpr bool closes_construct(piece_kind kind) {
+  return kind == piece_kind::fraction_close || kind == piece_kind::whole_close ||
+         kind == piece_kind::root_close || kind == piece_kind::sub_close ||
+         kind == piece_kind::sup_close || kind == piece_kind::message_close;
+}
+
 /// The parts of a page body, in their order. The history text and message 1 alone have none.
 enum class page_section : std::uint8_t {
   equation,  ///< the entered equation

@@ -22,16 +22,12 @@ void expect_linked(const std::vector<piece>& pieces) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const piece& p = pieces[i];
+    if (opens_construct(p.kind)) {
+      ASSERT_LT(i + p.partner, pieces.size());
+      open.push_back(i);
+      continue;
+    }
     switch (p.kind) {
-      case piece_kind::fraction_open:
-      case piece_kind::whole_open:
-      case piece_kind::root_open:
-      case piece_kind::sub_open:
-      case piece_kind::sup_open:
-      case piece_kind::message_open:
-        ASSERT_LT(i + p.partner, pieces.size());
-        open.push_back(i);
-        break;
       case piece_kind::fraction_over:
         ASSERT_FALSE(open.empty());
         ASSERT_EQ(pieces[open.back()].kind, piece_kind::fraction_open);
