@@ -24,7 +24,6 @@ constexpr bool is_non_ascii(char c) {
 }
 
 constexpr byte_set escaped_chars("#$%&_{}");
-constexpr byte_set plain_math_chars("0123456789+=(),.;:!?/[]<");
 
 // c, with a backslash before the characters that mean the same escaped in text and math mode.
 void append_escaped(char c, text_buffer& out) {
@@ -53,106 +52,112 @@ void append_text_mode(std::string_view text, text_buffer& out) {
   for (const char c : text) append_text_char(c, out);
 }
 
-// Characters that are the same in LaTeX math as in the text.
-constexpr bool is_plain_math(char c) {
-  return plain_math_chars.holds(c);
-}
-
 // What a byte of the steps' text is in math mode, looked up once per byte.
 enum class math_byte : std::uint8_t {
-  other,  // an operator or a character LaTeX gives a meaning: written as its symbol
-  word,   // a letter, or a byte of another script
-  plain,  // the same in LaTeX math as in the text
-  blank,
+  fixed,    // written as its fixed text: itself, escaped, or a symbol's command
+  word,     // a letter, or a byte of another script
+  blank,    // a blank, where math mode would not space by itself
+  greater,  // ">", after "=" the implication arrow
 };
-constexpr std::array<math_byte, 256> math_bytes = [] {
-  std::array<math_byte, 256> table{};
+struct math_symbol {
+  math_byte kind = math_byte::fixed;
+  std::uint8_t size = 0;
+  std::array<char, 12> text{};  // copied whole: the room asked for covers the bytes past `size`
+};
+constexpr std::size_t longest_math_symbol = 12;
+
+constexpr std::array<math_symbol, 256> math_symbols = [] {
+  std::array<math_symbol, 256> table{};
+  const auto fixed = [&table](char c, std::string_view text) {
+    math_symbol& m = table[static_cast<unsigned char>(c)];
+    m.size = static_cast<std::uint8_t>(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) m.text[k] = text[k];
+  };
   for (std::size_t b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
-    if (is_ascii_letter(c) || is_non_ascii(c)) table[b] = math_byte::word;
-    if (is_plain_math(c)) table[b] = math_byte::plain;
+    if (is_ascii_letter(c) || is_non_ascii(c)) {
+      table[b].kind = math_byte::word;
+    } else if (escaped_chars.holds(c)) {
+      const char escaped[] = {'\\', c};
+      fixed(c, {escaped, 2});
+    } else {
+      // Digits, brackets, "+", "=", "," and the like stand for themselves, and so does every
+      // character without a meaning of its own.
+      fixed(c, {&c, 1});
+    }
   }
-  table[' '] = math_byte::blank;
+  table[' '].kind = math_byte::blank;
+  table['>'].kind = math_byte::greater;
+  fixed('*', "\\cdot ");
+  fixed('|', "\\mid ");
+  fixed('~', "\\sim ");
+  fixed('\\', "\\backslash ");
+  fixed('^', "\\wedge ");
+  fixed('\'', "\\text{'}");
+  fixed('"', "\\text{\"}");
+  fixed('`', "\\text{`}");
   return table;
 }();
 
-math_byte math_byte_of(char c) {
-  return math_bytes[static_cast<unsigned char>(c)];
-}
+// After these math mode needs no blank: one would only double a blank or part a sign from its
+// number.
+constexpr byte_set no_blank_after(" -{");
 
 // Text of the solver's steps in math mode: single letters stay variables, words and other
-// scripts go into \text, operators become their symbols.
+// scripts go into \text, operators become their symbols. Each byte is written through its entry
+// in math_symbols straight into room asked for once: no byte takes more than 16 bytes.
 void append_math_text(std::string_view t, text_buffer& out) {
-  std::size_t i = 0;
-  while (i < t.size()) {
-    const char c = t[i];
-    const math_byte kind = math_byte_of(c);
-    if (kind == math_byte::word) {
-      std::size_t j = i + 1;
-      while (j < t.size() && math_byte_of(t[j]) == math_byte::word) ++j;
-      const std::string_view word = t.substr(i, j - i);
-      if (word.size() == 1) {
-        out += c;
-      } else {
-        out += "\\text{"sv;
-        append_text_mode(word, out);
-        out += '}';
+  char* w = out.room(16 * t.size() + longest_math_symbol);
+  const char* const start = out.data();  // asked for after the room, which may move the text
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  const auto symbol = [](char c) -> const math_symbol& {
+    return math_symbols[static_cast<unsigned char>(c)];
+  };
+  while (p < end) {
+    const math_symbol& m = symbol(*p);
+    switch (m.kind) {
+      case math_byte::fixed:
+        std::memcpy(w, m.text.data(), m.text.size());
+        w += m.size;
+        ++p;
+        break;
+      case math_byte::word: {
+        const char* q = p + 1;
+        if (q == end || symbol(*q).kind != math_byte::word) {
+          *w++ = *p++;  // a single letter is a variable
+          break;
+        }
+        while (q < end && symbol(*q).kind == math_byte::word) ++q;
+        // A word's letters and other scripts need no escape in text mode.
+        std::memcpy(w, "\\text{", 6);
+        w += 6;
+        std::memcpy(w, p, static_cast<std::size_t>(q - p));
+        w += q - p;
+        *w++ = '}';
+        p = q;
+        break;
       }
-      i = j;
-      continue;
-    }
-    if (kind == math_byte::plain) {
-      // Digits, brackets, "+", "=", "," and the like stand for themselves: a run goes in whole.
-      std::size_t j = i + 1;
-      while (j < t.size() && math_byte_of(t[j]) == math_byte::plain) ++j;
-      out.append(t.substr(i, j - i));
-      i = j;
-      continue;
-    }
-    switch (c) {
-      case ' ':
-        // Math mode spaces by itself: one blank keeps the source readable, none after a sign.
-        if (!out.empty() && out.back() != ' ' && out.back() != '-' && out.back() != '{') {
-          out += ' ';
-        }
+      case math_byte::blank:
+        // Math mode spaces by itself: one blank keeps the source readable.
+        if (w != start && !no_blank_after.holds(w[-1])) *w++ = ' ';
+        ++p;
         break;
-      case '>':
+      case math_byte::greater:
         // "=>" (the page writes "=&#62;") is the implication arrow.
-        if (out.ends_with('=')) {
-          out.pop_back();
-          if (!out.empty() && out.back() != ' ') out += ' ';
-          out += "\\Rightarrow "sv;
+        if (w != start && w[-1] == '=') {
+          --w;
+          if (w != start && w[-1] != ' ') *w++ = ' ';
+          std::memcpy(w, "\\Rightarrow ", 12);
+          w += 12;
         } else {
-          out += '>';
+          *w++ = '>';
         }
+        ++p;
         break;
-      case '*':
-        out += "\\cdot "sv;
-        break;
-      case '|':
-        out += "\\mid "sv;
-        break;
-      case '~':
-        out += "\\sim "sv;
-        break;
-      case '\\':
-        out += "\\backslash "sv;
-        break;
-      case '^':
-        out += "\\wedge "sv;
-        break;
-      case '\'':
-      case '"':
-      case '`':
-        out += "\\text{"sv;
-        out += c;
-        out += '}';
-        break;
-      default:
-        append_escaped(c, out);
     }
-    ++i;
   }
+  out.end_at(w);
 }
 
 // Whether a byte of the word is an "e".

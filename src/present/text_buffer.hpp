@@ -52,6 +52,17 @@ class text_buffer {
     return *this;
   }
 
+  /// Room for `n` more bytes, written from the returned end of the text on without a check each;
+  /// end_at then ends the text where the writing stopped.
+  [[gnu::always_inline]] char* room(std::size_t n) {
+    make_room(n);
+    return data_ + size_;
+  }
+  /// The text ends at `end`, which lies in the room last asked for.
+  void end_at(const char* end) { size_ = static_cast<std::size_t>(end - data_); }
+  /// The start of the text: what is written before a pointer into the room.
+  const char* data() const { return data_; }
+
   /// Cuts the text back to its first `n` bytes (n <= size()).
   void cut(std::size_t n) { size_ = n; }
   void pop_back() { --size_; }

@@ -71,6 +71,14 @@ TEST(Latex, WritesTheMarkupAsMath) {
        "\\text{50\\% \\& \\$\\_\\{\\#\\}}"},
       {"fixed blanks", "a&nbsp;&nbsp;&nbsp;b&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;| * 2",
        "a\\quad b\\qquad \\mid \\cdot 2"},
+      {"blanks: none at the start, none doubled, none after a sign or an opened group",
+       " a  b - <sup> 2</sup> =  -  c", "a b - ^{2} = -c"},
+      {"the implication arrow at the start; \"=\" and \">\" apart are two relations",
+       "=&#62; a = &#62; b", "\\Rightarrow a = > b"},
+      {"words of other scripts, symbols and quotes",
+       "\xc3\xa9t\xc3\xa9 ~ a^b \\ 'c' \"d\" `e` #$%&amp;_{}@",
+       "\\text{\xc3\xa9t\xc3\xa9} \\sim a\\wedge b \\backslash \\text{'}c\\text{'} "
+       "\\text{\"}d\\text{\"} \\text{`}e\\text{`} \\#\\$\\%\\&\\_\\{\\}@"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -93,6 +101,19 @@ TEST(Latex, OneAlignEnvironmentPerPartOfThePage) {
             "\\begin{align*}\n&a\n\\end{align*}\n");
   EXPECT_EQ(latex_of("<p><font color='#E51B16'>Incorrect coefficients!</font></p>"),
             "\\begin{align*}\n&\\text{Incorrect coefficients!}\n\\end{align*}\n");
+}
+
+// A text far longer than the part of the buffer on the stack comes out whole, every symbol in it.
+TEST(Latex, ALongTextComesOutWhole) {
+  std::string text;
+  std::string expected;
+  for (int k = 0; k < 400; ++k) {
+    text += "x * y | z ~ w ^ v 'q' ab ";
+    expected += "x \\cdot y \\mid z \\sim w \\wedge v \\text{'}q\\text{'} \\text{ab} ";
+  }
+  EXPECT_EQ(inline_latex(text), expected);
+  expected.pop_back();  // a line is trimmed
+  EXPECT_EQ(latex_of(text), "\\begin{align*}\n&" + expected + "\n\\end{align*}\n");
 }
 
 // Printed as it is read, every real body and every prefix of one (constructs broken off
