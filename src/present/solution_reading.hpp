@@ -191,6 +191,7 @@ inline constexpr std::uint8_t starts_piece =
     1;  // a tag, entity, number, minus, line break, UTF-8 sign
 inline constexpr std::uint8_t before_sign = 2;  // after it a minus is a sign: "=(*:/<>,["
 inline constexpr std::uint8_t white_space = 4;  // what is_space is true for
+inline constexpr std::uint8_t ends_run = 8;     // ends a text run that takes numbers in
 inline constexpr std::array<std::uint8_t, 256> byte_class = [] {
   std::array<std::uint8_t, 256> table{};
   for (int b = 0; b < 0x20; ++b) table[static_cast<std::size_t>(b)] |= starts_piece;
@@ -200,6 +201,9 @@ inline constexpr std::array<std::uint8_t, 256> byte_class = [] {
   table[0x7F] |= starts_piece;
   table[0xC2] |= starts_piece;
   table[0xE2] |= starts_piece;
+  for (std::size_t b = 0; b < table.size(); ++b) {
+    if ((table[b] & starts_piece) && !(b >= '0' && b <= '9')) table[b] |= ends_run;
+  }
   for (const char b : std::string_view("=(*:/<>,[")) {
     table[static_cast<unsigned char>(b)] |= before_sign;
   }
@@ -253,7 +257,7 @@ class reader {
           i = on_entity(i);
           break;
         case byte_kind::digit:
-          i = messages_ == 0 ? on_number(i) : on_plain(i);
+          i = messages_ == 0 && !numbers_in_text ? on_number(i) : on_plain(i);
           break;
         case byte_kind::dash:
           if (messages_ > 0) {
@@ -337,7 +341,9 @@ class reader {
     if constexpr (links) sink_.link(from, to);
   }
 
-  // After what was just emitted, whether a minus would be a sign.
+  // After what was just emitted, whether a minus would be a sign. Most kinds decide it alone;
+  // after text its last byte that is no blank does, looked at only where a minus comes (a few in
+  // a body, against a hundred text pieces): the text is kept until then.
   [[gnu::always_inline]] void note_sign_position(piece_kind kind, std::string_view text) {
     switch (kind) {
       case piece_kind::number:
@@ -350,24 +356,34 @@ class reader {
       case piece_kind::sup_close:
       case piece_kind::message_close:
         sign_position_ = false;
+        sign_text_ = {};
         break;
-      case piece_kind::text: {
-        std::size_t end = text.size();
-        const auto class_at = [&text](std::size_t k) {
-          return byte_class[static_cast<unsigned char>(text[k])];
-        };
-        while (end > 0 && (class_at(end - 1) & white_space)) --end;
-        if (end > 0) sign_position_ = class_at(end - 1) & before_sign;
+      case piece_kind::text:
+        // A text of blanks alone leaves the decision to what came before it.
+        if (!sign_text_.empty()) settle_sign_position();
+        sign_text_ = text;
         break;
-      }
       case piece_kind::gap:
         break;
       default:
         sign_position_ = true;
+        sign_text_ = {};
     }
   }
 
+  // The kept text decides, unless it is all blanks.
+  void settle_sign_position() {
+    std::size_t end = sign_text_.size();
+    const auto class_at = [this](std::size_t k) {
+      return byte_class[static_cast<unsigned char>(sign_text_[k])];
+    };
+    while (end > 0 && (class_at(end - 1) & white_space)) --end;
+    if (end > 0) sign_position_ = class_at(end - 1) & before_sign;
+    sign_text_ = {};
+  }
+
   void emit_minus() {
+    if (!sign_text_.empty()) settle_sign_position();
     put(piece{piece_kind::minus, sign_position_, 0, 0, {}});
     count_emitted();
     sign_position_ = true;
@@ -640,7 +656,8 @@ class reader {
   static constexpr bool taken_in_line = [] {
     constexpr fragment_action a = fragments[K].action;
     return !keeps_pieces && (a == fragment_action::open || a == fragment_action::open_two ||
-                             a == fragment_action::skip || a == fragment_action::imaginary);
+                             a == fragment_action::skip || a == fragment_action::imaginary ||
+                             a == fragment_action::line_end);
   }();
 
   // What fragment K does, with the element it opens or closes known when it is compiled.
@@ -905,6 +922,18 @@ class reader {
   // Digits with an optional decimal part and exponent, as one number piece; for a sink that
   // takes numbers as text, part of the text around them.
   std::size_t on_number(std::size_t i) {
+    const std::size_t end = number_end(i);
+    if constexpr (numbers_in_text) {
+      pend_text(i);
+      return end;
+    }
+    flush_text(i);
+    if (visible()) emit(piece_kind::number, slice(i, end));
+    return end;
+  }
+
+  // Where the number that starts at i ends.
+  std::size_t number_end(std::size_t i) const {
     std::size_t end = digits_end(i);
     if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) end = digits_end(end + 1);
     // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
@@ -913,12 +942,6 @@ class reader {
       if (s_[digits] == '-' || s_[digits] == '+') ++digits;
       if (digits < s_.size() && is_digit(s_[digits])) end = digits_end(digits);
     }
-    if constexpr (numbers_in_text) {
-      pend_text(i);
-      return end;
-    }
-    flush_text(i);
-    if (visible()) emit(piece_kind::number, slice(i, end));
     return end;
   }
 
@@ -969,10 +992,52 @@ class reader {
   // Plain text up to the next byte that may start something else.
   [[gnu::always_inline]] std::size_t on_plain(std::size_t i) {
     pend_text(i);
-    std::size_t end = i + 1;
-    while (end < s_.size() && !starts_something(s_[end])) ++end;
-    return end;
+    if constexpr (numbers_in_text) {
+      return text_run_end(i);
+    } else {
+      std::size_t end = i + 1;
+      while (end < s_.size() && !starts_something(s_[end])) ++end;
+      return end;
+    }
   }
+
+  // For a sink that takes numbers as text: where the text that starts at `start` ends, at the
+  // next byte that may start a piece other than text. Digits do not, and a "-" does only outside
+  // a message and outside a number ("4e-7", which on_number reads whole).
+  std::size_t text_run_end(std::size_t start) const {
+    std::size_t i = start + 1;
+    for (;;) {
+      i = text_stop(i);
+      if (i < s_.size() && s_[i] == '-' && (messages_ > 0 || in_number(start, i))) {
+        ++i;
+        continue;
+      }
+      return i;
+    }
+  }
+
+  // Whether on_number, reading the numbers of the text from `start` on, would take the "-" at
+  // `dash` into one. Only one after the "e" after a digit may be, which is rare: the text is
+  // then read again from its start, as on_number would read it.
+  bool in_number(std::size_t start, std::size_t dash) const {
+    return dash >= start + 2 && s_[dash - 1] == 'e' && is_digit(s_[dash - 2]) &&
+           numbers_reach_past(start, dash);
+  }
+  [[gnu::noinline]] bool numbers_reach_past(std::size_t start, std::size_t dash) const {
+    std::size_t k = start;
+    while (k < dash) k = is_digit(s_[k]) ? number_end(k) : k + 1;
+    return k > dash;
+  }
+
+  // The first byte at or after i that is a control character, "<", "&", "-" or the first byte
+  // of a fixed blank, a minus or a plus-minus sign; the size of the text if there is none. The
+  // runs are a few bytes long: a byte at a time costs no more than a wider scan's set-up.
+  std::size_t text_stop(std::size_t i) const {
+    while (i < s_.size() && !ends_text(s_[i])) ++i;
+    return i;
+  }
+
+  static bool ends_text(char c) { return byte_class[static_cast<unsigned char>(c)] & ends_run; }
 
   // s_ from `from` on, and s_ in [from, to): every caller's positions lie inside s_, so the views
   // are made without the checks of substr, which the hot loops would pay for on every piece.
@@ -1003,7 +1068,8 @@ class reader {
   int messages_ = 0;              // open messages: their "-" is a hyphen, their digits text
   std::string_view color_;
   std::size_t pending_start_ = npos;  // where plain text not yet emitted starts
-  bool sign_position_ = true;         // a minus here would be a sign
+  bool sign_position_ = true;         // a minus here would be a sign, unless sign_text_ decides
+  std::string_view sign_text_;        // the text emitted last, if it may decide sign_position_
   std::uint32_t gap_ = 0;             // fixed blanks not yet emitted
   std::uint32_t emitted_ = 0;         // the pieces emitted
   bool equation_seen_ = false;
