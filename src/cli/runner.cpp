@@ -103,11 +103,15 @@ class line_solver {
     for (const batch_chunk::line& line : lines) solve(chunk, line);
   }
   void solve(const batch_chunk& chunk, const batch_chunk::line& line);
+  // The line as the tokenizer holds it, read where it lies.
+  void solve(std::size_t number, const batch_tokenizer& line);
 
   std::string out;
   bool usage_error = false;  // a line solved so far had a usage error
 
  private:
+  void solve(std::size_t number, bool too_long);  // the line's arguments in args_
+
   call_runner runner_;
   const call_options& defaults_;
   // Every line is sorted and turned into a call in the same storage.
@@ -117,16 +121,29 @@ class line_solver {
 };
 
 void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line) {
+  args_.clear();
+  for (std::size_t i = line.first_argument; i < line.end_argument; ++i) {
+    args_.emplace_back(chunk.text.data() + chunk.arguments[i].begin, chunk.arguments[i].size);
+  }
+  solve(line.number, line.too_long);
+}
+
+void line_solver::solve(std::size_t number, const batch_tokenizer& line) {
+  args_.clear();
+  const std::string_view text = line.text();
+  for (const argument_place& place : line.argument_places()) {
+    args_.push_back(text.substr(place.begin, place.size));
+  }
+  solve(number, line.too_long());
+}
+
+void line_solver::solve(std::size_t number, bool too_long) {
   std::string error;
   output_format output = defaults_.output;
-  if (line.too_long) {
+  if (too_long) {
     error =
         "the line holds more than " + std::to_string(max_batch_line_bytes) + " bytes of arguments";
   } else {
-    args_.clear();
-    for (std::size_t i = line.first_argument; i < line.end_argument; ++i) {
-      args_.emplace_back(chunk.text.data() + chunk.arguments[i].begin, chunk.arguments[i].size);
-    }
     error = make_batch_line_call(args_, defaults_, scratch_, call_);
   }
   if (error.empty()) {
@@ -140,7 +157,7 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
   if (!error.empty()) {
     // Appended piece by piece: the line's output needs no text of its own.
     out += "error: line ";
-    out += std::to_string(line.number);
+    out += std::to_string(number);
     out += ": ";
     out += error;
     out += '\n';
@@ -306,6 +323,12 @@ int run_batch(const cli_io& io, const call_options& defaults, unsigned threads) 
   const auto on_line = [&](std::size_t number, const batch_tokenizer& line) {
     // Nobody reads what a failed stream would get: skip the work.
     if (!io.out) return;
+    if (threads == 1) {
+      // One thread solves each line as it is read, where it lies: a chunk would only copy it.
+      own.solve(number, line);
+      if (own.out.size() >= write_bytes) write_out(own);
+      return;
+    }
     chunk.add(number, line);
     if (chunk.lines.size() >= chunk_lines || chunk.bytes() >= chunk_bytes) flush();
   };

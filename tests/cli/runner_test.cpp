@@ -484,7 +484,7 @@ TEST(RunBatch, ManyChunksGiveEachLinesOwnCallInOrder) {
   for (const row& r : {row{"mixed", mixed, exit_usage}, row{"good lines", good, exit_solved},
                        row{"an error last", error_last, exit_usage}}) {
     ASSERT_EQ(r.batch.status, r.status) << r.name;
-    for (const unsigned threads : {0u, 3u}) {
+    for (const unsigned threads : {0u, 1u, 3u}) {
       SCOPED_TRACE(std::string(r.name) + ", threads " + std::to_string(threads));
       const result got = run_batch_checked(r.batch, threads, 1 << 14);
       EXPECT_EQ(got.status, r.status);
@@ -497,11 +497,14 @@ TEST(RunBatch, ManyChunksGiveEachLinesOwnCallInOrder) {
 TEST(RunBatch, SmallReadsGiveTheSameOutputAnsweredAtEachRead) {
   expected_batch batch;
   add_lines(batch, 300, true);
-  for (const std::size_t read_size : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
-    SCOPED_TRACE("reads of " + std::to_string(read_size) + " bytes");
-    const result got = run_batch_checked(batch, 0, read_size);
-    EXPECT_EQ(got.status, exit_usage);
-    EXPECT_EQ(difference(got.out, batch.records), "");
+  for (const unsigned threads : {0u, 1u}) {
+    for (const std::size_t read_size : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
+      SCOPED_TRACE("threads " + std::to_string(threads) + ", reads of " +
+                   std::to_string(read_size) + " bytes");
+      const result got = run_batch_checked(batch, threads, read_size);
+      EXPECT_EQ(got.status, exit_usage);
+      EXPECT_EQ(difference(got.out, batch.records), "");
+    }
   }
 }
 
@@ -522,25 +525,27 @@ class failing_buffer : public std::streambuf {
 };
 
 TEST(RunBatch, AFailedOutputStopsTheReading) {
-  for (const std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 20}) {
-    SCOPED_TRACE("output room " + std::to_string(room));
-    failing_buffer buffer(room);
-    std::ostream out(&buffer);
-    std::ostringstream err;
-    // Endless input, cut off at a bound so that a reader that does not stop ends the test.
-    const std::string line = "1 2 3\n";
-    constexpr std::size_t read_bound = 1 << 16;
-    std::size_t reads = 0;
-    const cli_io io{[&](char* text, std::size_t size) -> std::size_t {
-                      if (++reads > read_bound) return 0;
-                      const std::size_t n = std::min(size, line.size());
-                      std::copy_n(line.data(), n, text);
-                      return n;
-                    },
-                    out, err, false, 1};
-    const std::vector<std::string_view> args = {"--batch", "--output", "text"};
-    EXPECT_EQ(run_cli(args, io), exit_io);
-    EXPECT_LT(reads, read_bound) << "the batch read on after its output had failed";
+  for (const std::string_view jobs : {"1", "8"}) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 20}) {
+      SCOPED_TRACE("--jobs " + std::string(jobs) + ", output room " + std::to_string(room));
+      failing_buffer buffer(room);
+      std::ostream out(&buffer);
+      std::ostringstream err;
+      // Endless input, cut off at a bound so that a reader that does not stop ends the test.
+      const std::string line = "1 2 3\n";
+      constexpr std::size_t read_bound = 1 << 16;
+      std::size_t reads = 0;
+      const cli_io io{[&](char* text, std::size_t size) -> std::size_t {
+                        if (++reads > read_bound) return 0;
+                        const std::size_t n = std::min(size, line.size());
+                        std::copy_n(line.data(), n, text);
+                        return n;
+                      },
+                      out, err, false, 1};
+      const std::vector<std::string_view> args = {"--batch", "--jobs", jobs, "--output", "text"};
+      EXPECT_EQ(run_cli(args, io), exit_io);
+      EXPECT_LT(reads, read_bound) << "the batch read on after its output had failed";
+    }
   }
 }
 
