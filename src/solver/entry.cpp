@@ -113,13 +113,14 @@ fraction prepare(std::string_view whole, std::string_view numerator, std::string
 }
 
 std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_one) {
-  double value = 0;
+  return read_decimal_cell(text, text_value(text), empty_means_one);
+}
+
+std::optional<double> read_decimal_cell(std::string_view text, double value, bool empty_means_one) {
   if (text == "-") {
     value = empty_means_one ? -1 : 0;
   } else if (text.empty()) {
     value = empty_means_one ? 1 : 0;
-  } else {
-    value = text_value(text);
   }
   if (std::isnan(value)) return std::nullopt;
   return value;

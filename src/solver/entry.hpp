@@ -36,6 +36,10 @@ struct entry_input {
   int mode = mode_decimals;
   fraction_cells cells;
   std::array<std::string, 2> operators{"-", "+"};
+  /// The text_value of every cell text, as read_fraction_cells gives them, when the caller has
+  /// read them on its way (the command line, while it checks the cells); unset, the solve reads
+  /// them. Whoever changes the cells sets these anew or unsets them.
+  std::optional<fraction_cell_values> values = std::nullopt;
 };
 
 /// The entry kept across rebuilds of the main screen, per row, with the stored defaults.
@@ -70,6 +74,8 @@ fraction prepare(std::string_view whole, std::string_view numerator, std::string
 /// The value of a decimal cell for a (and b), where "" is 1 and "-" is -1, or for c, where ""
 /// and "-" are 0; nullopt when the text is not a number.
 std::optional<double> read_decimal_cell(std::string_view text, bool empty_means_one);
+/// read_decimal_cell with the text's text_value read already.
+std::optional<double> read_decimal_cell(std::string_view text, double value, bool empty_means_one);
 
 /// The exact fraction of the decimal x, keeping its power-of-ten denominator unless reduced.
 fraction line_convert2fraction(double x, bool reduce_flag);

@@ -102,7 +102,8 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   first_line.clear();
   if (entry.mode == mode_fractions) {
     // Each cell text is read as a number once, for the check, the values and the typed text.
-    const fraction_cell_values values = read_fraction_cells(entry.cells);
+    const fraction_cell_values values =
+        entry.values ? *entry.values : read_fraction_cells(entry.cells);
     const auto row_values = [&values](int row) { return values[static_cast<std::size_t>(row)]; };
     for (int row = 0; row < rows_of_form(form); ++row) {
       const auto& cells = row_cells(entry, row);
@@ -127,7 +128,11 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   } else {
     const auto read = [&](int row, bool empty_means_one) -> std::optional<double> {
       if (row < 0) return 0.0;
-      const auto value = read_decimal_cell(row_cells(entry, row)[0], empty_means_one);
+      const std::string& text = row_cells(entry, row)[0];
+      const auto value =
+          entry.values ? read_decimal_cell(text, (*entry.values)[static_cast<std::size_t>(row)][0],
+                                           empty_means_one)
+                       : read_decimal_cell(text, empty_means_one);
       if (!value) return std::nullopt;
       return negates(entry, row) ? 0 - *value : *value;
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -398,6 +400,76 @@ TEST(MakeSolveCall, FractionCellsSplitIntoTheirThreeParts) {
   EXPECT_EQ(mixed.entry.cells[0], (std::array<std::string, 3>{"-12", "1234567", "0000007"}));
 }
 
+// The carried values bit for bit (a negative zero, a NaN), all zero bits when none are carried.
+std::array<std::uint64_t, 9> values_bits(const std::optional<fraction_cell_values>& values) {
+  std::array<std::uint64_t, 9> bits{};
+  if (!values) return bits;
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t cell = 0; cell < 3; ++cell) {
+      bits[row * 3 + cell] = std::bit_cast<std::uint64_t>((*values)[row][cell]);
+    }
+  }
+  return bits;
+}
+
+// Every text of up to `length` characters of `alphabet`.
+std::vector<std::string> texts_of(std::string_view alphabet, std::size_t length) {
+  std::vector<std::string> texts = {""};
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    if (texts[at].size() == length) continue;
+    for (const char c : alphabet) texts.push_back(texts[at] + c);
+  }
+  return texts;
+}
+
+// The solve takes the values a call carries for the ones it would read from the call's cells:
+// they must be those, bit for bit, and a call whose cells need no normalisation carries them.
+TEST(MakeSolveCall, CarriedValuesAreTheTextValuesOfTheCells) {
+  std::vector<std::string> decimals = texts_of("05.,-#", 5);
+  for (const char* longer : {"1234567", "-123456", "-.00009", "9999.99", "0000000", "12345678",
+                             "-1234567", "1.2.3.4", "7-7-7-7", "5......"}) {
+    decimals.emplace_back(longer);
+  }
+  for (const std::string& cell : decimals) {
+    SCOPED_TRACE("decimal cell \"" + cell + "\"");
+    solve_call call;
+    const std::string error = make_solve_call(call_options{}, std::vector<std::string>{cell}, call);
+    const bool fit = cell.size() <= 7 && cell.find('#') == std::string::npos;
+    ASSERT_EQ(error.empty(), fit) << error;
+    if (!fit) continue;
+    EXPECT_EQ(call.entry.cells[0][0], normalise_decimal_text(cell));
+    EXPECT_EQ(call.entry.values.has_value(), cell == normalise_decimal_text(cell));
+    if (call.entry.values) {
+      EXPECT_EQ(values_bits(call.entry.values), values_bits(read_fraction_cells(call.entry.cells)));
+    }
+  }
+
+  call_options fractions;
+  fractions.mode = mode_fractions;
+  for (const std::string& whole : texts_of("07-", 3)) {
+    for (const char* numerator : {"", "0", "3", "0012", "1234567", "12345678", "-1", "1.5"}) {
+      for (const char* denominator : {"", "0", "9", "1234567", "12345678", "9:"}) {
+        const std::string cell = whole + ':' + numerator + ':' + denominator;
+        SCOPED_TRACE("fraction cell \"" + cell + "\"");
+        solve_call call;
+        // The cell in row 1, the default cells around it.
+        const std::string error =
+            make_solve_call(fractions, std::vector<std::string>{"1::", cell}, call);
+        const auto fits = [](std::string_view part, std::string_view alphabet) {
+          return part.size() <= 7 && part.find_first_not_of(alphabet) == std::string_view::npos;
+        };
+        const bool fit = fits(numerator, "0123456789") && fits(denominator, "0123456789");
+        ASSERT_EQ(error.empty(), fit) << error;
+        if (!fit) continue;
+        EXPECT_EQ(call.entry.cells[1], (std::array<std::string, 3>{whole, numerator, denominator}));
+        ASSERT_TRUE(call.entry.values.has_value());
+        EXPECT_EQ(values_bits(call.entry.values),
+                  values_bits(read_fraction_cells(call.entry.cells)));
+      }
+    }
+  }
+}
+
 // A batch sorts every line into the same parsed arguments and call: nothing of the line before
 // may show in the next one.
 TEST(MakeSolveCall, ACallFilledAgainKeepsNothingOfTheOneBefore) {
@@ -438,6 +510,7 @@ TEST(MakeSolveCall, ACallFilledAgainKeepsNothingOfTheOneBefore) {
       EXPECT_EQ(got.entry.mode, expected.entry.mode);
       EXPECT_EQ(got.entry.cells, expected.entry.cells);
       EXPECT_EQ(got.entry.operators, expected.entry.operators);
+      EXPECT_EQ(values_bits(got.entry.values), values_bits(expected.entry.values));
       EXPECT_EQ(got.language, expected.language);
       EXPECT_EQ(got.output, expected.output);
       EXPECT_EQ(got.extras, expected.extras);

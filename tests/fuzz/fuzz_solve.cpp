@@ -1,6 +1,7 @@
 // fuzz_solve: entries of every form, mode, language and sign through the solve driver, with
 // cells drawn from the cells' alphabets or passed through the command line's cell check.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -77,6 +78,17 @@ bool cli_entry(const solve_record& record, entry_input& entry) {
               call.language == options.language,
           "the call lost its form, mode or language");
   require(call.entry.operators[0] == ops[0], "sign operator 0 was not taken");
+  if (call.entry.values) {
+    // The solve takes them for the cells' own: bit for bit (a negative zero, a NaN).
+    const fraction_cell_values read = read_fraction_cells(call.entry.cells);
+    for (std::size_t row = 0; row < read.size(); ++row) {
+      for (std::size_t cell = 0; cell < read[row].size(); ++cell) {
+        require(std::bit_cast<std::uint64_t>((*call.entry.values)[row][cell]) ==
+                    std::bit_cast<std::uint64_t>(read[row][cell]),
+                "a value the call carries is not its cell's", call.entry.cells[row][cell]);
+      }
+    }
+  }
   entry = call.entry;
   return true;
 }
@@ -90,6 +102,7 @@ entry_input without_unused(entry_input entry) {
     if (entry.mode != mode_fractions) entry.cells[row][1] = entry.cells[row][2] = "";
   }
   if (operators_of_form(entry.form) < 2) entry.operators[1] = "+";
+  if (entry.values) entry.values = read_fraction_cells(entry.cells);
   return entry;
 }
 
