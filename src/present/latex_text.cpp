@@ -11,7 +11,6 @@
 #include "present/characters.hpp"
 #include "present/solution_reading.hpp"
 #include "present/text_buffer.hpp"
-#include "present/text_clean.hpp"
 
 namespace zetra {
 
@@ -106,9 +105,10 @@ constexpr byte_set no_blank_after(" -{");
 // Text of the solver's steps in math mode: single letters stay variables, words and other
 // scripts go into \text, operators become their symbols. Each byte is written through its entry
 // in math_symbols straight into room asked for once: no byte takes more than 16 bytes.
-void append_math_text(std::string_view t, text_buffer& out) {
+void append_math_text(std::string_view t, text_buffer& out, std::size_t line_start) {
   char* w = out.room(16 * t.size() + longest_math_symbol);
-  const char* const start = out.data();  // asked for after the room, which may move the text
+  // Taken after the room is asked for, which may move the text.
+  const char* const start = out.data() + line_start;
   const char* p = t.data();
   const char* const end = p + t.size();
   const auto symbol = [](char c) -> const math_symbol& {
@@ -139,7 +139,7 @@ void append_math_text(std::string_view t, text_buffer& out) {
         break;
       }
       case math_byte::blank:
-        // Math mode spaces by itself: one blank keeps the source readable.
+        // Math mode spaces by itself: one blank keeps the source readable, none starts a line.
         if (w != start && !no_blank_after.holds(w[-1])) *w++ = ' ';
         ++p;
         break;
@@ -217,7 +217,8 @@ bool has_exponent(std::string_view n) {
 // braced groups, with scripts and text mode of their own.
 class latex_printer {
  public:
-  explicit latex_printer(text_buffer& out) : out_(out), group_start_(out.size()) {}
+  explicit latex_printer(text_buffer& out)
+      : out_(out), group_start_(out.size()), line_start_(out.size()) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
     if (messages_ > 0 && in_text_mode(q.kind)) {
@@ -229,7 +230,7 @@ class latex_printer {
     last_was_script_ = false;
     switch (q.kind) {
       case piece_kind::text:
-        append_math_text(q.text, out_);
+        append_math_text(q.text, out_, line_start_);
         break;
       case piece_kind::number:
         append_number(q.text, out_);
@@ -329,7 +330,7 @@ class latex_printer {
     finish();
     messages_ = 0;
     last_was_script_ = false;
-    group_start_ = out_.size();
+    group_start_ = line_start_ = out_.size();
   }
 
  private:
@@ -404,6 +405,7 @@ class latex_printer {
   std::array<group, 33> groups_;  // written before they are read: no time spent clearing them
   std::size_t depth_ = 0;
   std::size_t group_start_;  // where the innermost group starts
+  std::size_t line_start_;   // where the line's text starts
   int messages_ = 0;
   bool text_open_ = false;
   bool last_was_script_ = false;
@@ -415,14 +417,16 @@ class latex_lines {
  public:
   static constexpr bool keeps_links = false;
 
-  explicit latex_lines(text_buffer& text) : text_(text), printer_(text) {}
+  explicit latex_lines(text_buffer& text) : text_(text), printer_(text) { begin_line(); }
 
   [[gnu::always_inline]] void put(const piece& q) {
     if (q.kind == piece_kind::line_end) {
       end_line();
+      begin_line();
     } else if (q.kind == piece_kind::section) {
       end_line();
       section_ = static_cast<page_section>(q.count);
+      begin_line();
     } else {
       printer_.put(q);
     }
@@ -435,33 +439,38 @@ class latex_lines {
   }
 
  private:
-  // The line is printed in place and then trimmed, or taken back when it is empty; what goes
-  // before it (the end of a block, the start of one, a line break) is put in front of it then.
+  // What goes before a line that is not empty (the end of a block, the start of one, a line
+  // break) is known when it starts: it is written first, and taken back with the line when the
+  // line turns out empty.
+  void begin_line() {
+    line_begin_ = text_.size();
+    if (!block_open_) {
+      text_ += "\\begin{align*}\n&"sv;
+    } else if (section_ != open_section_) {
+      text_ += "\n\\end{align*}\n\\begin{align*}\n&"sv;
+    } else {
+      text_ += "\\\\\n&"sv;
+    }
+    text_start_ = text_.size();
+    printer_.new_line();
+  }
+
+  // The line is trimmed in place, or taken back when it is empty.
   void end_line() {
     printer_.finish();
-    const std::string_view trimmed = trim_space(text_.view(start_));
-    if (trimmed.empty()) {
-      text_.cut(start_);
-    } else {
-      const std::size_t lead =
-          static_cast<std::size_t>(trimmed.data() - text_.view().data()) - start_;
-      text_.cut(start_ + lead + trimmed.size());
-      text_.erase(start_, lead);
-      std::string_view before;
-      if (block_open_ && section_ != open_section_) {
-        before = "\n\\end{align*}\n\\begin{align*}\n&";
-        open_section_ = section_;
-      } else if (!block_open_) {
-        before = "\\begin{align*}\n&";
-        block_open_ = true;
-        open_section_ = section_;
-      } else {
-        before = "\\\\\n&";
-      }
-      text_.insert(start_, before);
+    std::size_t end = text_.size();
+    while (end > text_start_ && is_space(text_[end - 1])) --end;
+    if (end == text_start_) {
+      text_.cut(line_begin_);
+      return;
     }
-    start_ = text_.size();
-    printer_.new_line();
+    text_.cut(end);
+    // The printer starts no line with a blank; whatever else leads is cut here.
+    std::size_t lead = 0;
+    while (is_space(text_[text_start_ + lead])) ++lead;
+    if (lead > 0) text_.erase(text_start_, lead);
+    block_open_ = true;
+    open_section_ = section_;
   }
 
   text_buffer& text_;
@@ -469,7 +478,8 @@ class latex_lines {
   std::optional<page_section> section_;  // the part of the page the line lies in
   std::optional<page_section> open_section_;
   bool block_open_ = false;
-  std::size_t start_ = 0;
+  std::size_t line_begin_ = 0;  // where what goes before the line starts
+  std::size_t text_start_ = 0;  // where the line's own text starts
 };
 
 }  // namespace

@@ -103,6 +103,13 @@ TEST(Latex, OneAlignEnvironmentPerPartOfThePage) {
             "\\begin{align*}\n&\\text{Incorrect coefficients!}\n\\end{align*}\n");
 }
 
+// Each line is printed on its own: blanks at its ends are cut, and a relation at the start of a
+// line does not reach back into the line before.
+TEST(Latex, EachLineStandsAlone) {
+  EXPECT_EQ(latex_of("a =<br>&#62; b<br> c <br> <br>- d"),
+            "\\begin{align*}\n&a =\\\\\n&> b\\\\\n&c\\\\\n&-d\n\\end{align*}\n");
+}
+
 // A text far longer than the part of the buffer on the stack comes out whole, every symbol in it.
 TEST(Latex, ALongTextComesOutWhole) {
   std::string text;
