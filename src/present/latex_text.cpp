@@ -221,11 +221,14 @@ class latex_printer {
       : out_(out), group_start_(out.size()), line_start_(out.size()) {}
 
   [[gnu::always_inline]] void put(const piece& q) {
-    if (messages_ > 0 && in_text_mode(q.kind)) {
-      message_piece(q);
-      return;
+    // Text mode is open only inside a message: outside one, one test passes every piece.
+    if (messages_ > 0) {
+      if (in_text_mode(q.kind)) {
+        message_piece(q);
+        return;
+      }
+      leave_text();
     }
-    leave_text();
     const bool after_script = last_was_script_;
     last_was_script_ = false;
     switch (q.kind) {
@@ -316,13 +319,13 @@ class latex_printer {
 
   /// The pieces handed over end: what is open is closed, and text mode left.
   void finish() {
+    leave_text();
     while (depth_ > 0) {
       const piece_kind open_kind = groups_[depth_ - 1].kind;
       close_group();
       if (open_kind == piece_kind::fraction_open) out_ += "}{"sv;
       if (open_kind != piece_kind::whole_open) out_ += '}';
     }
-    leave_text();
   }
 
   /// A line starts at the end of the text, printed as if alone.
@@ -391,7 +394,6 @@ class latex_printer {
     group_start_ = out_.size();
   }
   void close_group() {
-    leave_text();
     group_start_ = groups_[--depth_].enclosing_start;
     last_was_script_ = false;
   }
