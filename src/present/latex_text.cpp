@@ -1,5 +1,4 @@
 #include "present/latex_text.hpp"
-#include "present/characters.hpp"
 
 #include <array>
 #include <cstddef>
@@ -160,48 +159,12 @@ void append_math_text(std::string_view t, text_buffer& out, std::size_t line_sta
   out.end_at(w);
 }
 
-// Whether a byte of the word is an "e".
-template <class Word>
-constexpr bool has_e(Word w) {
-  constexpr Word ones = static_cast<Word>(~Word{0}) / 0xFF;  // 0x01 in every byte
-  const Word x = w ^ static_cast<Word>(ones * 'e');
-  return ((x - ones) & ~x & static_cast<Word>(ones * 0x80)) != 0;
-}
-
-// Whether the number's text holds an "e": from four bytes on, two words that overlap cover the
-// text, each looked at in one step. Numbers are a few digits to a dozen or more.
-bool has_exponent(std::string_view n) {
-  const char* p = n.data();
-  const std::size_t size = n.size();
-  const auto word = [p]<class Word>(Word, std::size_t at) {
-    Word w;
-    std::memcpy(&w, p + at, sizeof w);
-    return w;
-  };
-  if (size >= 8 && size <= 16) {
-    return has_e(word(std::uint64_t{}, 0)) || has_e(word(std::uint64_t{}, size - 8));
-  }
-  if (size >= 4 && size < 8) {
-    return has_e(word(std::uint32_t{}, 0)) || has_e(word(std::uint32_t{}, size - 4));
-  }
-  if (size < 4) {
-    for (std::size_t k = 0; k < size; ++k) {
-      if (p[k] == 'e') return true;
-    }
-    return false;
-  }
-  return n.find('e') != std::string_view::npos;
-}
-
-// "4e-7" as 4\cdot 10^{-7}; every other number as it is.
-[[gnu::always_inline]] inline void append_number(std::string_view n, text_buffer& out) {
-  if (!has_exponent(n)) {
-    out += n;
-    return;
-  }
-  std::size_t e = 0;
-  while (e < n.size() && n[e] != 'e') ++e;
-  if (e == n.size()) {
+// "4e-7" (a number the reader found in exponent form) as 4\cdot 10^{-7}; every other number as
+// it is.
+[[gnu::always_inline]] inline void append_number(std::string_view n, bool exponent_form,
+                                                 text_buffer& out) {
+  const std::size_t e = exponent_form ? n.find('e') : std::string_view::npos;
+  if (e == std::string_view::npos) {
     out += n;
     return;
   }
@@ -236,7 +199,7 @@ class latex_printer {
         append_math_text(q.text, out_, line_start_);
         break;
       case piece_kind::number:
-        append_number(q.text, out_);
+        append_number(q.text, q.count != 0, out_);
         break;
       case piece_kind::character: {
         std::string c;

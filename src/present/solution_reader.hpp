@@ -72,7 +72,7 @@ struct piece {
   piece_kind kind;
   /// minus: a sign (of a number or term, "= −25", "(−3)") rather than a subtraction.
   bool sign = false;
-  /// gap: the blanks; section: the page_section.
+  /// gap: the blanks; section: the page_section; number: 1 for the exponent form ("4e-7").
   std::uint16_t count = 0;
   /// fraction_open: how many pieces further its fraction_over lies; fraction_over and every
   /// other *_open: how far the matching close lies. Relative, so that a copied run of whole

@@ -922,27 +922,35 @@ class reader {
   // Digits with an optional decimal part and exponent, as one number piece; for a sink that
   // takes numbers as text, part of the text around them.
   std::size_t on_number(std::size_t i) {
-    const std::size_t end = number_end(i);
+    std::uint16_t exponent_form = 0;
+    const std::size_t end = number_end(i, exponent_form);
     if constexpr (numbers_in_text) {
       pend_text(i);
       return end;
     }
     flush_text(i);
-    if (visible()) emit(piece_kind::number, slice(i, end));
+    if (visible()) emit(piece_kind::number, slice(i, end), exponent_form);
     return end;
   }
 
-  // Where the number that starts at i ends.
-  std::size_t number_end(std::size_t i) const {
+  // Where the number that starts at i ends; exponent_form becomes 1 if it has an exponent.
+  std::size_t number_end(std::size_t i, std::uint16_t& exponent_form) const {
     std::size_t end = digits_end(i);
     if (end + 1 < s_.size() && s_[end] == '.' && is_digit(s_[end + 1])) end = digits_end(end + 1);
     // The exponent form of numbers outside 1e-6..1e21 ("4e-7", "1.5e+22").
     if (end + 1 < s_.size() && s_[end] == 'e') {
       std::size_t digits = end + 1;
       if (s_[digits] == '-' || s_[digits] == '+') ++digits;
-      if (digits < s_.size() && is_digit(s_[digits])) end = digits_end(digits);
+      if (digits < s_.size() && is_digit(s_[digits])) {
+        end = digits_end(digits);
+        exponent_form = 1;
+      }
     }
     return end;
+  }
+  std::size_t number_end(std::size_t i) const {
+    std::uint16_t exponent_form = 0;
+    return number_end(i, exponent_form);
   }
 
   // The index of the first byte at or after i that is no ASCII digit, or the size of the text.
