@@ -285,7 +285,12 @@ page_clean_range solve_texts::clean_part_of_body(std::string_view body, const he
     return at + line.size() + br.size() <= lines.end && log.substr(at, line.size()) == line &&
            log.substr(at + line.size(), br.size()) == br;
   };
-  const bool entered_known = m_original_txt.empty() || in_lines(0, m_original_txt);
+  assert(!original_clean ||
+         (page_keeps(body, head.entered, head.entered + m_original_txt.size()) &&
+          next_space_after_br(body, head.entered, head.entered + m_original_txt.size()) ==
+              body.size()));
+  const bool entered_known =
+      m_original_txt.empty() || original_clean || in_lines(0, m_original_txt);
   const bool solution_known = lines.end == log.size() &&
                               log.size() >= m_solution.size() + br.size() &&
                               in_lines(log.size() - m_solution.size() - br.size(), m_solution);
@@ -330,6 +335,7 @@ void solve_texts::note_clean_heading(std::string_view heading) {
 void solve_texts::clear() {
   mg_result.clear();
   m_original_txt.clear();
+  original_clean = false;
   m_solution.clear();
   m_equation1.clear();
   m_equation2.clear();

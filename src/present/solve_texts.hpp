@@ -21,6 +21,9 @@ struct solve_texts {
   std::string m_result_new;    ///< the last chunk print_details2 handled
   std::string m_result_old;    ///< the chunk before it
   solve_facts facts;           ///< the coefficients and discriminant the solve worked with
+  /// m_original_txt was written so that no clean-up of the body or of the page starts a change
+  /// in it: prepare_results need not look at it. Debug builds check it.
+  bool original_clean = false;
 
   /// Whether the finished body is read only through the page's clean-up (result_page,
   /// append_page_body), which drops the white space after every "<br>" itself: then

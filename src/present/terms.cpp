@@ -1,10 +1,12 @@
 #include "present/terms.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "arith/numbers.hpp"
 #include "present/buffered_out.hpp"
+#include "present/characters.hpp"
 #include "present/forms.hpp"
 #include "present/markup.hpp"
 #include "present/text_clean.hpp"
@@ -255,20 +257,81 @@ void append_typed_part(buffered_out& out, const fraction& v, const std::array<st
   }
 }
 
-// The operator in front of a typed b or c term; `empty` tells whether nothing is written yet.
-void append_sign(buffered_out& out, bool empty, const fraction& v) {
-  if (v.numerator < 0) {
-    out << blank_minus_blank;
-  } else if (!empty) {
-    out << " + ";
+// The entered equation's pieces, written with the white space its clean-up (trim, collapse)
+// leaves: a piece that starts with a blank loses it at the start of the text and after a blank.
+// Every other blank stands alone inside a piece.
+class typed_equation_out {
+ public:
+  typed_equation_out(buffered_out& out, bool after_blank)
+      : out_(out), start_(out.size()), after_blank_(after_blank) {}
+  // A piece with a blank at its start.
+  void spaced(std::string_view piece) {
+    out_ << (after_blank_ ? piece.substr(1) : piece);
+    after_blank_ = piece.back() == ' ';
   }
+  // A piece with no blank at either end; it may be empty.
+  template <typename Write>
+  void unspaced(Write write) {
+    const std::size_t before = out_.size();
+    write(out_);
+    if (out_.size() != before) after_blank_ = false;
+  }
+  bool empty() const { return out_.size() == start_; }
+
+ private:
+  buffered_out& out_;
+  std::size_t start_;
+  bool after_blank_;
+};
+
+// The operator in front of a typed b or c term.
+void append_sign(typed_equation_out& out, const fraction& v) {
+  if (v.numerator < 0) {
+    out.spaced(blank_minus_blank);
+  } else if (!out.empty()) {
+    out.spaced(" + ");
+  }
+}
+
+// The entered equation as typed, `square` standing after a's term.
+void append_typed_equation(typed_equation_out& out, std::string_view square, const fraction& a,
+                           const fraction& b, const fraction& c, int form,
+                           const fraction_cells& cells, const fraction_cell_values& values) {
+  const int shape = effective_form(form);
+  const bool form3 = shape == 3;
+  const auto typed = [&](const fraction& v, std::size_t row) {
+    out.unspaced([&](buffered_out& o) { append_typed_part(o, v, cells[row], values[row]); });
+  };
+  const auto zero = [&out] { out.unspaced([](buffered_out& o) { o << '0'; }); };
+  if (a.numerator == -1 && a.denomirator == 1) {
+    out.spaced(blank_minus_blank);
+  } else if (!(a.numerator == 1 && a.denomirator == 1)) {
+    if (a.numerator < 0) out.spaced(blank_minus_blank);
+    typed(a, 0);
+  }
+  if (a.numerator != 0) out.spaced(square);
+
+  if (b.numerator != 0) {
+    append_sign(out, b);
+    typed(b, 1);
+    if (!form3) out.spaced(" x");
+  }
+  if (form3 && out.empty()) zero();
+
+  if (c.numerator != 0) {
+    append_sign(out, c);
+    typed(c, shape == 1 ? 2 : 1);
+    if (out.empty()) zero();
+  }
+  if (out.empty()) zero();
+  out.spaced(" = 0");
 }
 
 }  // namespace
 
-fraction_cell_values read_fraction_cells(const fraction_cells& cells) {
-  fraction_cell_values values;
-  for (std::size_t row = 0; row < cells.size(); ++row) {
+fraction_cell_values read_fraction_cells(const fraction_cells& cells, std::size_t rows) {
+  fraction_cell_values values{};
+  for (std::size_t row = 0; row < std::min(rows, cells.size()); ++row) {
     for (std::size_t cell = 0; cell < cells[row].size(); ++cell) {
       values[row][cell] = text_value(cells[row][cell]);
     }
@@ -283,42 +346,30 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
 
 void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
                    int form, const fraction_cells& cells, const fraction_cell_values& values) {
-  const int shape = effective_form(form);
-  const bool form3 = shape == 3;
-  // The equation is written after what `original` holds, through one buffer.
-  const std::size_t start = original.size();
   {
     buffered_out out(original);
-    const auto empty = [&out, start] { return out.size() == start; };
-    if (a.numerator == -1 && a.denomirator == 1) {
-      out << blank_minus_blank;
-    } else if (!(a.numerator == 1 && a.denomirator == 1)) {
-      if (a.numerator < 0) out << blank_minus_blank;
-      append_typed_part(out, a, cells[0], values[0]);
-    }
-    if (a.numerator != 0) out << " x^2";
-
-    if (b.numerator != 0) {
-      append_sign(out, empty(), b);
-      append_typed_part(out, b, cells[1], values[1]);
-      if (!form3) out << " x";
-    }
-    if (form3 && empty()) out << '0';
-
-    if (c.numerator != 0) {
-      append_sign(out, empty(), c);
-      append_typed_part(out, c, cells[shape == 1 ? 2 : 1], values[shape == 1 ? 2 : 1]);
-      if (empty()) out << '0';
-    }
-    if (empty()) out << '0';
-    out << " = 0";
+    typed_equation_out typed(out, original.empty() || is_space(original.back()));
+    append_typed_equation(typed, " x^2", a, b, c, form, cells, values);
   }
-  // Trimmed and collapsed in place: most texts have only a blank at the start to drop.
+  // What `original` held before is trimmed and collapsed as well.
   const std::string_view trimmed = trim_space(original);
   const auto begin = static_cast<std::size_t>(trimmed.data() - original.data());
   original.resize(begin + trimmed.size());
   original.erase(0, begin);
   collapse_space_in_place(original);
+}
+
+void write_shown_original(std::string& shown, const fraction& a, const fraction& b,
+                          const fraction& c, int form, const fraction_cells& cells,
+                          const fraction_cell_values& values) {
+  // The markup conversion of the typed text changes only its square: the typed parts are digits
+  // in markup, whose "/" and "_" stand next to no digit.
+  shown.clear();
+  buffered_out out(shown);
+  typed_equation_out typed(out, true);
+  constexpr std::string_view square = " x<sup>2</sup>";
+  static_assert(square.substr(2, 5) == res_format2[12] && square.substr(8) == res_format2[13]);
+  append_typed_equation(typed, square, a, b, c, form, cells, values);
 }
 
 }  // namespace zetra

@@ -52,8 +52,9 @@ using fraction_cells = std::array<std::array<std::string, 3>, 3>;
 
 /// The text_value of each fraction-mode cell text, [row][cell] as in fraction_cells: the cells
 /// read once for every rule that needs their numbers.
+/// Rows from `rows` on are not read: their values are 0, as for empty cells.
 using fraction_cell_values = std::array<std::array<double, 3>, 3>;
-fraction_cell_values read_fraction_cells(const fraction_cells& cells);
+fraction_cell_values read_fraction_cells(const fraction_cells& cells, std::size_t rows = 3);
 
 /// Appends the entered equation, as typed in fraction mode, to `original` and collapses its
 /// white space. a, b, c already carry the signs of the sign operators.
@@ -62,5 +63,12 @@ void show_original(std::string& original, const fraction& a, const fraction& b, 
 /// show_original with the cells' values read already.
 void show_original(std::string& original, const fraction& a, const fraction& b, const fraction& c,
                    int form, const fraction_cells& cells, const fraction_cell_values& values);
+/// The entered equation as the page shows it, in place of what `shown` held: show_original's
+/// text after the markup conversion (update_string_format), written in one pass. It holds no
+/// line feed, no line break and no "<" or ">" next to white space, so that no clean-up of the
+/// body or of the page starts a change in it.
+void write_shown_original(std::string& shown, const fraction& a, const fraction& b,
+                          const fraction& c, int form, const fraction_cells& cells,
+                          const fraction_cell_values& values);
 
 }  // namespace zetra

@@ -103,7 +103,9 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   if (entry.mode == mode_fractions) {
     // Each cell text is read as a number once, for the check, the values and the typed text.
     const fraction_cell_values values =
-        entry.values ? *entry.values : read_fraction_cells(entry.cells);
+        entry.values
+            ? *entry.values
+            : read_fraction_cells(entry.cells, static_cast<std::size_t>(rows_of_form(form)));
     const auto row_values = [&values](int row) { return values[static_cast<std::size_t>(row)]; };
     for (int row = 0; row < rows_of_form(form); ++row) {
       const auto& cells = row_cells(entry, row);
@@ -119,8 +121,10 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     k.a = prepared(0, true);
     k.b = prepared(rows.b, true);
     k.c = prepared(rows.c, false);
-    // The entered equation shows the cells as typed; the working one is reduced.
-    show_original(texts.m_original_txt, k.a, k.b, k.c, form, entry.cells, values);
+    // The entered equation shows the cells as typed, in the page's markup already; the working
+    // one is reduced.
+    write_shown_original(texts.m_original_txt, k.a, k.b, k.c, form, entry.cells, values);
+    texts.original_clean = true;
     reduce(k.a);
     reduce(k.b);
     reduce(k.c);
@@ -148,11 +152,16 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   }
   texts.m_equation1 = first_line;
   step_log{texts, mg_language}.append_terms(first_line);
-  if (entry.mode != mode_fractions && solve_texts::leaves_space_as_it_is(first_line)) {
-    // The entered equation is the first line, whose markup conversion the log has just made.
-    texts.m_original_txt = texts.m_result_new;
-  } else {
-    update_string_format(texts.m_original_txt, scratch_);
+  if (entry.mode != mode_fractions) {
+    if (solve_texts::leaves_space_as_it_is(first_line)) {
+      // The entered equation is the first line, whose markup conversion the log has just made.
+      // Decimal terms hold no "<", ">" or line feed but in the superscript's tags, which start
+      // no change of a clean-up either.
+      texts.m_original_txt = texts.m_result_new;
+      texts.original_clean = true;
+    } else {
+      update_string_format(texts.m_original_txt, scratch_);
+    }
   }
 
   const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);

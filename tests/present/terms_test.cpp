@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "arith/fraction.hpp"
 #include "expected_markup.hpp"
 #include "present/forms.hpp"
+#include "present/markup.hpp"
+#include "present/result_page.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
@@ -267,6 +270,10 @@ TEST(ShowOriginal, WritesTheEquationAsTyped) {
     std::string original;
     show_original(original, r.a, r.b, r.c, r.form, r.cells);
     EXPECT_EQ(original, r.expected);
+    // The page's text of the same equation, written apart from the typed one.
+    std::string shown = "a text from before";
+    write_shown_original(shown, r.a, r.b, r.c, r.form, r.cells, read_fraction_cells(r.cells));
+    EXPECT_EQ(shown, update_string_format(r.expected));
   }
 }
 
@@ -275,6 +282,48 @@ TEST(ShowOriginal, AppendsAndCollapsesTheWholeText) {
   show_original(original, fr(1, 1), fr(0, 1), fr(0, 1), 3,
                 {{{"", "", ""}, {"0", "", ""}, {"", "", ""}}});
   EXPECT_EQ(original, "prefix x^2 = 0");
+}
+
+TEST(WriteShownOriginal, IsTheMarkupConversionOfTheTypedTextAndStartsNoClean_up) {
+  // Cells and coefficients drawn apart from each other, so that every sign, zero and one of the
+  // coefficients meets every kind of cell text, in every form.
+  std::mt19937 engine(15);
+  const auto roll = [&engine](int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(engine);
+  };
+  const std::vector<std::string> texts = {"",   "-", "0",  "-0",   "1",
+                                          "-1", "7", "12", "-305", "9999999"};
+  const std::vector<fraction> values = {fr(0, 1),   fr(1, 1), fr(-1, 1), fr(3, 1),
+                                        fr(-12, 1), fr(1, 2), fr(-7, 4), fr(9999999, 3)};
+  std::string shown = "a text from before";
+  std::string scratch;
+  for (int i = 0; i < 20000; ++i) {
+    fraction_cells cells;
+    for (auto& row : cells) {
+      for (auto& cell : row) cell = texts[static_cast<std::size_t>(roll(10))];
+    }
+    const int form = 1 + roll(4);
+    const fraction a = values[static_cast<std::size_t>(roll(8))];
+    const fraction b = values[static_cast<std::size_t>(roll(8))];
+    const fraction c = values[static_cast<std::size_t>(roll(8))];
+    std::string typed;
+    show_original(typed, a, b, c, form, cells);
+    write_shown_original(shown, a, b, c, form, cells,
+                         read_fraction_cells(cells, effective_form(form) == 1 ? 3 : 2));
+    ASSERT_EQ(shown, update_string_format(typed)) << typed;
+    ASSERT_TRUE(page_keeps_line(shown, scratch)) << shown;
+    ASSERT_EQ(next_space_after_br(shown, 0, shown.size()), shown.size()) << shown;
+  }
+}
+
+TEST(ReadFractionCells, LeavesTheRowsItIsNotToReadAtZero) {
+  const fraction_cells cells{{{"-2", "1", "2"}, {"1", "1", "3"}, {"-4", "5", "6"}}};
+  const fraction_cell_values two = read_fraction_cells(cells, 2);
+  const fraction_cell_values all = read_fraction_cells(cells);
+  EXPECT_EQ(two[0], all[0]);
+  EXPECT_EQ(two[1], all[1]);
+  EXPECT_EQ(two[2], (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(all[2], (std::array<double, 3>{-4, 5, 6}));
 }
 
 }  // namespace
