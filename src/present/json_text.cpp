@@ -123,10 +123,34 @@ bool append_plain_element(const text_buffer& line, std::string& out) {
   return true;
 }
 
+// The plain text of pieces that are only texts and numbers, with perhaps a one-digit subscript
+// at their end, as the plain printer prints them: the texts one after the other, the digit
+// written as a subscript digit. Most roots' names ("x", "x₁") and many values ("0") are such.
+// Returns false, having written nothing, for any other pieces.
+bool append_simple_plain(std::span<const piece> pieces, text_buffer& out) {
+  std::size_t end = pieces.size();
+  const bool indexed = end >= 3 && pieces[end - 3].kind == piece_kind::sub_open &&
+                       pieces[end - 2].kind == piece_kind::number &&
+                       pieces[end - 2].text.size() == 1 &&
+                       pieces[end - 1].kind == piece_kind::sub_close;
+  if (indexed) end -= 3;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (pieces[i].kind != piece_kind::text && pieces[i].kind != piece_kind::number) return false;
+  }
+  for (std::size_t i = 0; i < end; ++i) out += pieces[i].text;
+  if (indexed) {
+    // The subscript digits U+2080 to U+2089 in UTF-8.
+    const char digit[3] = {'\xE2', '\x82',
+                           static_cast<char>(0x80 + (pieces[end + 1].text[0] - '0'))};
+    out += std::string_view(digit, sizeof digit);
+  }
+  return true;
+}
+
 // The plain text of whole pieces, trimmed, as a JSON string; an empty text adds nothing.
 bool append_plain_element(std::span<const piece> pieces, std::string& out) {
   text_buffer line;
-  append_plain_inline(pieces, 0, pieces.size(), line);
+  if (!append_simple_plain(pieces, line)) append_plain_inline(pieces, 0, pieces.size(), line);
   return append_plain_element(line, out);
 }
 

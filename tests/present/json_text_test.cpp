@@ -100,5 +100,45 @@ TEST(JsonObject, TheEquationIsTheEnteredTextWhereverThePageReadsIt) {
   }
 }
 
+// The "name" and "text" of each root: the plain text of what stands before and after the "=",
+// whether the pieces there are texts and numbers alone or hold more.
+TEST(JsonObject, RootsNamesAndTextsAreTheirPlainTexts) {
+  struct row {
+    std::string line;  // a line of the solution block
+    std::string name_and_text;
+  };
+  const row rows[] = {
+      {"x = 0", "\"name\":\"x\",\"text\":\"0\""},
+      {"x<sub>1</sub> = 12.5", "\"name\":\"x\u2081\",\"text\":\"12.5\""},
+      {"y<sub>9</sub> = 4e-7", "\"name\":\"y\u2089\",\"text\":\"4e-7\""},
+      {"x<sub>0</sub> =  1 ", "\"name\":\"x\u2080\",\"text\":\"1\""},
+      // Digits around the index, an index of two digits or with a blank: no subscript digit
+      // of one.
+      {"x2<sub>1</sub> = 3", "\"name\":\"x2\u2081\",\"text\":\"3\""},
+      {"x<sub>12</sub> = 3", "\"name\":\"x\u2081\u2082\",\"text\":\"3\""},
+      {"x<sub> 1</sub> = 3", "\"name\":\"x\u2081\",\"text\":\"3\""},
+      {"x<sub>1</sub>y = 3", "\"name\":\"x\u2081y\",\"text\":\"3\""},
+      {"x<sub>a</sub> = 3", "\"name\":\"x_(a)\",\"text\":\"3\""},
+      // Signs, fractions and blanks inside the value.
+      {"x = &#8209; 5", "\"name\":\"x\",\"text\":\"\u22125\""},
+      {"x = 1 &#8209; 2", "\"name\":\"x\",\"text\":\"1 \u2212 2\""},
+      {"x = <div class=\"fraction\"><div class=\"numerator\">1</div><div "
+       "class=\"divider\">/</div><div class=\"denominator\">2</div></div>",
+       "\"name\":\"x\",\"text\":\"1/2\""},
+      {"x = 2 + 3", "\"name\":\"x\",\"text\":\"2 + 3\""},
+  };
+  for (const row& r : rows) {
+    const std::string page =
+        "<div class=\"font2\">x = 0<br><div class=\"font1\">" + r.line + "</div><br>Solution:<br>";
+    json_solve solve;
+    solve.page = page;
+    std::string out;
+    append_json(solve, out);
+    EXPECT_NE(out.find("\"roots\":[{" + r.name_and_text + ",\"latex\""), std::string::npos)
+        << r.line << "\n"
+        << out;
+  }
+}
+
 }  // namespace
 }  // namespace zetra
