@@ -1,5 +1,6 @@
 // Throughput of the batch runner on one thread: lines per second on a mix of entries, for each
-// output. Text, LaTeX and JSON are each meant to cost at most 1.5 times the body.
+// output. Text, LaTeX and JSON are each meant to cost at most 1.5 times the body. Also the part
+// of a line before its solve, on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +9,11 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/batch_split.hpp"
+#include "cli/options.hpp"
 #include "cli/runner.hpp"
 
 namespace {
@@ -106,8 +111,34 @@ void BM_batch_json(benchmark::State& state) {
   batch(state, zetra::output_format::json);
 }
 
+// What a line costs before its solve: its arguments sorted and its cells checked and read into
+// the call, in the storage the batch keeps from line to line.
+void BM_batch_line_calls(benchmark::State& state) {
+  const std::string input = make_mix();
+  std::vector<std::vector<std::string>> lines;
+  for (std::size_t begin = 0; begin < input.size();) {
+    const std::size_t end = input.find('\n', begin);
+    lines.push_back(zetra::split_batch_line(std::string_view(input).substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  std::vector<std::vector<std::string_view>> line_args;
+  for (const std::vector<std::string>& line : lines)
+    line_args.emplace_back(line.begin(), line.end());
+  const zetra::call_options defaults;
+  zetra::batch_line_scratch scratch;
+  zetra::solve_call call;
+  for (auto _ : state) {
+    for (const std::vector<std::string_view>& args : line_args) {
+      benchmark::DoNotOptimize(zetra::make_batch_line_call(args, defaults, scratch, call));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(line_args.size()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_batch_line_calls);
 BENCHMARK(BM_batch_body);
 BENCHMARK(BM_batch_solution);
 BENCHMARK(BM_batch_text);
