@@ -12,6 +12,7 @@
 #include "cli/output_formats.hpp"
 #include "cli/quote.hpp"
 #include "present/characters.hpp"
+#include "present/short_copy.hpp"
 
 namespace zetra {
 
@@ -131,8 +132,14 @@ bool check_fraction_part(std::string_view cell, std::string_view part, std::stri
 }
 
 // A cell's texts are a few bytes each: copied into the storage they keep, without the general
-// assignment's care for a text that overlaps its own.
-void set_text(std::string& text, std::string_view value) {
+// assignment's care for a text that overlaps its own. A batch fills the same call line after
+// line, and a text often has the length of the one it replaces (a sign, a one-digit part, an
+// empty whole part): that is copied over it in place, with no call into the string.
+[[gnu::always_inline]] inline void set_text(std::string& text, std::string_view value) {
+  if (text.size() == value.size()) {
+    copy_short(text.data(), value.data(), value.size());
+    return;
+  }
   text.clear();
   text.append(value);
 }
