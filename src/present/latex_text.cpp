@@ -196,7 +196,11 @@ class latex_printer {
     last_was_script_ = false;
     switch (q.kind) {
       case piece_kind::text:
-        append_math_text(q.text, out_, line_start_);
+        if (q.text.size() == 1) {
+          append_math_byte(q.text[0]);
+        } else {
+          append_math_text(q.text, out_, line_start_);
+        }
         break;
       case piece_kind::number:
         append_number(q.text, q.count != 0, out_);
@@ -304,6 +308,27 @@ class latex_printer {
     return kind == piece_kind::text || kind == piece_kind::number ||
            kind == piece_kind::character || kind == piece_kind::minus || kind == piece_kind::gap ||
            kind == piece_kind::message_close || kind == piece_kind::message_open;
+  }
+
+  // A text of one byte, half of the texts (a blank, "x", ")"): its entry in math_symbols is
+  // written as append_math_text would, without the room for a whole text.
+  [[gnu::always_inline]] void append_math_byte(char c) {
+    const math_symbol& m = math_symbols[static_cast<unsigned char>(c)];
+    switch (m.kind) {
+      case math_byte::fixed:
+        std::memcpy(out_.room(m.text.size()), m.text.data(), m.text.size());
+        out_.end_at(out_.data() + out_.size() + m.size);
+        break;
+      case math_byte::word:
+        out_ += c;  // a single letter is a variable
+        break;
+      case math_byte::blank:
+        if (out_.size() != line_start_ && !no_blank_after.holds(out_.back())) out_ += ' ';
+        break;
+      case math_byte::greater:
+        append_math_text({&c, 1}, out_, line_start_);
+        break;
+    }
   }
 
   // A piece of a message: messages are text, set in \text{...}.
