@@ -198,6 +198,8 @@ class latex_printer {
       case piece_kind::text:
         if (q.text.size() == 1) {
           append_math_byte(q.text[0]);
+        } else if (q.text.size() == 3 && is_spaced_operator(q.text)) {
+          append_spaced_operator(q.text[1]);
         } else {
           append_math_text(q.text, out_, line_start_);
         }
@@ -329,6 +331,21 @@ class latex_printer {
         append_math_text({&c, 1}, out_, line_start_);
         break;
     }
+  }
+
+  // " = ", " + ": a quarter of the texts, a byte that is its own symbol between blanks.
+  static bool is_spaced_operator(std::string_view t) {
+    const math_symbol& m = math_symbols[static_cast<unsigned char>(t[1])];
+    return t[0] == ' ' && t[2] == ' ' && m.kind == math_byte::fixed && m.size == 1 &&
+           m.text[0] == t[1] && !no_blank_after.holds(t[1]);
+  }
+  // Written as append_math_text would: the first blank as there, the second after the operator.
+  [[gnu::always_inline]] void append_spaced_operator(char c) {
+    char* w = out_.room(3);
+    if (out_.size() != line_start_ && !no_blank_after.holds(w[-1])) *w++ = ' ';
+    w[0] = c;
+    w[1] = ' ';
+    out_.end_at(w + 2);
   }
 
   // A piece of a message: messages are text, set in \text{...}.

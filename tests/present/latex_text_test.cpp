@@ -73,6 +73,9 @@ TEST(Latex, WritesTheMarkupAsMath) {
        "a\\quad b\\qquad \\mid \\cdot 2"},
       {"blanks: none at the start, none doubled, none after a sign or an opened group",
        " a  b - <sup> 2</sup> =  -  c", "a b - ^{2} = -c"},
+      {"an operator between blanks, a piece of its own: a blank before it only where one "
+       "may go",
+       "1 \\ 2<sup> = 3</sup> &#177; + 4", "1 \\backslash 2^{= 3} \\pm + 4"},
       {"the implication arrow at the start; \"=\" and \">\" apart are two relations",
        "=&#62; a = &#62; b", "\\Rightarrow a = > b"},
       {"words of other scripts, symbols and quotes",
