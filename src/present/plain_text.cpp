@@ -216,6 +216,37 @@ class plain_printer {
     }
   }
 
+  /// A fraction of two runs of digits, printed as its pieces would be: it needs no parentheses.
+  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+    if (after_whole_) {
+      after_whole_ = false;
+      out_ += ' ';
+    }
+    char* to = out_.room(numerator.size() + 1 + denominator.size());
+    std::memcpy(to, numerator.data(), numerator.size());
+    to += numerator.size();
+    *to++ = '/';
+    std::memcpy(to, denominator.data(), denominator.size());
+    out_.end_at(to + denominator.size());
+    skip_blanks_ = false;
+    return true;
+  }
+
+  /// A superscript or subscript of digits, printed as its pieces would be.
+  bool put_number_script(piece_kind open_kind, std::string_view digits) {
+    after_whole_ = false;
+    skip_blanks_ = false;
+    if (open_kind == piece_kind::sub_open) {
+      append_subscript(out_, digits);
+    } else if (digits == "2") {
+      out_ += "\u00B2"sv;
+    } else {
+      out_ += '^';
+      out_ += digits;
+    }
+    return true;
+  }
+
   /// The pieces handed over so far were a range that may break off inside a construct: what
   /// is open is closed.
   void close_all() {
@@ -438,6 +469,14 @@ class line_printer {
     }
   }
 
+  // A construct of numbers is printed within the line.
+  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+    return printer_.put_number_fraction(numerator, denominator);
+  }
+  bool put_number_script(piece_kind open_kind, std::string_view digits) {
+    return printer_.put_number_script(open_kind, digits);
+  }
+
   /// The last line ends.
   void finish() { end_line(); }
 
@@ -482,6 +521,15 @@ class solution_block_keeper {
       block_seen_ = block_seen_ || in_block_;
     }
     if (in_block_) keep(q);
+  }
+
+  // Outside the solution block a construct of numbers may go to the lines whole; inside it its
+  // pieces are kept.
+  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+    return !in_block_ && lines_.put_number_fraction(numerator, denominator);
+  }
+  bool put_number_script(piece_kind open_kind, std::string_view digits) {
+    return !in_block_ && lines_.put_number_script(open_kind, digits);
   }
 
   /// The block ends: what is still open in it closes past its end.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -318,6 +319,16 @@ class reader {
       return false;
     }
   }();
+
+  // A sink may print a whole construct of numbers in one step, which costs it far less than the
+  // construct's pieces one by one: put_number_fraction(numerator, denominator) for a fraction of
+  // two runs of digits, put_number_script(sup_open or sub_open, digits) for a script of digits.
+  // Each returns whether it took the construct; where it did not, the pieces come as ever.
+  static constexpr bool takes_number_constructs =
+      !links && requires(Sink & sink, std::string_view digits) {
+    { sink.put_number_fraction(digits, digits) } -> std::same_as<bool>;
+    { sink.put_number_script(piece_kind::sup_open, digits) } -> std::same_as<bool>;
+  };
 
   // Returns the index of the piece just emitted among those emitted, and counts it.
   [[gnu::always_inline]] std::uint32_t count_emitted() {
@@ -717,6 +728,10 @@ class reader {
   std::size_t take_fragment(const char* p, std::size_t i) {
     const auto is = [this, p, i]<std::size_t K>() {
       if (!is_fragment<K>(p)) return npos;
+      if constexpr (takes_number_constructs && opens_number_construct<K>) {
+        const std::size_t past = number_construct_end<K>(i);
+        if (past != npos) return past;
+      }
       if constexpr (taken_in_line<K>) {
         flush_text(i);
         fragment_action_of<K>();
@@ -776,6 +791,67 @@ class reader {
         return is.template operator()<19>();
     }
     return npos;
+  }
+
+  // The fragments that may open a construct of numbers: a fraction with its numerator, a
+  // superscript, a subscript.
+  template <std::size_t K>
+  static constexpr bool opens_number_construct = K == 21 || K == 11 || K == 13;
+
+  // Whether fragment K lies at `at`.
+  template <std::size_t K>
+  bool fragment_at(std::size_t at) const {
+    if (s_.size() - at > longest_fragment) return is_fragment<K>(s_.data() + at);
+    return tail(at).starts_with(fragments[K].text);
+  }
+
+  // Fragment K, found at i, opens a construct of digits alone that the sink takes whole: where
+  // the text goes on past the construct's end; else npos, and the pieces are read as ever. It is
+  // taken only inside the deepest nesting and where no division is left out, where its pieces
+  // would have opened and closed it just so.
+  template <std::size_t K>
+  std::size_t number_construct_end(std::size_t i) {
+    if (!visible()) return npos;
+    const std::size_t first = i + fragments[K].text.size();
+    const std::size_t first_end = digits_end(first);
+    if (first_end == first) return npos;
+    if constexpr (K == 21) {
+      if (ignored_divs_ > 0 || depth_ + 2 > max_depth || !fragment_at<22>(first_end)) return npos;
+      const std::size_t second = first_end + fragments[22].text.size();
+      const std::size_t second_end = digits_end(second);
+      if (second_end == second || !fragment_at<23>(second_end)) return npos;
+      flush_text(i);
+      if (gap_ != 0) flush_gap();
+      if (!sink_.put_number_fraction(slice(first, first_end), slice(second, second_end))) {
+        return npos;
+      }
+      after_number_construct();
+      return second_end + fragments[23].text.size();
+    } else {
+      // The script's close is the fragment after its open.
+      if (depth_ == max_depth || !fragment_at<K + 1>(first_end)) return npos;
+      flush_text(i);
+      if (!took_number_construct(
+              fragments[K].e == element::sup ? piece_kind::sup_open : piece_kind::sub_open,
+              slice(first, first_end))) {
+        return npos;
+      }
+      return first_end + fragments[K + 1].text.size();
+    }
+  }
+
+  // Hands the sink a script of digits whole, if it takes it.
+  bool took_number_construct(piece_kind open_kind, std::string_view digits) {
+    if (gap_ != 0) flush_gap();
+    if (!sink_.put_number_script(open_kind, digits)) return false;
+    after_number_construct();
+    return true;
+  }
+
+  // After a construct taken whole, as after its close: a minus is no sign.
+  void after_number_construct() {
+    sign_position_ = false;
+    sign_text_ = {};
   }
 
   // The page's own fragments, exactly as the solver writes them, are found without reading the
@@ -896,6 +972,9 @@ class reader {
     }
     if (name == "#178") {
       flush_text(i);
+      if constexpr (takes_number_constructs) {
+        if (visible() && took_number_construct(piece_kind::sup_open, "2")) return next;
+      }
       if (visible()) {
         const std::uint32_t at = emit(piece_kind::sup_open);
         emit(piece_kind::number, "2");

@@ -238,6 +238,16 @@ TEST(PlainText, RandomPagesPrintedAsTheyAreReadGiveTheTextOfTheirPieces) {
       "\n",
       "<",
       "&",
+      // Whole constructs of numbers, which a printer may take at once.
+      "<div class=\"fraction\"><div class=\"numerator\">35</div><div class=\"divider\">/</div>"
+      "<div class=\"denominator\">4</div></div>",
+      "<sub>1</sub>",
+      "<sub>12</sub>",
+      "<sup>2</sup>",
+      "<sup>10</sup>",
+      "<div class=\"wholenumber\">1<span class=\"divider\">_</span></div>",
+      "<svg>",
+      "</svg>",
   };
   std::mt19937 random(13);
   std::uniform_int_distribution<std::size_t> pick(0, atoms.size() - 1);
@@ -248,6 +258,24 @@ TEST(PlainText, RandomPagesPrintedAsTheyAreReadGiveTheTextOfTheirPieces) {
     SCOPED_TRACE(page);
     render_text(page, n % 2 == 1);
     if (HasFailure()) return;
+  }
+}
+
+// Fractions and scripts of numbers where the nesting runs out, among elements left out past it
+// or inside a hidden element, read as their pieces do: a fraction at the deepest level is no
+// fraction (not "1/2"), nor is one whose numerator opened past it.
+TEST(PlainText, ConstructsOfNumbersAtTheEdgesReadAsTheirPieces) {
+  const std::string numbers = "x" + frac("1", "2") + x_sub("3") + "<sup>4</sup>&#178; " +
+                              frac("5", "6") + "<br>" + whole("7") + frac("8", "9");
+  for (int depth = 26; depth <= 34; ++depth) {
+    std::string divs;
+    for (int k = 0; k < depth; ++k) divs += "<div>";
+    SCOPED_TRACE(depth);
+    render_text(divs + numbers, false);
+    // Subscripts up to the deepest level, a division left out inside them and the subscripts
+    // closed: the division left out still counts, and ends the fraction's numerator.
+    render_text(divs + "<sub><sub><div></sub></sub>" + numbers, false);
+    render_text(divs + "<svg>" + numbers + "</svg>" + numbers, false);
   }
 }
 
