@@ -60,9 +60,14 @@ enum class math_byte : std::uint8_t {
 struct math_symbol {
   math_byte kind = math_byte::fixed;
   std::uint8_t size = 0;
+  bool spaced_alone = false;    // between blanks, written as itself with both blanks
   std::array<char, 12> text{};  // copied whole: the room asked for covers the bytes past `size`
 };
 constexpr std::size_t longest_math_symbol = 12;
+
+// After these math mode needs no blank: one would only double a blank or part a sign from its
+// number.
+constexpr byte_set no_blank_after(" -{");
 
 constexpr std::array<math_symbol, 256> math_symbols = [] {
   std::array<math_symbol, 256> table{};
@@ -94,12 +99,13 @@ constexpr std::array<math_symbol, 256> math_symbols = [] {
   fixed('\'', "\\text{'}");
   fixed('"', "\\text{\"}");
   fixed('`', "\\text{`}");
+  for (std::size_t b = 0; b < 256; ++b) {
+    math_symbol& m = table[b];
+    m.spaced_alone = m.kind == math_byte::fixed && m.size == 1 &&
+                     m.text[0] == static_cast<char>(b) && !no_blank_after.holds(m.text[0]);
+  }
   return table;
 }();
-
-// After these math mode needs no blank: one would only double a blank or part a sign from its
-// number.
-constexpr byte_set no_blank_after(" -{");
 
 // Text of the solver's steps in math mode: single letters stay variables, words and other
 // scripts go into \text, operators become their symbols. Each byte is written through its entry
@@ -335,9 +341,8 @@ class latex_printer {
 
   // " = ", " + ": a quarter of the texts, a byte that is its own symbol between blanks.
   static bool is_spaced_operator(std::string_view t) {
-    const math_symbol& m = math_symbols[static_cast<unsigned char>(t[1])];
-    return t[0] == ' ' && t[2] == ' ' && m.kind == math_byte::fixed && m.size == 1 &&
-           m.text[0] == t[1] && !no_blank_after.holds(t[1]);
+    return t[0] == ' ' && t[2] == ' ' &&
+           math_symbols[static_cast<unsigned char>(t[1])].spaced_alone;
   }
   // Written as append_math_text would: the first blank as there, the second after the operator.
   [[gnu::always_inline]] void append_spaced_operator(char c) {
