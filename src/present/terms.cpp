@@ -172,6 +172,21 @@ void append_value1(buffered_out& out, const fraction& value, int power, bool lea
   }
 }
 
+void repeat_value1(buffered_out& out, const fraction& value, std::size_t from, std::size_t to,
+                   int paren_mode) {
+  // The parentheses append_leading_value1 writes around the text of paren_none: none around a
+  // zero, and the opening one of a negative fraction keeps a blank before its minus.
+  std::string_view open;
+  if (paren_mode == paren_always) {
+    if (is_overflow(value) || value.numerator != 0) open = "(";
+  } else if (paren_mode == paren_negative && !is_overflow(value) && value.numerator < 0) {
+    open = value.denomirator == 1 ? "(" : "( ";
+  }
+  out << open;
+  out.repeat(from, to);
+  if (!open.empty()) out << ')';
+}
+
 std::string display_variable(std::string_view name, int power, std::string_view fallback) {
   std::string s;
   buffered_out out(s);

@@ -33,6 +33,11 @@ void append_value1(std::string& out, const fraction& value, int power, bool lead
 /// display_value1 written through a buffer the caller keeps for a longer text.
 void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
                    int paren_mode, bool mixed);
+/// A standalone value (leading, zero reads "0", power 0, not mixed) that `out` holds at
+/// [from, to) as written with paren_none, written once more as `paren_mode` writes it: the modes
+/// differ only in the parentheses around that text, so its digits are not worked out again.
+void repeat_value1(buffered_out& out, const fraction& value, std::size_t from, std::size_t to,
+                   int paren_mode);
 
 /// The term value * x^power of a decimal coefficient (the power written "x&#178;").
 std::string display_value2(double value, int power, bool leading, bool zero, int paren_mode);

@@ -181,19 +181,29 @@ void solve_general(step_log& log, const fraction& a, const fraction& b, const fr
     const auto value = [&step](const fraction& v, int paren_mode) {
       append_value1(step, v, 0, true, true, paren_mode, false);
     };
+    // Each coefficient is worked out once: the discriminant's line repeats its text.
+    const auto first_value = [&step, &value](const fraction& v) {
+      const std::size_t from = step.size();
+      value(v, paren_none);
+      return std::pair{from, step.size()};
+    };
+    const auto value_again = [&step](const fraction& v, std::pair<std::size_t, std::size_t> at,
+                                     int paren_mode) {
+      repeat_value1(step, v, at.first, at.second, paren_mode);
+    };
     if (overflow) step << log.texts.m_equation1 << BR << log.texts.m_equation2 << BR << BR;
     step << "a = ";
-    value(a, paren_none);
+    const auto a_text = first_value(a);
     step << GAP5 << "b = ";
-    value(b, paren_none);
+    const auto b_text = first_value(b);
     step << GAP5 << "c = ";
-    value(c, paren_none);
+    const auto c_text = first_value(c);
     step << BR << "D = b&#178; - 4 * a * c" << BR << "D = ";
-    value(b, paren_always);
+    value_again(b, b_text, paren_always);
     step << "&#178; - 4 * ";
-    value(a, paren_negative);
+    value_again(a, a_text, paren_negative);
     step << " * ";
-    value(c, paren_negative);
+    value_again(c, c_text, paren_negative);
     step << " = ";
     value(b2, paren_none);
     step << (ac4.numerator >= 0 ? " - " : " + ");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,6 +90,32 @@ TEST(DisplayValue1, WritesEveryKindOfTerm) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(display_value1(r.value, r.power, leading(r.f), zero(r.f), r.paren, r.mixed),
               r.expected);
+  }
+}
+
+TEST(RepeatValue1, WritesTheValueAgainAsEachParenthesisModeWouldWriteIt) {
+  // Every kind of standalone value: the modes differ in whether they wrap it, a zero is never
+  // wrapped, and a negative fraction's opening parenthesis keeps a blank before its minus.
+  const std::vector<fraction> values = {
+      fr(0, 1),   fr(1, 1),  fr(-1, 1),           fr(12, 1), fr(-12, 1),
+      fr(3, 4),   fr(-3, 4), fr(-7, 4),           fr(-1, 2), fr(1000000000001, 10),
+      fr(5, NAN), fr(0, 3),  overflow_fraction(),
+  };
+  for (const fraction& v : values) {
+    const std::string once = display_value1(v, 0, true, true, paren_none, false);
+    for (const int mode : {paren_none, paren_always, paren_negative}) {
+      std::string text = "D = ";
+      {
+        buffered_out out(text);
+        const std::size_t from = out.size();
+        append_value1(out, v, 0, true, true, paren_none, false);
+        const std::size_t to = out.size();
+        out << " * ";
+        repeat_value1(out, v, from, to, mode);
+      }
+      EXPECT_EQ(text, "D = " + once + " * " + display_value1(v, 0, true, true, mode, false))
+          << once << ", mode " << mode;
+    }
   }
 }
 
