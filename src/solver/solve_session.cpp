@@ -1,6 +1,7 @@
 #include "solver/solve_session.hpp"
 
 #include <array>
+#include <cassert>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,24 +146,20 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
     const auto c = read(rows.c, false);
     if (!a || !b || !c) return reject();
     append_equation_text(first_line, *a, *b, *c);
+    // The entered equation is the first line as it stands: decimal terms have single blanks, none
+    // at either end, and no "^" (the square is an entity), so the log's clean-up and markup leave
+    // it as it is; it holds no "<", ">" or line feed, so no clean-up of the body or the page
+    // starts a change in it either.
+    assert(solve_texts::leaves_space_as_it_is(first_line) &&
+           update_string_format(first_line) == first_line);
     texts.m_original_txt = first_line;
+    texts.original_clean = true;
     k.a = line_convert2fraction(*a, false);
     k.b = line_convert2fraction(*b, false);
     k.c = line_convert2fraction(*c, false);
   }
   texts.m_equation1 = first_line;
   step_log{texts, mg_language}.append_terms(first_line);
-  if (entry.mode != mode_fractions) {
-    if (solve_texts::leaves_space_as_it_is(first_line)) {
-      // The entered equation is the first line, whose markup conversion the log has just made.
-      // Decimal terms hold no "<", ">" or line feed but in the superscript's tags, which start
-      // no change of a clean-up either.
-      texts.m_original_txt = texts.m_result_new;
-      texts.original_clean = true;
-    } else {
-      update_string_format(texts.m_original_txt, scratch_);
-    }
-  }
 
   const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
   if (end == quadro_end::finished && extras_theme && texts.facts.normalised) {

@@ -72,7 +72,6 @@ class solve_session {
   solve_outcome solve_equation(const entry_input& entry);
 
   std::string last_page_;
-  std::string scratch_;     // working storage of the markup conversion of the entered equation
   std::string first_line_;  // the entered equation as the log's first line, in kept storage
 };
 
