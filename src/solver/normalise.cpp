@@ -2,6 +2,7 @@
 // their least common multiple, dividing out the common factor of the numerators, and the
 // choice of the case.
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -73,13 +74,19 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   std::string& e0 = texts.step_equations[0];
   e0 = texts.m_equation1;
   // The lines that name a common factor and the equation it applies to, and the equation lines,
-  // each written clean with the equation as the log shows it.
+  // each written clean with the equation as the log shows it. A factor line follows the line of
+  // its equation, whose shown text is still the log's last chunk.
   const auto factor_line = [&log](msg name, const std::string& list, std::string_view factor,
-                                  std::string_view equation, std::string_view operation) {
+                                  [[maybe_unused]] std::string_view equation,
+                                  std::string_view operation) {
+    const std::string& shown = log.texts.m_result_new;
+#ifndef NDEBUG
+    std::string expected;
+    append_shown_terms(expected, equation);
+    assert(shown == expected && "the factor line follows the line of its equation");
+#endif
     std::string& line = log.step();
-    append(line, {log.MSG(name), "(", list, ") = ", factor, BR});
-    append_shown_terms(line, equation);
-    append(line, {GAP5, operation, factor});
+    append(line, {log.MSG(name), "(", list, ") = ", factor, BR, shown, GAP5, operation, factor});
     log.append_step();
   };
   const auto equation_line = [&log](std::string_view equation) {
