@@ -139,10 +139,15 @@ std::string root_text(int i, const fraction& v, std::string_view unit) {
 
 void append_shown_terms(std::string& out, std::string_view terms) {
   // The term builders write a power as "x^" and its digits, with no blank around the caret.
+  std::size_t caret = terms.find('^');
+  if (caret == std::string_view::npos) {
+    // No power to raise (decimal terms write the square as an entity): one copy.
+    out += terms;
+    return;
+  }
   buffered_out o(out);
   std::size_t done = 0;
-  for (std::size_t caret = terms.find('^'); caret != std::string_view::npos;
-       caret = terms.find('^', caret + 1)) {
+  for (; caret != std::string_view::npos; caret = terms.find('^', caret + 1)) {
     std::size_t end = caret + 1;
     while (end < terms.size() && is_digit(terms[end])) ++end;
     if (end == caret + 1) continue;

@@ -34,6 +34,8 @@ TEST(ShownTerms, GiveTheMarkupConversionOfTheTermBuilders) {
         texts.push_back(equation_text(a, b, c));
     }
   }
+  // Decimal terms write the square as an entity: nothing to raise.
+  for (const double a : {0.0, 1.0, -2.5}) texts.push_back(equation_text(a, -1.0, 5.2));
   for (const std::string& text : texts) {
     std::string shown = "= ";
     append_shown_terms(shown, text);
