@@ -232,12 +232,15 @@ class plain_printer {
     return true;
   }
 
-  /// A superscript or subscript of digits, printed as its pieces would be.
-  bool put_number_script(piece_kind open_kind, std::string_view digits) {
+  /// A superscript, subscript or root of digits, printed as its pieces would be.
+  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
     after_whole_ = false;
     skip_blanks_ = false;
     if (open_kind == piece_kind::sub_open) {
       append_subscript(out_, digits);
+    } else if (open_kind == piece_kind::root_open) {
+      out_ += "\u221A"sv;
+      out_ += digits;
     } else if (digits == "2") {
       out_ += "\u00B2"sv;
     } else {
@@ -473,8 +476,8 @@ class line_printer {
   bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
     return printer_.put_number_fraction(numerator, denominator);
   }
-  bool put_number_script(piece_kind open_kind, std::string_view digits) {
-    return printer_.put_number_script(open_kind, digits);
+  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
+    return printer_.put_number_construct(open_kind, digits);
   }
 
   /// The last line ends.
@@ -528,8 +531,8 @@ class solution_block_keeper {
   bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
     return !in_block_ && lines_.put_number_fraction(numerator, denominator);
   }
-  bool put_number_script(piece_kind open_kind, std::string_view digits) {
-    return !in_block_ && lines_.put_number_script(open_kind, digits);
+  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
+    return !in_block_ && lines_.put_number_construct(open_kind, digits);
   }
 
   /// The block ends: what is still open in it closes past its end.

@@ -322,12 +322,13 @@ class reader {
 
   // A sink may print a whole construct of numbers in one step, which costs it far less than the
   // construct's pieces one by one: put_number_fraction(numerator, denominator) for a fraction of
-  // two runs of digits, put_number_script(sup_open or sub_open, digits) for a script of digits.
-  // Each returns whether it took the construct; where it did not, the pieces come as ever.
+  // two runs of digits, put_number_construct(sup_open, sub_open or root_open, digits) for a
+  // script or root of digits. Each returns whether it took the construct; where it did not, the
+  // pieces come as ever.
   static constexpr bool takes_number_constructs =
       !links && requires(Sink & sink, std::string_view digits) {
     { sink.put_number_fraction(digits, digits) } -> std::same_as<bool>;
-    { sink.put_number_script(piece_kind::sup_open, digits) } -> std::same_as<bool>;
+    { sink.put_number_construct(piece_kind::sup_open, digits) } -> std::same_as<bool>;
   };
 
   // Returns the index of the piece just emitted among those emitted, and counts it.
@@ -794,9 +795,9 @@ class reader {
   }
 
   // The fragments that may open a construct of numbers: a fraction with its numerator, a
-  // superscript, a subscript.
+  // superscript, a subscript, a root's sign with the root.
   template <std::size_t K>
-  static constexpr bool opens_number_construct = K == 21 || K == 11 || K == 13;
+  static constexpr bool opens_number_construct = K == 21 || K == 11 || K == 13 || K == 24;
 
   // Whether fragment K lies at `at`.
   template <std::size_t K>
@@ -827,6 +828,12 @@ class reader {
       }
       after_number_construct();
       return second_end + fragments[23].text.size();
+    } else if constexpr (K == 24) {
+      // A root ends with its division.
+      if (ignored_divs_ > 0 || depth_ == max_depth || !fragment_at<1>(first_end)) return npos;
+      flush_text(i);
+      if (!took_number_construct(piece_kind::root_open, slice(first, first_end))) return npos;
+      return first_end + fragments[1].text.size();
     } else {
       // The script's close is the fragment after its open.
       if (depth_ == max_depth || !fragment_at<K + 1>(first_end)) return npos;
@@ -840,10 +847,10 @@ class reader {
     }
   }
 
-  // Hands the sink a script of digits whole, if it takes it.
+  // Hands the sink a script or root of digits whole, if it takes it.
   bool took_number_construct(piece_kind open_kind, std::string_view digits) {
     if (gap_ != 0) flush_gap();
-    if (!sink_.put_number_script(open_kind, digits)) return false;
+    if (!sink_.put_number_construct(open_kind, digits)) return false;
     after_number_construct();
     return true;
   }

@@ -245,6 +245,7 @@ TEST(PlainText, RandomPagesPrintedAsTheyAreReadGiveTheTextOfTheirPieces) {
       "<sub>12</sub>",
       "<sup>2</sup>",
       "<sup>10</sup>",
+      "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">38</div>",
       "<div class=\"wholenumber\">1<span class=\"divider\">_</span></div>",
       "<svg>",
       "</svg>",
@@ -261,21 +262,36 @@ TEST(PlainText, RandomPagesPrintedAsTheyAreReadGiveTheTextOfTheirPieces) {
   }
 }
 
-// Fractions and scripts of numbers where the nesting runs out, among elements left out past it
-// or inside a hidden element, read as their pieces do: a fraction at the deepest level is no
+// Fractions, scripts and roots of numbers where the nesting runs out, among elements left out past
+// it or inside a hidden element, read as their pieces do: a fraction at the deepest level is no
 // fraction (not "1/2"), nor is one whose numerator opened past it.
 TEST(PlainText, ConstructsOfNumbersAtTheEdgesReadAsTheirPieces) {
-  const std::string numbers = "x" + frac("1", "2") + x_sub("3") + "<sup>4</sup>&#178; " +
-                              frac("5", "6") + "<br>" + whole("7") + frac("8", "9");
+  const std::vector<std::string> constructs = {
+      frac("1", "2"),
+      x_sub("3"),
+      "<sup>4</sup>",
+      "x&#178;",
+      root("10"),
+      whole("7") + frac("8", "9"),
+      frac("1" + root("12"), "13"),
+  };
+  const std::vector<std::string> edges = {
+      "",
+      // Subscripts up to the deepest level, a division left out inside them and the subscripts
+      // closed: the division left out still counts, and ends what opens next.
+      "<sub><sub><div></sub></sub>",
+      "<svg>",
+  };
   for (int depth = 26; depth <= 34; ++depth) {
     std::string divs;
     for (int k = 0; k < depth; ++k) divs += "<div>";
-    SCOPED_TRACE(depth);
-    render_text(divs + numbers, false);
-    // Subscripts up to the deepest level, a division left out inside them and the subscripts
-    // closed: the division left out still counts, and ends the fraction's numerator.
-    render_text(divs + "<sub><sub><div></sub></sub>" + numbers, false);
-    render_text(divs + "<svg>" + numbers + "</svg>" + numbers, false);
+    for (const std::string& edge : edges) {
+      for (const std::string& construct : constructs) {
+        const std::string page = divs + edge + "= " + construct + " " + construct + "<br>x";
+        SCOPED_TRACE(page);
+        render_text(page, false);
+      }
+    }
   }
 }
 
