@@ -504,13 +504,17 @@ class line_printer {
 };
 
 // Hands every piece to a line printer and keeps those of the page's solution block, from its
-// section piece up to the next section, linked as read_solution links them. The block's pieces
+// section piece up to the next section, as read_solution reads and links them. The block's pieces
 // nest, so a stack of its open pieces links them: the reader then counts no piece of the page.
+// The printer takes numbers inside the text around them, which costs the reader less on every
+// piece of the page; the block's texts are cut at their numbers again, where the reader would
+// have cut them.
 template <class Lines>
 class solution_block_keeper {
  public:
   static constexpr bool keeps_links = false;
   static constexpr bool keeps_pieces = true;
+  static constexpr bool numbers_as_text = true;
 
   solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
     block_.clear();
@@ -518,12 +522,7 @@ class solution_block_keeper {
 
   [[gnu::always_inline]] void put(const piece& q) {
     lines_.put(q);
-    if (q.kind == piece_kind::section) {
-      if (in_block_) finish();
-      in_block_ = q.count == static_cast<std::uint16_t>(page_section::roots) && !block_seen_;
-      block_seen_ = block_seen_ || in_block_;
-    }
-    if (in_block_) keep(q);
+    if (!block_done_) watch(q);
   }
 
   // Outside the solution block a construct of numbers may go to the lines whole; inside it its
@@ -546,6 +545,68 @@ class solution_block_keeper {
   }
 
  private:
+  // Up to the end of the block: the pieces are kept in it, and the messages counted, in which
+  // the reader leaves digits in the text.
+  void watch(const piece& q) {
+    if (q.kind == piece_kind::section) {
+      if (in_block_) {
+        finish();
+        block_done_ = true;
+        return;
+      }
+      in_block_ = q.count == static_cast<std::uint16_t>(page_section::roots);
+    }
+    if (q.kind == piece_kind::message_open) {
+      ++messages_;
+    } else if (q.kind == piece_kind::message_close && messages_ > 0) {
+      --messages_;
+    }
+    if (!in_block_) return;
+    if (q.kind == piece_kind::text && messages_ == 0) {
+      keep_text(q.text);
+    } else {
+      keep(q);
+    }
+  }
+
+  // A text as the reader gives it to a sink that keeps numbers apart: each number (digits, a
+  // decimal part, an exponent) a piece of its own between the texts around it.
+  void keep_text(std::string_view text) {
+    std::size_t done = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      if (!is_digit(text[i])) {
+        ++i;
+        continue;
+      }
+      const std::size_t end = number_end(text, i);
+      if (i > done) keep(piece{piece_kind::text, false, 0, 0, text.substr(done, i - done)});
+      keep(piece{piece_kind::number, false, 0, 0, text.substr(i, end - i)});
+      done = i = end;
+    }
+    if (done == 0) {
+      keep(piece{piece_kind::text, false, 0, 0, text});
+    } else if (done < text.size()) {
+      keep(piece{piece_kind::text, false, 0, 0, text.substr(done)});
+    }
+  }
+
+  // The end of the number that starts at i, as the reader reads it.
+  static std::size_t number_end(std::string_view s, std::size_t i) {
+    const auto digits_end = [&s](std::size_t k) {
+      while (k < s.size() && is_digit(s[k])) ++k;
+      return k;
+    };
+    std::size_t end = digits_end(i);
+    if (end + 1 < s.size() && s[end] == '.' && is_digit(s[end + 1])) end = digits_end(end + 1);
+    if (end + 1 < s.size() && s[end] == 'e') {
+      std::size_t digits = end + 1;
+      if (s[digits] == '-' || s[digits] == '+') ++digits;
+      if (digits < s.size() && is_digit(s[digits])) end = digits_end(digits);
+    }
+    return end;
+  }
+
   void keep(const piece& q) {
     const auto at = static_cast<std::uint32_t>(block_.size());
     block_.push_back(q);
@@ -569,8 +630,9 @@ class solution_block_keeper {
   std::vector<piece>& block_;
   std::array<std::uint32_t, 64> open_;  // the block's open pieces, innermost last
   std::size_t depth_ = 0;
+  int messages_ = 0;  // the messages open
   bool in_block_ = false;
-  bool block_seen_ = false;
+  bool block_done_ = false;
 };
 
 // The lines of pieces read before, or of a page read as they are printed.

@@ -318,6 +318,7 @@ void expect_block_as_read(const std::string& page) {
     const piece& kept = block[i];
     EXPECT_EQ(kept.kind, read.kind) << page << " at " << i;
     EXPECT_EQ(kept.text, read.text) << page << " at " << i;
+    EXPECT_EQ(kept.sign, read.sign) << page << " at " << i;
     const bool past_end = i + read.partner >= block.size();
     if (past_end) {
       EXPECT_GE(i + kept.partner, block.size()) << page << " at " << i;
@@ -338,6 +339,9 @@ TEST(PlainLines, TheSolutionBlockKeptOnTheWayIsTheOneRead) {
            roots + "<font color='#E51B16'>x = " + frac("1", "2"),
            // A message that the next section starts inside.
            roots + "<font color='#E51B16'>x = 1<div class=\"extras\">y</div></font></div>",
+           // Numbers in the exponent form, and digits the reader leaves apart from a number
+           // before them.
+           roots + "x = 4e-7 &#8209; 2.5e+3x + 1.e5 + 3e + 7.x<br>y = 1.5e-",
            // Constructs broken off inside the block, and no block at all.
            roots + "x = " + frac("1", root("2")),
            std::string("x = 1"),
