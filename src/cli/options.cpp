@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "arith/numbers.hpp"
 #include "cli/equation_text.hpp"
 #include "cli/language_choice.hpp"
 #include "cli/output_formats.hpp"
@@ -209,27 +208,6 @@ std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
   return {};
 }
 
-// A cell part that holds only digits (and, where `minus_allowed`, "-"): its text_value, read on
-// the way through the check of its characters; nullopt when it holds another character. Its
-// digits are read whole, exact for a part of at most 7 characters, the only one that is kept.
-std::optional<double> digits_part_value(std::string_view part, bool minus_allowed) {
-  std::uint64_t digits = 0;
-  bool number = true;  // a text_value reads a number: at most a leading "-", then a digit
-  for (std::size_t i = 0; i < part.size(); ++i) {
-    const char c = part[i];
-    if (is_digit(c)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    } else if (c == '-' && minus_allowed) {
-      number = number && i == 0 && part.size() > 1;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!number) return std::numeric_limits<double>::quiet_NaN();
-  const double value = static_cast<double>(digits);
-  return !part.empty() && part[0] == '-' ? -value : value;
-}
-
 // Reads a fraction cell that is fit as it is into `row` and its text_values into `values`:
 // false, with nothing promised of either, when the cell is not fit (read_fraction_cell then
 // says why).
@@ -243,56 +221,22 @@ bool read_fit_fraction_cell(std::string_view cell, std::array<std::string, 3>& r
       cell.substr(0, first), cell.substr(first + 1, second - first - 1), cell.substr(second + 1)};
   for (std::size_t part = 0; part < parts.size(); ++part) {
     // A third ":" is a character no part may hold.
-    const std::optional<double> value = digits_part_value(parts[part], part == 0);
-    if (!value || too_long(parts[part])) return false;
+    const std::optional<double> value =
+        read_typed_cell(parts[part], part == 0 ? cell_kind::whole_part : cell_kind::fraction_part);
+    if (!value) return false;
     values[part] = *value;
     set_text(row[part], parts[part]);
   }
   return true;
 }
 
-// Reads a decimal cell that is fit and already normalised into `text` and returns its
-// text_value; nullopt, with nothing promised of `text`, for any other cell (read_decimal_cell_text
-// then normalises it or says why it is not fit). The value is text_value's own reading of a
-// text this short: its digits as one integer over the power of ten of its places.
-std::optional<double> read_plain_decimal_cell(std::string_view cell, std::string& text) {
-  if (too_long(cell)) return std::nullopt;
-  std::uint64_t digits = 0;
-  int places = 0;
-  bool digit = false;
-  bool point = false;
-  bool number = true;  // at most a leading "-" and one "."
-  for (std::size_t i = 0; i < cell.size(); ++i) {
-    const char c = cell[i];
-    if (is_digit(c)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      digit = true;
-      if (point) ++places;
-      continue;
-    }
-    // "," and runs of "." or "-" are normalised first.
-    if ((c != '.' && c != '-') || (i > 0 && cell[i - 1] == c)) return std::nullopt;
-    if (c == '.') {
-      number = number && !point;
-      point = true;
-    } else {
-      number = number && i == 0;
-    }
-  }
-  set_text(text, cell);
-  if (cell.empty()) return 0.0;
-  if (!number || !digit) return std::numeric_limits<double>::quiet_NaN();
-  const double value = static_cast<double>(digits) / power_of_ten(places);
-  return cell[0] == '-' ? -value : value;
-}
-
-// Fills the rows of `entry` from cells that are each fit for the entry mode as they are, with
-// their values, the rows after them with the stored defaults: false when a cell is not, and
-// then nothing is promised of `entry`. Such cells hold nothing that only an equation holds.
+// Fills the rows of `entry` from cells that are each fit for the entry mode as they are, and
+// `values` with their text_values, the rows after them with the stored defaults: false when a
+// cell is not, and then nothing is promised of either. Such cells hold nothing that only an
+// equation holds.
 bool read_fit_cells(std::span<const std::string_view> cells, bool fractions,
                     const entry_input& stored, const fraction_cell_values& stored_values,
-                    entry_input& entry) {
-  fraction_cell_values& values = entry.values.emplace();
+                    entry_input& entry, fraction_cell_values& values) {
   for (std::size_t row = 0; row < entry.cells.size(); ++row) {
     std::array<std::string, 3>& texts = entry.cells[row];
     if (row >= cells.size()) {
@@ -304,8 +248,10 @@ bool read_fit_cells(std::span<const std::string_view> cells, bool fractions,
       if (!read_fit_fraction_cell(cells[row], texts, values[row])) return false;
       continue;
     }
-    const std::optional<double> value = read_plain_decimal_cell(cells[row], texts[0]);
+    // A cell that needs its normalisation is read again by read_decimal_cell_text.
+    const std::optional<double> value = read_typed_cell(cells[row], cell_kind::decimal);
     if (!value) return false;
+    set_text(texts[0], cells[row]);
     texts[1].clear();
     texts[2].clear();
     values[row] = {*value, 0.0, 0.0};  // the text_value of the empty cells
@@ -497,7 +443,6 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
   call.output = options.output;
   call.extras = options.extras;
   entry_input& entry = call.entry;
-  entry.values.reset();
 
   // The stored defaults never change: the entry of each mode is made once, and every call
   // (every batch line) starts from a copy of it in the storage of its own entry.
@@ -514,10 +459,13 @@ std::string make_solve_call(const call_options& options, std::span<const std::st
 
   // Nearly every call: cells fit as they are, read once for the check and their values. Any
   // other call is read again below, for its equation or the usage error.
-  const bool fit =
-      cells.size() <= static_cast<std::size_t>(rows) &&
-      read_fit_cells(cells, fractions, defaults[stored], default_values[stored], entry);
-  if (!fit) entry.values.reset();
+  // read_fit_cells sets every value of a call it fills: the values of the call before need no
+  // clearing.
+  if (!call.values) call.values.emplace();
+  const bool fit = cells.size() <= static_cast<std::size_t>(rows) &&
+                   read_fit_cells(cells, fractions, defaults[stored], default_values[stored], entry,
+                                  *call.values);
+  if (!fit) call.values.reset();
   if (!fit && std::any_of(cells.begin(), cells.end(), is_equation_argument)) {
     // In a batch line the blanks split the equation into several arguments.
     std::string text;

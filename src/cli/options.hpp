@@ -77,6 +77,10 @@ inline constexpr int max_jobs = 256;
 /// One solve as the tool runs it.
 struct solve_call {
   entry_input entry;
+  /// The text_value of every cell text of `entry`, as read_fraction_cells gives them, when
+  /// make_solve_call read them while it checked the cells; unset, the solve reads them. Only
+  /// make_solve_call fills the entry, and it sets these with it.
+  std::optional<fraction_cell_values> values;
   int language = 1;
   output_format output = output_format::text;
   bool extras = false;

@@ -40,7 +40,8 @@ int call_runner::run(const solve_call& call, std::string& out) {
   } else {
     session_.extras_theme = nullptr;
   }
-  const solve_outcome outcome = session_.btn_solve2Click(call.entry);
+  const solve_outcome outcome = call.values ? session_.btn_solve2Click(call.entry, *call.values)
+                                            : session_.btn_solve2Click(call.entry);
   row.print(solved_call{session_, call, outcome, colour_}, out);
   return outcome == solve_outcome::solved ? exit_solved : exit_rejected;
 }

@@ -3,14 +3,9 @@
 #pragma once
 
 #include "layout/layout.hpp"
+#include "solver/entry.hpp"  // cell_kind
 
 namespace zetra {
-
-enum class cell_kind {
-  whole_part,     ///< fraction mode, cell 0
-  fraction_part,  ///< fraction mode, numerator or denominator
-  decimal,        ///< decimal mode
-};
 
 /// The size for a cell of `kind` holding `length` characters, for a form with `rows` rows
 /// (3 for form 1), from the scaled main-screen slots. Decimal cells of two-row forms keep the

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "arith/fraction.hpp"
+#include "arith/numbers.hpp"
+#include "present/characters.hpp"
 #include "present/terms.hpp"
 
 namespace zetra {
@@ -36,10 +40,6 @@ struct entry_input {
   int mode = mode_decimals;
   fraction_cells cells;
   std::array<std::string, 2> operators{"-", "+"};
-  /// The text_value of every cell text, as read_fraction_cells gives them, when the caller has
-  /// read them on its way (the command line, while it checks the cells); unset, the solve reads
-  /// them. Whoever changes the cells sets these anew or unsets them.
-  std::optional<fraction_cell_values> values = std::nullopt;
 };
 
 /// The entry kept across rebuilds of the main screen, per row, with the stored defaults.
@@ -53,6 +53,55 @@ struct stored_entry {
   /// The solve input this stored entry gives for a form and entry mode.
   entry_input input(int form, int mode) const;
 };
+
+/// The kinds of coefficient cell, by the characters each may hold.
+enum class cell_kind {
+  whole_part,     ///< fraction mode, cell 0: whole_part_characters
+  fraction_part,  ///< fraction mode, numerator or denominator: fraction_part_characters
+  decimal,        ///< decimal mode: decimal_characters
+};
+
+/// A cell text as typed, read once: when it is fit to be solved as it stands (at most
+/// cell_max_length characters of its kind, and a decimal cell already as normalise_decimal_text
+/// leaves it), its text_value, which is NaN for a fit text that is no number ("-", "1-2");
+/// nullopt when it is not fit.
+/// Inline: the command line reads every cell of a batch line with it, each of a kind it knows.
+inline std::optional<double> read_typed_cell(std::string_view text, cell_kind kind) {
+  if (text.size() > static_cast<std::size_t>(cell_max_length)) return std::nullopt;
+  const bool decimal = kind == cell_kind::decimal;
+  const bool minus_allowed = kind != cell_kind::fraction_part;
+  // The digits as one integer and the places after the point: seven digits at most, exact.
+  std::uint64_t digits = 0;
+  int places = 0;
+  bool digit = false;
+  bool point = false;
+  bool number = true;  // at most a leading "-" and one "."
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (is_digit(c)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      digit = true;
+      places += point ? 1 : 0;
+    } else if (c == '.' && decimal) {
+      // A run of "." is normalised to one first.
+      if (i > 0 && text[i - 1] == '.') return std::nullopt;
+      number = number && !point;
+      point = true;
+    } else if (c == '-' && minus_allowed) {
+      if (decimal && i > 0 && text[i - 1] == '-') return std::nullopt;
+      number = number && i == 0;
+    } else {
+      return std::nullopt;  // "," too, which the normalisation makes a "."
+    }
+  }
+  if (text.empty()) return 0.0;
+  if (!number || !digit) return std::numeric_limits<double>::quiet_NaN();
+  // Both parts are exact doubles, so the quotient is the correctly rounded value of the text,
+  // text_value's own reading of it. Most cells have no places to divide by.
+  const double whole = static_cast<double>(digits);
+  const double value = places == 0 ? whole : whole / power_of_ten(places);
+  return text.front() == '-' ? -value : value;
+}
 
 /// The items of a sign operator, index 0 "+" and 1 "-".
 inline constexpr std::array<std::string_view, 2> mg_operations{"+", "-"};

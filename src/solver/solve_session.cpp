@@ -65,11 +65,21 @@ void solve_session::show_results(std::string_view text) {
   if (result_view) result_view(last_page_);
 }
 
-solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
+void solve_session::clear_result() {
   mg_ishistory = false;
   texts.clear();
   show_results(texts.mg_result);  // the previous result disappears at once
-  return solve_equation(entry);
+}
+
+solve_outcome solve_session::btn_solve2Click(const entry_input& entry) {
+  clear_result();
+  return solve_equation(entry, nullptr);
+}
+
+solve_outcome solve_session::btn_solve2Click(const entry_input& entry,
+                                             const fraction_cell_values& values) {
+  clear_result();
+  return solve_equation(entry, &values);
 }
 
 solve_status solve_session::status(solve_outcome outcome) const {
@@ -89,7 +99,8 @@ void solve_session::btn_hClick() {
   show_results(mg_ishistory ? history.text() : texts.mg_result);
 }
 
-solve_outcome solve_session::solve_equation(const entry_input& entry) {
+solve_outcome solve_session::solve_equation(const entry_input& entry,
+                                            const fraction_cell_values* values_read) {
   const int form = effective_form(entry.form);
   const coefficient_rows rows = rows_of(form);
   const auto reject = [this] {
@@ -104,8 +115,8 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
   if (entry.mode == mode_fractions) {
     // Each cell text is read as a number once, for the check, the values and the typed text.
     const fraction_cell_values values =
-        entry.values
-            ? *entry.values
+        values_read
+            ? *values_read
             : read_fraction_cells(entry.cells, static_cast<std::size_t>(rows_of_form(form)));
     const auto row_values = [&values](int row) { return values[static_cast<std::size_t>(row)]; };
     for (int row = 0; row < rows_of_form(form); ++row) {
@@ -135,9 +146,9 @@ solve_outcome solve_session::solve_equation(const entry_input& entry) {
       if (row < 0) return 0.0;
       const std::string& text = row_cells(entry, row)[0];
       const auto value =
-          entry.values ? read_decimal_cell(text, (*entry.values)[static_cast<std::size_t>(row)][0],
-                                           empty_means_one)
-                       : read_decimal_cell(text, empty_means_one);
+          values_read ? read_decimal_cell(text, (*values_read)[static_cast<std::size_t>(row)][0],
+                                          empty_means_one)
+                      : read_decimal_cell(text, empty_means_one);
       if (!value) return std::nullopt;
       return negates(entry, row) ? 0 - *value : *value;
     };

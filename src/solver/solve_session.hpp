@@ -50,6 +50,9 @@ class solve_session {
 
   /// The press of Solve: clears the result, shows the empty page, solves, records the history.
   solve_outcome btn_solve2Click(const entry_input& entry);
+  /// btn_solve2Click with the text_value of every cell text of `entry` read already, as
+  /// read_fraction_cells gives them (the command line reads them while it checks the cells).
+  solve_outcome btn_solve2Click(const entry_input& entry, const fraction_cell_values& values);
 
   /// How the last solve ended, given what btn_solve2Click returned for it.
   solve_status status(solve_outcome outcome) const;
@@ -67,9 +70,13 @@ class solve_session {
   const std::string& shown_page() const { return last_page_; }
 
  private:
+  /// What a press of Solve does first: the result and the history page go, the empty page shows.
+  void clear_result();
+
   /// The solve itself, on the texts btn_solve2Click cleared: reads and validates the entry,
   /// writes the first line, runs the quadratic solution, shows the page and records the history.
-  solve_outcome solve_equation(const entry_input& entry);
+  /// `values` are the cells' text_values when the caller has read them; null, they are read.
+  solve_outcome solve_equation(const entry_input& entry, const fraction_cell_values* values);
 
   std::string last_page_;
   std::string first_line_;  // the entered equation as the log's first line, in kept storage

@@ -438,9 +438,9 @@ TEST(MakeSolveCall, CarriedValuesAreTheTextValuesOfTheCells) {
     ASSERT_EQ(error.empty(), fit) << error;
     if (!fit) continue;
     EXPECT_EQ(call.entry.cells[0][0], normalise_decimal_text(cell));
-    EXPECT_EQ(call.entry.values.has_value(), cell == normalise_decimal_text(cell));
-    if (call.entry.values) {
-      EXPECT_EQ(values_bits(call.entry.values), values_bits(read_fraction_cells(call.entry.cells)));
+    EXPECT_EQ(call.values.has_value(), cell == normalise_decimal_text(cell));
+    if (call.values) {
+      EXPECT_EQ(values_bits(call.values), values_bits(read_fraction_cells(call.entry.cells)));
     }
   }
 
@@ -462,9 +462,8 @@ TEST(MakeSolveCall, CarriedValuesAreTheTextValuesOfTheCells) {
         ASSERT_EQ(error.empty(), fit) << error;
         if (!fit) continue;
         EXPECT_EQ(call.entry.cells[1], (std::array<std::string, 3>{whole, numerator, denominator}));
-        ASSERT_TRUE(call.entry.values.has_value());
-        EXPECT_EQ(values_bits(call.entry.values),
-                  values_bits(read_fraction_cells(call.entry.cells)));
+        ASSERT_TRUE(call.values.has_value());
+        EXPECT_EQ(values_bits(call.values), values_bits(read_fraction_cells(call.entry.cells)));
       }
     }
   }
@@ -510,7 +509,7 @@ TEST(MakeSolveCall, ACallFilledAgainKeepsNothingOfTheOneBefore) {
       EXPECT_EQ(got.entry.mode, expected.entry.mode);
       EXPECT_EQ(got.entry.cells, expected.entry.cells);
       EXPECT_EQ(got.entry.operators, expected.entry.operators);
-      EXPECT_EQ(values_bits(got.entry.values), values_bits(expected.entry.values));
+      EXPECT_EQ(values_bits(got.values), values_bits(expected.values));
       EXPECT_EQ(got.language, expected.language);
       EXPECT_EQ(got.output, expected.output);
       EXPECT_EQ(got.extras, expected.extras);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ constexpr std::string_view entered_block = "<div class=\"font2\">";
 
 // The command line's view of a record: its pieces as CELL arguments. Returns false when the
 // tool rejects them, after checking that it does so exactly when a cell breaks its alphabet or
-// length, or there are more cells than rows.
-bool cli_entry(const solve_record& record, entry_input& entry) {
+// length, or there are more cells than rows. `values` are the cells' values the call carries.
+bool cli_entry(const solve_record& record, entry_input& entry,
+               std::optional<fraction_cell_values>& values) {
   call_options options;
   options.form = record.form;
   options.mode = record.mode == mode_fractions ? mode_fractions : mode_decimals;
@@ -78,18 +80,19 @@ bool cli_entry(const solve_record& record, entry_input& entry) {
               call.language == options.language,
           "the call lost its form, mode or language");
   require(call.entry.operators[0] == ops[0], "sign operator 0 was not taken");
-  if (call.entry.values) {
+  if (call.values) {
     // The solve takes them for the cells' own: bit for bit (a negative zero, a NaN).
     const fraction_cell_values read = read_fraction_cells(call.entry.cells);
     for (std::size_t row = 0; row < read.size(); ++row) {
       for (std::size_t cell = 0; cell < read[row].size(); ++cell) {
-        require(std::bit_cast<std::uint64_t>((*call.entry.values)[row][cell]) ==
+        require(std::bit_cast<std::uint64_t>((*call.values)[row][cell]) ==
                     std::bit_cast<std::uint64_t>(read[row][cell]),
                 "a value the call carries is not its cell's", call.entry.cells[row][cell]);
       }
     }
   }
   entry = call.entry;
+  values = call.values;
   return true;
 }
 
@@ -102,7 +105,6 @@ entry_input without_unused(entry_input entry) {
     if (entry.mode != mode_fractions) entry.cells[row][1] = entry.cells[row][2] = "";
   }
   if (operators_of_form(entry.form) < 2) entry.operators[1] = "+";
-  if (entry.values) entry.values = read_fraction_cells(entry.cells);
   return entry;
 }
 
@@ -220,7 +222,14 @@ void fill_history(solve_history& history, int count) {
   for (int k = 0; k < count; ++k) history.record("x = " + std::to_string(k), "x = 0");
 }
 
-void solve_and_check(solve_session& session, const solve_record& record, const entry_input& entry) {
+// The solve of `entry`, with the cells' values when the caller read them.
+solve_outcome solve(solve_session& session, const entry_input& entry,
+                    const std::optional<fraction_cell_values>& values) {
+  return values ? session.btn_solve2Click(entry, *values) : session.btn_solve2Click(entry);
+}
+
+void solve_and_check(solve_session& session, const solve_record& record, const entry_input& entry,
+                     const std::optional<fraction_cell_values>& values) {
   // The result view's calls: the first must show the empty page, the last the result.
   std::size_t pages = 0;
   bool empty_first = false;
@@ -234,7 +243,7 @@ void solve_and_check(solve_session& session, const solve_record& record, const e
   const int before = session.history.count();
   const std::string history_before = session.history.text();
 
-  const solve_outcome outcome = session.btn_solve2Click(entry);
+  const solve_outcome outcome = solve(session, entry, values);
   const std::string& body = session.texts.mg_result;
   const std::string_view message1 = message(record.language, msg::incorrect_coefficients);
 
@@ -282,7 +291,9 @@ void solve_and_check(solve_session& session, const solve_record& record, const e
   if (record.has(flag_unused_rows)) {
     solve_session plain(record.language);
     plain.builds_pages = false;  // only its texts are compared
-    const solve_outcome plain_outcome = plain.btn_solve2Click(without_unused(entry));
+    const entry_input used = without_unused(entry);
+    const solve_outcome plain_outcome =
+        solve(plain, used, values ? std::optional(read_fraction_cells(used.cells)) : std::nullopt);
     require(plain_outcome == outcome && plain.texts.mg_result == body,
             "a cell or operator the form does not use changed the solve");
   }
@@ -309,12 +320,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (solve_record record : read_solve_records(input)) {
     if (!long_cells_allowed) record.cell_limit = std::min<std::size_t>(record.cell_limit, 7);
     zetra::entry_input entry;
+    std::optional<zetra::fraction_cell_values> values;
     if (record.has(flag_cli_cells)) {
-      if (!cli_entry(record, entry)) continue;
+      if (!cli_entry(record, entry, values)) continue;
     } else {
       entry = alphabet_entry(record);
     }
-    solve_and_check(session, record, entry);
+    solve_and_check(session, record, entry, values);
   }
   return 0;
 }

@@ -1,9 +1,14 @@
 // The rules that turn cell texts into exact coefficients, and the stored entry.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "arith/numbers.hpp"
 #include "solver/entry.hpp"
 
 namespace zetra {
@@ -178,6 +183,51 @@ TEST(DecimalEntry, NormalisesRunsOfSeparatorsAndSigns) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(normalise_decimal_text(row.text), row.expected);
+  }
+}
+
+// Every text of up to `length` characters of `alphabet`.
+std::vector<std::string> texts_of(std::string_view alphabet, std::size_t length) {
+  std::vector<std::string> texts = {""};
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    if (texts[at].size() == length) continue;
+    for (const char c : alphabet) texts.push_back(texts[at] + c);
+  }
+  return texts;
+}
+
+// A typed cell is fit exactly when the screen's field could hold it as it is (its characters,
+// its length, and for a decimal cell its normalisation), and its value is then the text_value
+// the solve would read, bit for bit (a negative zero, a NaN).
+TEST(TypedCells, FitAsTheScreenHoldsThemWithTheSolvesOwnValue) {
+  std::vector<std::string> texts = texts_of("05.,-:", 5);
+  for (const char* longer : {"1234567", "-123456", "-.00009", "9999.99", "0000000", "12345678",
+                             "-1234567", "1.2.3.4", "7-7-7-7", "5......", "-0000000"}) {
+    texts.emplace_back(longer);
+  }
+  const struct {
+    const char* name;
+    cell_kind kind;
+    std::string_view characters;
+    bool normalised;  // only as normalise_decimal_text leaves it
+  } kinds[] = {
+      {"whole part", cell_kind::whole_part, whole_part_characters, false},
+      {"numerator or denominator", cell_kind::fraction_part, fraction_part_characters, false},
+      {"decimal", cell_kind::decimal, decimal_characters, true},
+  };
+  for (const auto& kind : kinds) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::string(kind.name) + " \"" + text + "\"");
+      const bool fit = text.size() <= static_cast<std::size_t>(cell_max_length) &&
+                       text.find_first_not_of(kind.characters) == std::string::npos &&
+                       (!kind.normalised || normalise_decimal_text(text) == text);
+      const std::optional<double> value = read_typed_cell(text, kind.kind);
+      ASSERT_EQ(value.has_value(), fit);
+      if (fit) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*value),
+                  std::bit_cast<std::uint64_t>(text_value(text)));
+      }
+    }
   }
 }
 

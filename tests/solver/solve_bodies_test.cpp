@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "present/result_page.hpp"
+#include "present/terms.hpp"
 #include "solve_records.hpp"
 #include "solver/entry.hpp"
 #include "solver/solve_session.hpp"
@@ -26,6 +27,19 @@ TEST_P(SolveBodies, BodyAndSolutionAreExact) {
   EXPECT_EQ(session.shown_page(), result_page(session.frame, record.body));
   // Validation failures leave no trace in the history; every other solve is recorded.
   EXPECT_EQ(session.history.count(), record.outcome == solve_outcome::rejected ? 0 : 1);
+}
+
+// A caller that has read the cells' values on its way (the command line) hands them over; the
+// solve takes them for its own reading and writes the same.
+TEST_P(SolveBodies, CellValuesReadBeforehandGiveTheSameSolve) {
+  const solve_record& record = GetParam();
+  solve_session session(record.language);
+  const solve_outcome outcome =
+      session.btn_solve2Click(record.entry, read_fraction_cells(record.entry.cells));
+
+  EXPECT_EQ(session.texts.mg_result, record.body);
+  EXPECT_EQ(session.texts.m_solution, record.solution);
+  EXPECT_EQ(outcome, record.outcome);
 }
 
 std::string record_name(const testing::TestParamInfo<solve_record>& info) {
