@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "present/characters.hpp"
+#include "present/short_copy.hpp"
 #include "present/solution_reading.hpp"
 #include "present/text_buffer.hpp"
 
@@ -292,6 +293,50 @@ class latex_printer {
     }
   }
 
+  /// A fraction of two runs of digits, written as its pieces would be: \frac{n}{d}. Inside a
+  /// message its numbers would be text: there the pieces come one by one.
+  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+    if (messages_ > 0) return false;
+    last_was_script_ = false;
+    char* w = out_.room(numerator.size() + denominator.size() + 9);
+    std::memcpy(w, "\\frac{", 6);
+    w += 6;
+    copy_short(w, numerator.data(), numerator.size());
+    w += numerator.size();
+    std::memcpy(w, "}{", 2);
+    w += 2;
+    copy_short(w, denominator.data(), denominator.size());
+    w += denominator.size();
+    *w++ = '}';
+    out_.end_at(w);
+    return true;
+  }
+
+  /// A superscript, subscript or root of digits, written as its pieces would be.
+  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
+    if (messages_ > 0) return false;
+    char* w = out_.room(digits.size() + 8);
+    if (open_kind == piece_kind::root_open) {
+      std::memcpy(w, "\\sqrt{", 6);
+      w += 6;
+      last_was_script_ = false;
+    } else {
+      // A script needs a base of its own, as at its open piece.
+      if (last_was_script_ || out_.size() == group_start_) {
+        std::memcpy(w, "{}", 2);
+        w += 2;
+      }
+      *w++ = open_kind == piece_kind::sup_open ? '^' : '_';
+      *w++ = '{';
+      last_was_script_ = true;
+    }
+    copy_short(w, digits.data(), digits.size());
+    w += digits.size();
+    *w++ = '}';
+    out_.end_at(w);
+    return true;
+  }
+
   /// The pieces handed over end: what is open is closed, and text mode left.
   void finish() {
     leave_text();
@@ -442,6 +487,13 @@ class latex_lines {
     } else {
       printer_.put(q);
     }
+  }
+
+  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+    return printer_.put_number_fraction(numerator, denominator);
+  }
+  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
+    return printer_.put_number_construct(open_kind, digits);
   }
 
   /// The last line ends, and with it the last environment.

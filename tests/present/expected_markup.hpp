@@ -15,4 +15,8 @@ inline std::string WHOLE(const std::string& w) {
   return "<div class=\"wholenumber\">" + w + "<span class=\"divider\">_</span></div>";
 }
 
+inline std::string ROOT(const std::string& r) {
+  return "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">" + r + "</div>";
+}
+
 }  // namespace zetra::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_markup.hpp"
 #include "present/solution_reader.hpp"
 #include "real_bodies.hpp"
 
@@ -124,6 +125,61 @@ TEST(Latex, ALongTextComesOutWhole) {
   EXPECT_EQ(inline_latex(text), expected);
   expected.pop_back();  // a line is trimmed
   EXPECT_EQ(latex_of(text), "\\begin{align*}\n&" + expected + "\n\\end{align*}\n");
+}
+
+// Fractions, scripts and roots of digits, which the reader may hand over whole, print as their
+// pieces do wherever they stand: after a script and before one (x_{1}{}^{2}, not x_{1}^{2}), at
+// the start of a group, inside a message (whose numbers are text), after fixed blanks, where the
+// nesting runs out, among divisions left out past it and inside a hidden element.
+TEST(Latex, ConstructsOfNumbersPrintAsTheirPieces) {
+  const std::vector<std::string> constructs = {
+      test::FRAC("1", "2"),
+      "x<sub>3</sub>",
+      "<sup>4</sup>",
+      "x&#178;",
+      test::ROOT("10"),
+      test::WHOLE("7") + test::FRAC("8", "9"),
+      test::FRAC("12", test::ROOT("5")),
+  };
+  const std::vector<std::string> places = {
+      "= @ @",
+      "x<sub>1</sub>@<sup>n</sup>",
+      "<sup>@</sup><sub>@</sub>",
+      test::FRAC("@", "@"),
+      "<font color='#E51B16'>a @</font>@",
+      "a&nbsp;&nbsp;@&nbsp;@",
+  };
+  const std::vector<std::string> edges = {
+      "",
+      // Subscripts up to the deepest level, a division left out inside them and the subscripts
+      // closed: the division left out still counts, and ends what opens next.
+      "<sub><sub><div></sub></sub>",
+      "<svg>",
+  };
+  const auto put_in = [](std::string place, const std::string& construct) {
+    for (std::size_t at = place.find('@'); at != std::string::npos; at = place.find('@', at)) {
+      place.replace(at, 1, construct);
+      at += construct.size();
+    }
+    return place;
+  };
+  for (const std::string& construct : constructs) {
+    for (const std::string& place : places) {
+      const std::string page = put_in(place, construct) + "<br>x";
+      SCOPED_TRACE(page);
+      latex_of(page);
+    }
+    std::string divs;
+    for (int depth = 1; depth <= 34; ++depth) {
+      divs += "<div>";
+      if (depth < 26) continue;
+      for (const std::string& edge : edges) {
+        const std::string page = divs + edge + "= " + construct + " " + construct + "<br>x";
+        SCOPED_TRACE(page);
+        latex_of(page);
+      }
+    }
+  }
 }
 
 // Printed as it is read, every real body and every prefix of one (constructs broken off
