@@ -281,8 +281,10 @@ void sort_arguments(std::span<const std::string_view> args, const call_options& 
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    // Every option, and everything that looks like one, starts with "-": the rest are cells.
-    if (options_ended || !arg.starts_with('-')) {
+    // Every option, and everything that looks like one, starts with "-" and then a "-" or a
+    // letter: the rest are cells ("-", "-2.5", "-:3:4").
+    if (options_ended || !arg.starts_with('-') || arg.size() == 1 ||
+        (arg[1] != '-' && !is_ascii_letter(arg[1]))) {
       cells.push_back(arg);
       continue;
     }
