@@ -12,36 +12,39 @@ namespace {
 constexpr std::size_t read_buffer_size = 1 << 16;
 
 constexpr byte_set blanks = byte_set::where(is_space);
+// The blanks inside a line: all but the line feed, which ends it.
+constexpr byte_set line_blanks = byte_set::where([](char c) { return is_space(c) && c != '\n'; });
 
 }  // namespace
 
-inline void batch_tokenizer::add_place(std::string_view text, std::size_t begin, std::size_t size) {
+inline void batch_tokenizer::add_place(const char* text, std::size_t begin, std::size_t size) {
   // `""` stands for an empty cell.
   if (size == 2 && text[begin] == '"' && text[begin + 1] == '"') size = 0;
   places_.push_back({begin, size});
 }
 
-void batch_tokenizer::take_line(std::string_view line) {
+std::size_t batch_tokenizer::take_line(const char* line) {
   reset();
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (blanks.holds(line[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 1;
-    while (end < line.size() && !blanks.holds(line[end])) ++end;
-    bytes_ += end - i;
-    add_place(line, i, end - i);
-    i = end;
+  // The line feed ends both scans: no look at the line's length on the way.
+  const char* at = line;
+  for (;;) {
+    while (line_blanks.holds(*at)) ++at;
+    if (*at == '\n') break;
+    const char* const begin = at;
+    while (!blanks.holds(*at)) ++at;
+    const auto size = static_cast<std::size_t>(at - begin);
+    bytes_ += size;
+    add_place(line, static_cast<std::size_t>(begin - line), size);
   }
+  const auto length = static_cast<std::size_t>(at - line);
   if (bytes_ > max_batch_line_bytes) {
     // The line is an error whatever else it holds.
     too_long_ = true;
     places_.clear();
-    return;
+    return length;
   }
-  text_view_ = line;
+  text_view_ = std::string_view(line, length);
+  return length;
 }
 
 void batch_tokenizer::feed(std::string_view text) {
@@ -76,7 +79,7 @@ void batch_tokenizer::feed(std::string_view text) {
 void batch_tokenizer::end_argument() {
   in_argument_ = false;
   if (too_long_) return;
-  add_place(text_, begin_, text_.size() - begin_);
+  add_place(text_.data(), begin_, text_.size() - begin_);
   begin_ = text_.size();
 }
 
@@ -104,7 +107,8 @@ void batch_tokenizer::reset() {
 
 std::vector<std::string> split_batch_line(std::string_view line) {
   batch_tokenizer tokenizer;
-  tokenizer.take_line(line);
+  tokenizer.feed(line);
+  tokenizer.finish();
   return tokenizer.arguments();
 }
 
@@ -112,7 +116,9 @@ void read_batch_lines(
     const std::function<std::size_t(char* buffer, std::size_t size)>& read_some,
     const std::function<void(std::size_t number, const batch_tokenizer& line)>& on_line,
     const std::function<bool()>& before_read) {
-  const auto buffer = std::make_unique<char[]>(read_buffer_size);
+  // One byte more than a read fills, for a line feed after what was read: every scan of a line
+  // that starts in the buffer ends at a line feed.
+  const auto buffer = std::make_unique<char[]>(read_buffer_size + 1);
   batch_tokenizer tokenizer;
   std::size_t number = 0;
   bool line_open = false;  // bytes of an unfinished line have been fed
@@ -120,26 +126,33 @@ void read_batch_lines(
     if (!before_read()) return;
     const std::size_t size = read_some(buffer.get(), read_buffer_size);
     if (size == 0) break;
-    std::string_view rest(buffer.get(), size);
-    while (!rest.empty()) {
-      const void* found = std::memchr(rest.data(), '\n', rest.size());
-      if (found == nullptr) {
-        tokenizer.feed(rest);
-        line_open = true;
-        break;
-      }
-      const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - rest.data());
-      if (line_open) {
-        tokenizer.feed(rest.substr(0, length));
-        tokenizer.finish();
-      } else {
-        // The whole line is in the buffer: its arguments are read where they are.
-        tokenizer.take_line(rest.substr(0, length));
-      }
+    buffer[size] = '\n';
+    const char* at = buffer.get();
+    const char* const end = at + size;
+    if (line_open) {
+      // The rest of a line that an earlier read began.
+      const auto length =
+          static_cast<std::size_t>(static_cast<const char*>(std::memchr(at, '\n', size + 1)) - at);
+      tokenizer.feed(std::string_view(at, length));
+      if (at + length == end) continue;
+      tokenizer.finish();
       on_line(++number, tokenizer);
       tokenizer.reset();
       line_open = false;
-      rest.remove_prefix(length + 1);
+      at += length + 1;
+    }
+    while (at != end) {
+      // The whole line is in the buffer: its arguments are read where they are.
+      const std::size_t length = tokenizer.take_line(at);
+      if (at + length == end) {
+        // It goes on in the next read: what there is of it is kept.
+        tokenizer.reset();
+        tokenizer.feed(std::string_view(at, length));
+        line_open = true;
+        break;
+      }
+      on_line(++number, tokenizer);
+      at += length + 1;
     }
   }
   if (line_open) {

@@ -29,9 +29,10 @@ class batch_tokenizer {
   void feed(std::string_view text);
   /// Ends the current line.
   void finish();
-  /// Starts a new line and reads all of `line` (no line feed in it) as it: text() is then
-  /// `line` itself, which must stay in place while the arguments are read.
-  void take_line(std::string_view line);
+  /// Starts a new line and reads it from `line` up to the first line feed, which must come:
+  /// text() is then the line in place (without the line feed), which must stay there while the
+  /// arguments are read. Returns the line's length.
+  std::size_t take_line(const char* line);
 
   /// The text that holds the arguments of the finished line (only the arguments, one after
   /// another, for a line fed in pieces); empty when the line held too many bytes.
@@ -47,7 +48,7 @@ class batch_tokenizer {
 
  private:
   void end_argument();
-  void add_place(std::string_view text, std::size_t begin, std::size_t size);
+  void add_place(const char* text, std::size_t begin, std::size_t size);
 
   std::string text_;  // the arguments of a line fed in pieces
   std::string_view text_view_;

@@ -111,6 +111,22 @@ TEST(ReadBatchLines, NumbersEveryLineWhateverItsEnding) {
   }
 }
 
+// However the reads cut the input, at a blank, inside an argument or right at a line feed, each
+// line holds the same arguments.
+TEST(ReadBatchLines, EveryCutBetweenReadsGivesTheSameLines) {
+  const std::string input = " --form 2\t-3 \"\" \r\n\n  \n12:3:4  5\n\v7\f8 \"\"\"\"";
+  const std::vector<std::pair<std::size_t, std::vector<std::string>>> expected = {
+      {1, {"--form", "2", "-3", ""}},
+      {2, {}},
+      {3, {}},
+      {4, {"12:3:4", "5"}},
+      {5, {"7", "8", "\"\"\"\""}}};
+  for (std::size_t piece = 1; piece <= input.size(); ++piece) {
+    SCOPED_TRACE(piece);
+    EXPECT_EQ(read_lines(input, piece), expected);
+  }
+}
+
 TEST(ReadBatchLines, AFinalLineFeedAddsNoLine) {
   EXPECT_EQ(read_lines("1\n2\n", 64).size(), 2u);
   EXPECT_TRUE(read_lines("", 64).empty());
