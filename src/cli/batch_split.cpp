@@ -15,13 +15,12 @@ constexpr byte_set blanks = byte_set::where(is_space);
 // The blanks inside a line: all but the line feed, which ends it.
 constexpr byte_set line_blanks = byte_set::where([](char c) { return is_space(c) && c != '\n'; });
 
-}  // namespace
-
-inline void batch_tokenizer::add_place(const char* text, std::size_t begin, std::size_t size) {
-  // `""` stands for an empty cell.
-  if (size == 2 && text[begin] == '"' && text[begin + 1] == '"') size = 0;
-  places_.push_back({begin, size});
+// `""` stands for an empty cell.
+std::size_t argument_size(const char* argument, std::size_t size) {
+  return size == 2 && argument[0] == '"' && argument[1] == '"' ? 0 : size;
 }
+
+}  // namespace
 
 std::size_t batch_tokenizer::take_line(const char* line) {
   reset();
@@ -34,13 +33,13 @@ std::size_t batch_tokenizer::take_line(const char* line) {
     while (!blanks.holds(*at)) ++at;
     const auto size = static_cast<std::size_t>(at - begin);
     bytes_ += size;
-    add_place(line, static_cast<std::size_t>(begin - line), size);
+    views_.emplace_back(begin, argument_size(begin, size));
   }
   const auto length = static_cast<std::size_t>(at - line);
   if (bytes_ > max_batch_line_bytes) {
     // The line is an error whatever else it holds.
     too_long_ = true;
-    places_.clear();
+    views_.clear();
     return length;
   }
   text_view_ = std::string_view(line, length);
@@ -79,26 +78,27 @@ void batch_tokenizer::feed(std::string_view text) {
 void batch_tokenizer::end_argument() {
   in_argument_ = false;
   if (too_long_) return;
-  add_place(text_.data(), begin_, text_.size() - begin_);
+  places_.push_back({begin_, argument_size(text_.data() + begin_, text_.size() - begin_)});
   begin_ = text_.size();
 }
 
 void batch_tokenizer::finish() {
   if (in_argument_) end_argument();
+  // text_ holds all of the line now: it stays where it is.
+  for (const argument_place& place : places_) {
+    views_.emplace_back(text_view_.data() + place.begin, place.size);
+  }
 }
 
 std::vector<std::string> batch_tokenizer::arguments() const {
-  std::vector<std::string> arguments;
-  for (const argument_place& place : places_) {
-    arguments.emplace_back(text_view_.substr(place.begin, place.size));
-  }
-  return arguments;
+  return {views_.begin(), views_.end()};
 }
 
 void batch_tokenizer::reset() {
   text_.clear();
   text_view_ = {};
   places_.clear();
+  views_.clear();
   begin_ = 0;
   in_argument_ = false;
   too_long_ = false;

@@ -37,8 +37,8 @@ class batch_tokenizer {
   /// The text that holds the arguments of the finished line (only the arguments, one after
   /// another, for a line fed in pieces); empty when the line held too many bytes.
   std::string_view text() const { return text_view_; }
-  /// Where each argument lies in text().
-  std::span<const argument_place> argument_places() const { return places_; }
+  /// The arguments of the finished line, where they lie in text().
+  std::span<const std::string_view> argument_views() const { return views_; }
   /// The arguments of the finished line, each in a text of its own.
   std::vector<std::string> arguments() const;
   /// The line held more than max_batch_line_bytes bytes of arguments.
@@ -48,11 +48,11 @@ class batch_tokenizer {
 
  private:
   void end_argument();
-  void add_place(const char* text, std::size_t begin, std::size_t size);
 
   std::string text_;  // the arguments of a line fed in pieces
   std::string_view text_view_;
-  std::vector<argument_place> places_;
+  std::vector<argument_place> places_;  // of a line being fed: text_ may still move
+  std::vector<std::string_view> views_;
   std::size_t begin_ = 0;  // where the current argument begins in text_
   bool in_argument_ = false;
   bool too_long_ = false;

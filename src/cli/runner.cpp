@@ -74,9 +74,11 @@ struct batch_chunk {
     lines.push_back({number, tokenizer.too_long(), arguments.size(), 0});
     // The line's text in one piece, its arguments found in it where the tokenizer found them.
     const std::size_t base = text.size();
-    text += tokenizer.text();
-    for (const argument_place& place : tokenizer.argument_places()) {
-      arguments.push_back({base + place.begin, place.size});
+    const std::string_view line = tokenizer.text();
+    text += line;
+    for (const std::string_view argument : tokenizer.argument_views()) {
+      arguments.push_back(
+          {base + static_cast<std::size_t>(argument.data() - line.data()), argument.size()});
     }
     lines.back().end_argument = arguments.size();
   }
@@ -111,11 +113,12 @@ class line_solver {
   bool usage_error = false;  // a line solved so far had a usage error
 
  private:
-  void solve(std::size_t number, bool too_long);  // the line's arguments in args_
+  void solve(std::size_t number, std::span<const std::string_view> args, bool too_long);
 
   call_runner runner_;
   const call_options& defaults_;
-  // Every line is sorted and turned into a call in the same storage.
+  // Every line is sorted and turned into a call in the same storage; args_ holds the arguments
+  // of a line of a chunk.
   std::vector<std::string_view> args_;
   batch_line_scratch scratch_;
   solve_call call_;
@@ -126,26 +129,21 @@ void line_solver::solve(const batch_chunk& chunk, const batch_chunk::line& line)
   for (std::size_t i = line.first_argument; i < line.end_argument; ++i) {
     args_.emplace_back(chunk.text.data() + chunk.arguments[i].begin, chunk.arguments[i].size);
   }
-  solve(line.number, line.too_long);
+  solve(line.number, args_, line.too_long);
 }
 
 void line_solver::solve(std::size_t number, const batch_tokenizer& line) {
-  args_.clear();
-  const std::string_view text = line.text();
-  for (const argument_place& place : line.argument_places()) {
-    args_.push_back(text.substr(place.begin, place.size));
-  }
-  solve(number, line.too_long());
+  solve(number, line.argument_views(), line.too_long());
 }
 
-void line_solver::solve(std::size_t number, bool too_long) {
+void line_solver::solve(std::size_t number, std::span<const std::string_view> args, bool too_long) {
   std::string error;
   output_format output = defaults_.output;
   if (too_long) {
     error =
         "the line holds more than " + std::to_string(max_batch_line_bytes) + " bytes of arguments";
   } else {
-    error = make_batch_line_call(args_, defaults_, scratch_, call_);
+    error = make_batch_line_call(args, defaults_, scratch_, call_);
   }
   if (error.empty()) {
     output = call_.output;
