@@ -176,12 +176,11 @@ constexpr std::array<std::pair<std::string_view, page_section>, 3> extras_parts{
 // The non-empty plain-text lines of the page, read in one walk: those of the solution block and
 // of the steps as two JSON arrays, `solution` to out and the steps to `steps`, and those of each
 // part of the section after the steps, its heading left out, as the elements of an array in
-// `parts`. A page without parts (a message alone) is all solution. The pieces of the solution
-// block go to `solution_block`, the first line of the entered equation's part to `equation`
-// (cleared first). Returns whether the page has the section after the steps.
+// `parts`. A page without parts (a message alone) is all solution. The first line of the
+// entered equation's part goes to `equation` (cleared first). Returns whether the page has the
+// section after the steps.
 bool append_line_arrays(std::string_view page, std::string& out, std::string& steps,
-                        std::array<std::string, 3>& parts, std::vector<piece>& solution_block,
-                        std::string& equation) {
+                        std::array<std::string, 3>& parts, std::string& equation) {
   out += '[';
   steps += '[';
   struct walk {
@@ -223,7 +222,7 @@ bool append_line_arrays(std::string_view page, std::string& out, std::string& st
       }
     }
   };
-  for_each_page_plain_line(page, line_of_page, solution_block);
+  for_each_page_plain_line(page, line_of_page);
   out += ']';
   steps += ']';
   return w.has_extras;
@@ -289,15 +288,13 @@ void append_json_string(std::string_view text, std::string& out) {
 
 void append_json(const json_solve& solve, std::string& out) {
   json_scratch& kept = scratch();
-  // The lines first: the walk over the page gives the entered equation's line and keeps the
-  // pieces of its solution block.
+  // The lines first: the walk over the page gives the entered equation's line.
   std::string& steps = kept.steps;
   steps.assign(",\"steps\":"sv);
   std::string& solution = kept.solution;
   solution.assign(",\"solution\":"sv);
   std::string& equation = kept.equation;
-  const bool has_extras =
-      append_line_arrays(solve.page, solution, steps, kept.parts, kept.solution_block, equation);
+  const bool has_extras = append_line_arrays(solve.page, solution, steps, kept.parts, equation);
 
   out += "{\"equation\":"sv;
   if (first_line_is_entered(solve.page, solve.entered)) {
@@ -340,6 +337,7 @@ void append_json(const json_solve& solve, std::string& out) {
   }
 
   out += ",\"roots\":["sv;
+  read_solution_block(solve.page, kept.solution_block);
   bool first = true;
   for (const shown_root& root : read_roots(kept.solution_block, kept.roots)) {
     if (!first) out += ',';

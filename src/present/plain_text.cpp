@@ -503,138 +503,6 @@ class line_printer {
   std::size_t start_ = 0;
 };
 
-// Hands every piece to a line printer and keeps those of the page's solution block, from its
-// section piece up to the next section, as read_solution reads and links them. The block's pieces
-// nest, so a stack of its open pieces links them: the reader then counts no piece of the page.
-// The printer takes numbers inside the text around them, which costs the reader less on every
-// piece of the page; the block's texts are cut at their numbers again, where the reader would
-// have cut them.
-template <class Lines>
-class solution_block_keeper {
- public:
-  static constexpr bool keeps_links = false;
-  static constexpr bool keeps_pieces = true;
-  static constexpr bool numbers_as_text = true;
-
-  solution_block_keeper(Lines& lines, std::vector<piece>& block) : lines_(lines), block_(block) {
-    block_.clear();
-  }
-
-  [[gnu::always_inline]] void put(const piece& q) {
-    lines_.put(q);
-    if (!block_done_) watch(q);
-  }
-
-  // Outside the solution block a construct of numbers may go to the lines whole; inside it its
-  // pieces are kept.
-  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
-    return !in_block_ && lines_.put_number_fraction(numerator, denominator);
-  }
-  bool put_number_construct(piece_kind open_kind, std::string_view digits) {
-    return !in_block_ && lines_.put_number_construct(open_kind, digits);
-  }
-
-  /// The block ends: what is still open in it closes past its end.
-  void finish() {
-    in_block_ = false;
-    for (; depth_ > 0; --depth_) {
-      if (depth_ > open_.size()) continue;
-      const std::uint32_t open = open_[depth_ - 1];
-      block_[open].partner = static_cast<std::uint32_t>(block_.size()) - open;
-    }
-  }
-
- private:
-  // Up to the end of the block: the pieces are kept in it, and the messages counted, in which
-  // the reader leaves digits in the text.
-  void watch(const piece& q) {
-    if (q.kind == piece_kind::section) {
-      if (in_block_) {
-        finish();
-        block_done_ = true;
-        return;
-      }
-      in_block_ = q.count == static_cast<std::uint16_t>(page_section::roots);
-    }
-    if (q.kind == piece_kind::message_open) {
-      ++messages_;
-    } else if (q.kind == piece_kind::message_close && messages_ > 0) {
-      --messages_;
-    }
-    if (!in_block_) return;
-    if (q.kind == piece_kind::text && messages_ == 0) {
-      keep_text(q.text);
-    } else {
-      keep(q);
-    }
-  }
-
-  // A text as the reader gives it to a sink that keeps numbers apart: each number (digits, a
-  // decimal part, an exponent) a piece of its own between the texts around it.
-  void keep_text(std::string_view text) {
-    std::size_t done = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-      if (!is_digit(text[i])) {
-        ++i;
-        continue;
-      }
-      const std::size_t end = number_end(text, i);
-      if (i > done) keep(piece{piece_kind::text, false, 0, 0, text.substr(done, i - done)});
-      keep(piece{piece_kind::number, false, 0, 0, text.substr(i, end - i)});
-      done = i = end;
-    }
-    if (done == 0) {
-      keep(piece{piece_kind::text, false, 0, 0, text});
-    } else if (done < text.size()) {
-      keep(piece{piece_kind::text, false, 0, 0, text.substr(done)});
-    }
-  }
-
-  // The end of the number that starts at i, as the reader reads it.
-  static std::size_t number_end(std::string_view s, std::size_t i) {
-    const auto digits_end = [&s](std::size_t k) {
-      while (k < s.size() && is_digit(s[k])) ++k;
-      return k;
-    };
-    std::size_t end = digits_end(i);
-    if (end + 1 < s.size() && s[end] == '.' && is_digit(s[end + 1])) end = digits_end(end + 1);
-    if (end + 1 < s.size() && s[end] == 'e') {
-      std::size_t digits = end + 1;
-      if (s[digits] == '-' || s[digits] == '+') ++digits;
-      if (digits < s.size() && is_digit(s[digits])) end = digits_end(digits);
-    }
-    return end;
-  }
-
-  void keep(const piece& q) {
-    const auto at = static_cast<std::uint32_t>(block_.size());
-    block_.push_back(q);
-    if (opens_construct(q.kind)) {
-      if (depth_ < open_.size()) open_[depth_] = at;
-      ++depth_;
-    } else if (q.kind == piece_kind::fraction_over) {
-      // The fraction links to its over, the over to the close.
-      if (depth_ > 0 && depth_ <= open_.size()) {
-        block_[open_[depth_ - 1]].partner = at - open_[depth_ - 1];
-        open_[depth_ - 1] = at;
-      }
-    } else if (closes_construct(q.kind) && depth_ > 0) {
-      // A close of a message opened before the block has nothing open in it.
-      --depth_;
-      if (depth_ < open_.size()) block_[open_[depth_]].partner = at - open_[depth_];
-    }
-  }
-
-  Lines& lines_;
-  std::vector<piece>& block_;
-  std::array<std::uint32_t, 64> open_;  // the block's open pieces, innermost last
-  std::size_t depth_ = 0;
-  int messages_ = 0;  // the messages open
-  bool in_block_ = false;
-  bool block_done_ = false;
-};
-
 // The lines of pieces read before, or of a page read as they are printed.
 template <class Begin, class End>
 void print_lines(std::span<const piece> pieces, bool fresh_lines, text_buffer& text, Begin begin,
@@ -721,20 +589,14 @@ void append_page_plain_inline(std::string_view page, text_buffer& out) {
 }
 
 void for_each_page_plain_line(std::string_view page,
-                              const std::function<void(const plain_line&)>& line,
-                              std::vector<piece>& solution_block) {
+                              const std::function<void(const plain_line&)>& line) {
   text_buffer text;
-  const auto begin = [](std::optional<page_section>) {};
-  const auto end = [&](std::optional<page_section> section, std::string_view colour,
-                       std::size_t start) {
-    line(plain_line{section, colour, text.view(start)});
-    text.cut(start);
-  };
-  line_printer<decltype(begin), decltype(end)> lines(text, true, begin, end);
-  solution_block_keeper keeper(lines, solution_block);
-  read_solution_into(page, keeper);
-  keeper.finish();
-  lines.finish();
+  print_lines(
+      page, true, text, [](std::optional<page_section>) {},
+      [&](std::optional<page_section> section, std::string_view colour, std::size_t start) {
+        line(plain_line{section, colour, text.view(start)});
+        text.cut(start);
+      });
 }
 
 void for_each_plain_line(std::span<const piece> pieces,

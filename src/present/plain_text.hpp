@@ -8,7 +8,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "present/solution_reader.hpp"
 #include "present/text_buffer.hpp"
@@ -50,13 +49,9 @@ struct plain_line {
 void for_each_plain_line(std::span<const piece> pieces,
                          const std::function<void(const plain_line&)>& line);
 
-/// The same for a page (body, whole page or history text), read as it is printed. The pieces of
-/// its solution block, from the section piece that starts it up to the next section, linked as
-/// read_solution links them, go to `solution_block` (cleared first): the roots are read from
-/// them.
+/// The same for a page (body, whole page or history text), read as it is printed.
 void for_each_page_plain_line(std::string_view page,
-                              const std::function<void(const plain_line&)>& line,
-                              std::vector<piece>& solution_block);
+                              const std::function<void(const plain_line&)>& line);
 
 /// The first line of `pieces` with visible text, as plain text, trimmed (on a page: the entered
 /// equation); empty when there is none.

@@ -246,6 +246,9 @@ class reader {
   [[gnu::flatten]] void run() {
     std::size_t i = 0;
     while (i < s_.size()) {
+      if constexpr (stops_early) {
+        if (sink_.finished()) return;
+      }
       // One lookup tells what may start at a byte; plain bytes are the common case.
       switch (byte_kinds[static_cast<unsigned char>(s_[i])]) {
         case byte_kind::plain:
@@ -304,6 +307,13 @@ class reader {
     count_emitted();
     gap_ = 0;
   }
+
+  // A sink that needs only the pieces up to some point (the solution block, near the start of a
+  // page) ends the reading there: it says so with finished(), looked at before every step. What
+  // it was handed is then just what a reading of the whole text would have handed it so far.
+  static constexpr bool stops_early = requires(const Sink& sink) {
+    { sink.finished() } -> std::same_as<bool>;
+  };
 
   // A sink that keeps the pieces links them; one that prints them as they come needs no links,
   // and the reader then counts nothing for it.

@@ -1,16 +1,80 @@
 #include "present/solution_roots.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
+#include "present/solution_reading.hpp"
 #include "present/text_clean.hpp"
 
 namespace zetra {
 
 namespace {
+
+// Keeps the pieces of the solution block as they come and ends the reading at the block's end:
+// the block lies near the start of the page, after the entered equation alone. Its pieces nest,
+// so a stack of its open pieces links them, and the reader counts no piece of the page.
+class solution_block_reader {
+ public:
+  static constexpr bool keeps_links = false;
+
+  explicit solution_block_reader(std::vector<piece>& block) : block_(block) { block_.clear(); }
+
+  void put(const piece& q) {
+    if (done_) return;  // the rest of the step that ended the block
+    if (q.kind == piece_kind::section) {
+      if (in_block_) {
+        finish();
+        return;
+      }
+      in_block_ = q.count == static_cast<std::uint16_t>(page_section::roots);
+    }
+    if (in_block_) keep(q);
+  }
+
+  bool finished() const { return done_; }
+
+  /// The block ends: what is still open in it closes past its end.
+  void finish() {
+    in_block_ = false;
+    done_ = true;
+    for (; depth_ > 0; --depth_) {
+      if (depth_ > open_.size()) continue;
+      const std::uint32_t open = open_[depth_ - 1];
+      block_[open].partner = static_cast<std::uint32_t>(block_.size()) - open;
+    }
+  }
+
+ private:
+  void keep(const piece& q) {
+    const auto at = static_cast<std::uint32_t>(block_.size());
+    block_.push_back(q);
+    if (opens_construct(q.kind)) {
+      if (depth_ < open_.size()) open_[depth_] = at;
+      ++depth_;
+    } else if (q.kind == piece_kind::fraction_over) {
+      // The fraction links to its over, the over to the close.
+      if (depth_ > 0 && depth_ <= open_.size()) {
+        block_[open_[depth_ - 1]].partner = at - open_[depth_ - 1];
+        open_[depth_ - 1] = at;
+      }
+    } else if (closes_construct(q.kind) && depth_ > 0) {
+      // A close of a message opened before the block has nothing open in it.
+      --depth_;
+      if (depth_ < open_.size()) block_[open_[depth_]].partner = at - open_[depth_];
+    }
+  }
+
+  std::vector<piece>& block_;
+  std::array<std::uint32_t, 64> open_;  // the block's open pieces, innermost last
+  std::size_t depth_ = 0;
+  bool in_block_ = false;
+  bool done_ = false;
+};
 
 struct complex_number {
   double re = 0;
@@ -219,6 +283,12 @@ bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, sho
 }
 
 }  // namespace
+
+void read_solution_block(std::string_view page, std::vector<piece>& block) {
+  solution_block_reader keeper(block);
+  read_solution_into(page, keeper);
+  keeper.finish();
+}
 
 std::vector<shown_root> read_roots(std::span<const piece> pieces) {
   root_storage storage;

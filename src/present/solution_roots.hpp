@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "present/solution_reader.hpp"
@@ -20,6 +21,12 @@ struct shown_root {
   std::optional<double> re;
   std::optional<double> im;
 };
+
+/// The pieces of the page's solution block, from the section piece that starts it up to the next
+/// section, as read_solution reads and links them (a construct still open at the block's end
+/// reaches past it), into `block` (cleared first); empty when the page has none. The page is
+/// read only as far as the end of the block.
+void read_solution_block(std::string_view page, std::vector<piece>& block);
 
 /// The roots of the solution block (the page_section roots): every line there of the form
 /// "NAME = VALUE ...". A message (no solutions, infinitely many) and the empty block of the

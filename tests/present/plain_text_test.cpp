@@ -8,6 +8,7 @@
 
 #include "present/result_page.hpp"
 #include "present/solution_reader.hpp"
+#include "present/solution_roots.hpp"
 #include "real_bodies.hpp"
 
 namespace zetra {
@@ -295,8 +296,9 @@ TEST(PlainText, ConstructsOfNumbersAtTheEdgesReadAsTheirPieces) {
   }
 }
 
-// The solution block that the line walk keeps is that of read_solution, linked alike: each
-// construct reaches as far, and one that closes past the block's end reaches past it in both.
+// The solution block read on its own, the page read only as far as the block's end, is that of
+// read_solution, linked alike: each construct reaches as far, and one that closes past the
+// block's end reaches past it in both.
 void expect_block_as_read(const std::string& page) {
   std::vector<piece> pieces;
   read_solution(page, pieces);
@@ -310,8 +312,7 @@ void expect_block_as_read(const std::string& page) {
   while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
 
   std::vector<piece> block;
-  for_each_page_plain_line(
-      page, [](const plain_line&) {}, block);
+  read_solution_block(page, block);
   ASSERT_EQ(block.size(), end - begin) << page;
   for (std::size_t i = 0; i < block.size(); ++i) {
     const piece& read = pieces[begin + i];
@@ -328,7 +329,7 @@ void expect_block_as_read(const std::string& page) {
   }
 }
 
-TEST(PlainLines, TheSolutionBlockKeptOnTheWayIsTheOneRead) {
+TEST(PlainLines, TheSolutionBlockReadOnItsOwnIsTheOneReadWithThePage) {
   const std::string br = "<br>";
   const std::string roots = "<div class=\"font2\">x = 0<br><div class=\"font1\">";
   for (const std::string& page : {
