@@ -1,5 +1,6 @@
 #include "present/latex_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,31 +25,45 @@ constexpr bool is_non_ascii(char c) {
 
 constexpr byte_set escaped_chars("#$%&_{}");
 
-// c, with a backslash before the characters that mean the same escaped in text and math mode.
-void append_escaped(char c, text_buffer& out) {
-  if (escaped_chars.holds(c)) out += '\\';
-  out += c;
-}
+// The characters that text mode does not take as they are, and the commands of those that are
+// no escape.
+constexpr byte_set text_mode_specials("#$%&_{}\\~^");
+constexpr std::string_view backslash_command = "\\textbackslash{}";
+constexpr std::string_view tilde_command = "\\textasciitilde{}";
+constexpr std::string_view circumflex_command = "\\textasciicircum{}";
+constexpr std::size_t longest_text_mode_char =
+    std::max({backslash_command.size(), tilde_command.size(), circumflex_command.size()});
 
-// A character of text mode, escaped.
-void append_text_char(char c, text_buffer& out) {
-  switch (c) {
-    case '\\':
-      out += "\\textbackslash{}"sv;
-      break;
-    case '~':
-      out += "\\textasciitilde{}"sv;
-      break;
-    case '^':
-      out += "\\textasciicircum{}"sv;
-      break;
-    default:
-      append_escaped(c, out);
-  }
-}
-
+// Text in text mode, escaped. Messages and words are mostly plain letters: each byte is tested
+// against one set and copied, into room asked for once.
 void append_text_mode(std::string_view text, text_buffer& out) {
-  for (const char c : text) append_text_char(c, out);
+  char* w = out.room(longest_text_mode_char * text.size());
+  for (const char c : text) {
+    if (!text_mode_specials.holds(c)) {
+      *w++ = c;
+      continue;
+    }
+    std::string_view command;
+    switch (c) {
+      case '\\':
+        command = backslash_command;
+        break;
+      case '~':
+        command = tilde_command;
+        break;
+      case '^':
+        command = circumflex_command;
+        break;
+      default:
+        // A backslash before the characters that mean the same escaped in text and math mode.
+        *w++ = '\\';
+        *w++ = c;
+        continue;
+    }
+    std::memcpy(w, command.data(), command.size());
+    w += command.size();
+  }
+  out.end_at(w);
 }
 
 // What a byte of the steps' text is in math mode, looked up once per byte.

@@ -70,6 +70,11 @@ TEST(Latex, WritesTheMarkupAsMath) {
        "\\text{x}^{\\text{2}}"},
       {"messages are text, their characters escaped", "<font color='#E51B16'>50% & $_{#}</font>",
        "\\text{50\\% \\& \\$\\_\\{\\#\\}}"},
+      {"text mode's commands for the characters it has no escape for",
+       "<font color='#E51B16'>a\\b~c^d &#92;&#126;&#94;</font> &#92; &#126;",
+       "\\text{a\\textbackslash{}b\\textasciitilde{}c\\textasciicircum{}d "
+       "\\textbackslash{}\\textasciitilde{}\\textasciicircum{}} \\text{\\textbackslash{}} "
+       "\\text{\\textasciitilde{}}"},
       {"fixed blanks", "a&nbsp;&nbsp;&nbsp;b&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;| * 2",
        "a\\quad b\\qquad \\mid \\cdot 2"},
       {"blanks: none at the start, none doubled, none after a sign or an opened group",
@@ -125,6 +130,20 @@ TEST(Latex, ALongTextComesOutWhole) {
   EXPECT_EQ(inline_latex(text), expected);
   expected.pop_back();  // a line is trimmed
   EXPECT_EQ(latex_of(text), "\\begin{align*}\n&" + expected + "\n\\end{align*}\n");
+
+  // A message of the longest commands of text mode, around the size of the part on the stack.
+  for (std::size_t n = 220; n <= 245; ++n) {
+    std::string message = "<font color='#E51B16'>";
+    std::string message_latex = "\\text{";
+    for (std::size_t k = 0; k < n; ++k) {
+      message += '^';
+      message_latex += "\\textasciicircum{}";
+    }
+    message += "</font>";
+    message_latex += '}';
+    SCOPED_TRACE(n);
+    EXPECT_EQ(inline_latex(message), message_latex);
+  }
 }
 
 // Fractions, scripts and roots of digits, which the reader may hand over whole, print as their
