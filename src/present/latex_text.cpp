@@ -238,10 +238,15 @@ class latex_printer {
         break;
       }
       case piece_kind::minus:
-        out_ += q.sign ? "-"sv : "- "sv;  // blanks for the reader of the source only
+        // Blanks for the reader of the source only.
+        if (q.sign) {
+          write("-");
+        } else {
+          write("- ");
+        }
         break;
       case piece_kind::plus_minus:
-        out_ += "\\pm "sv;
+        write("\\pm ");
         break;
       case piece_kind::gap:
         out_ += q.count >= 5 ? "\\qquad "sv : q.count >= 2 ? "\\quad "sv : "\\ "sv;
@@ -250,27 +255,31 @@ class latex_printer {
         out_ += 'i';
         break;
       case piece_kind::fraction_open:
-        out_ += "\\frac{"sv;
+        write("\\frac{");
         open_group(q.kind);
         break;
       case piece_kind::fraction_over:
         if (!in_group(piece_kind::fraction_open)) break;
         close_group();
-        out_ += "}{"sv;
+        write("}{");
         open_group(piece_kind::fraction_over);
         break;
       case piece_kind::whole_open:
         open_group(q.kind);
         break;
       case piece_kind::root_open:
-        out_ += "\\sqrt{"sv;
+        write("\\sqrt{");
         open_group(q.kind);
         break;
       case piece_kind::sup_open:
       case piece_kind::sub_open:
         // A script needs a base of its own: two in a row would be a double script.
-        if (after_script || out_.size() == group_start_) out_ += "{}"sv;
-        out_ += q.kind == piece_kind::sup_open ? "^{" : "_{";
+        if (after_script || out_.size() == group_start_) write("{}");
+        if (q.kind == piece_kind::sup_open) {
+          write("^{");
+        } else {
+          write("_{");
+        }
         open_group(q.kind);
         break;
       case piece_kind::fraction_close:
@@ -411,6 +420,15 @@ class latex_printer {
     w[0] = c;
     w[1] = ' ';
     out_.end_at(w + 2);
+  }
+
+  // A literal written in one copy of its known size, without the call a string_view's append
+  // may become.
+  template <std::size_t size>
+  [[gnu::always_inline]] void write(const char (&text)[size]) {
+    char* w = out_.room(size - 1);
+    std::memcpy(w, text, size - 1);
+    out_.end_at(w + size - 1);
   }
 
   // A piece of a message: messages are text, set in \text{...}.
