@@ -39,9 +39,9 @@ struct solve_texts {
   std::string step_chunk;
   std::string step_piece;
   std::array<std::string, 4> step_values;
-  /// Working storage of the equations the normalisation shows: as entered, with the
-  /// denominators cleared, with the common factor divided out.
-  std::array<std::string, 3> step_equations;
+  /// Working storage of the equations the normalisation shows: with the denominators cleared,
+  /// with the common factor divided out.
+  std::array<std::string, 2> step_equations;
 
   /// Appends one chunk: collapses white space, converts the markup, completes a bare relation
   /// sign with 0 on an equation line, drops a repeated chunk, ends it with "<br>". An equation

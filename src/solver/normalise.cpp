@@ -27,6 +27,17 @@ std::string listed(const std::array<double, 3>& values, const std::array<bool, 3
   return list;
 }
 
+#ifndef NDEBUG
+// The last line of a log that ends with a line break, without that break.
+std::string_view last_line(std::string_view log) {
+  constexpr std::string_view br = BR;
+  if (!log.ends_with(br)) return {};
+  log.remove_suffix(br.size());
+  const std::size_t start = log.rfind(br);
+  return start == std::string_view::npos ? log : log.substr(start + br.size());
+}
+#endif
+
 // Both bounds at once: NaN (from an overflowed coefficient) fails them as well.
 bool in_range(double x) {
   return x >= 1 && x <= mg_nMax;
@@ -70,33 +81,27 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     log.reject();
     return quadro_end::rejected;
   }
-  // The equations are written in storage kept from solve to solve.
-  std::string& e0 = texts.step_equations[0];
-  e0 = texts.m_equation1;
   // The lines that name a common factor and the equation it applies to, and the equation lines,
   // each written clean with the equation as the log shows it. A factor line follows the line of
-  // its equation, whose shown text is still the log's last chunk.
+  // its equation, whose shown text is still the log's last chunk. The equation lines leave the
+  // working equations alone: m_equation1 keeps the driver's text until they are set at the end.
   const auto factor_line = [&log](msg name, const std::string& list, std::string_view factor,
-                                  [[maybe_unused]] std::string_view equation,
                                   std::string_view operation) {
     const std::string& shown = log.texts.m_result_new;
-#ifndef NDEBUG
-    std::string expected;
-    append_shown_terms(expected, equation);
-    assert(shown == expected && "the factor line follows the line of its equation");
-#endif
+    assert(shown == last_line(log.texts.mg_result) &&
+           "the factor line follows the line of its equation");
     std::string& line = log.step();
     append(line, {log.MSG(name), "(", list, ") = ", factor, BR, shown, GAP5, operation, factor});
     log.append_step();
   };
   const auto equation_line = [&log](std::string_view equation) {
     append_shown_terms(log.step(), equation);
-    log.append_equation_step();
+    log.append_step();
   };
 
   // Clearing the denominators. Nothing to clear in x^2 + c = 0 (c may stay a fraction there).
   bool multiplied = false;
-  std::string& el = texts.step_equations[1];
+  std::string& el = texts.step_equations[0];
   el.clear();
   if (!(is_one(a) && is_zero(b))) {
     const double L = round_half_up(common_denominator(a, b, c));
@@ -112,7 +117,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       const int k = listed_ones[0] + listed_ones[1] + listed_ones[2];
       const std::string l_text = number_text(L);
       if (k >= 2) {
-        factor_line(msg::lcm, listed(denominators, listed_ones), l_text, e0, "| * ");
+        factor_line(msg::lcm, listed(denominators, listed_ones), l_text, "| * ");
       } else if (k == 1) {
         log.join_previous_line();
         log.append_clean({GAP5, "| * ", l_text});
@@ -129,10 +134,15 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
 
   // Dividing out the common factor.
   bool divided = false;
-  std::string& eg = texts.step_equations[2];
+  std::string& eg = texts.step_equations[1];
   eg.clear();
   const double G = round_half_up(common_factor(a, b, c));
   if (!in_range(G)) {
+    // The working equations as the equation line with the denominators cleared leaves them.
+    if (multiplied) {
+      texts.m_equation1 = texts.m_result_new;
+      texts.m_equation2 = texts.m_result_new;
+    }
     log.reject();
     return quadro_end::rejected;
   }
@@ -145,7 +155,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       log.append_clean({GAP5, "| : ", g_text});
     } else {
       const std::array<bool, 3> nonzero{magnitudes[0] != 0, magnitudes[1] != 0, magnitudes[2] != 0};
-      factor_line(msg::gcd, listed(magnitudes, nonzero), g_text, multiplied ? el : e0, "| :");
+      factor_line(msg::gcd, listed(magnitudes, nonzero), g_text, "| :");
     }
     const fraction divisor{G, 1};
     a = division(a, divisor, true);
@@ -156,7 +166,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     divided = true;
   }
   // The working and the normalised equation, as the overflow report shows them.
-  texts.m_equation1 = divided ? eg : e0;
+  if (divided) texts.m_equation1 = eg;
   texts.m_equation2.clear();  // its storage is kept from solve to solve
   append(texts.m_equation2, {BR, divided ? eg : el, BR});
   texts.facts.normalised = solve_facts::coefficients{a, b, c};

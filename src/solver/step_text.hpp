@@ -155,8 +155,6 @@ struct step_log {
     append_shown_terms(step(), terms);
     append_step();
   }
-  /// Appends the step buffer, written clean, as an equation line.
-  void append_equation_step() { texts.print_clean_step(true); }
   /// Appends the step buffer as a step, cleaned as any chunk.
   void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution

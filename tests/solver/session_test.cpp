@@ -95,6 +95,10 @@ TEST(SolveSession, CoefficientOverflowedByTheCommonMultipleEndsInMessage1) {
   EXPECT_EQ(session.texts.mg_result, message1);
   EXPECT_EQ(session.texts.m_solution, "");
   EXPECT_EQ(session.history.count(), 1);
+  // The working equations are the line with the denominators cleared, as the log showed it.
+  const std::string cleared = frac("NaN", "NaN") + " x<sup>2</sup> + 9999998x + 9999999 = 0";
+  EXPECT_EQ(session.texts.m_equation1, cleared);
+  EXPECT_EQ(session.texts.m_equation2, cleared);
 }
 
 TEST(SolveSession, WithoutHistorySolvesTheSameAndRecordsNothing) {
