@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -45,7 +46,11 @@ wide_sqroot sqrt_root_product(std::uint64_t n, std::uint64_t d) {
 }
 
 std::string to_digits(uint128 v) {
-  if (v == 0) return "0";
+  // Nearly every value fits in 64 bits, whose digits come without a 128-bit division.
+  if (v <= std::numeric_limits<std::uint64_t>::max()) {
+    char digits[20];
+    return std::string(digits, put_whole(digits, static_cast<std::uint64_t>(v)));
+  }
   std::string digits;
   while (v != 0) {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));

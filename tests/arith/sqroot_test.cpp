@@ -291,12 +291,25 @@ TEST(SqrtRootProduct, RandomProductsRebuildWithSquareFreeRest) {
 }
 
 TEST(ToDigits, DecimalDigitsOf128Bits) {
-  EXPECT_EQ(to_digits(0), "0");
-  EXPECT_EQ(to_digits(7), "7");
-  EXPECT_EQ(to_digits(static_cast<uint128>(1) << 64), "18446744073709551616");
-  EXPECT_EQ(to_digits(~static_cast<uint128>(0)), "340282366920938463463374607431768211455");
-  EXPECT_EQ(to_digits(static_cast<uint128>(999999999999999) * 999999999999999),
-            "999999999999998000000000000001");
+  // Values that fit in 64 bits take a shorter road than the rest: both sides of that edge, and
+  // the edges of the digit count on the short road.
+  const uint128 two_to_64 = static_cast<uint128>(1) << 64;
+  const struct {
+    uint128 v;
+    const char* digits;
+  } rows[] = {
+      {0, "0"},
+      {7, "7"},
+      {99, "99"},
+      {100, "100"},
+      {9999999999999999999ULL, "9999999999999999999"},
+      {10000000000000000000ULL, "10000000000000000000"},
+      {two_to_64 - 1, "18446744073709551615"},
+      {two_to_64, "18446744073709551616"},
+      {~static_cast<uint128>(0), "340282366920938463463374607431768211455"},
+      {static_cast<uint128>(999999999999999) * 999999999999999, "999999999999998000000000000001"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(to_digits(r.v), r.digits) << r.digits;
 }
 
 }  // namespace
