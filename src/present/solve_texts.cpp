@@ -210,7 +210,7 @@ void solve_texts::join_previous_line() {
   }
 }
 
-void solve_texts::prepare_results(std::string_view steps_heading) {
+void solve_texts::prepare_results(std::string_view steps_heading, bool solution_clean) {
   // The body is the head, then the trimmed log. The head ends with a tag and the trimmed log
   // starts with no white space, so its clean-up is that of the head followed by that of the log.
   const std::string_view log = trim_space(mg_result);
@@ -236,7 +236,8 @@ void solve_texts::prepare_results(std::string_view steps_heading) {
   head.size = body.size();
   body += log;
 
-  const page_clean_range unchanged = clean_part_of_body(body, head, log, steps_heading);
+  const page_clean_range unchanged =
+      clean_part_of_body(body, head, log, steps_heading, solution_clean);
   if (body_through_page) {
     // The page's clean-up of the body with this clean-up is the page's clean-up alone.
     page_clean = unchanged;
@@ -267,7 +268,8 @@ void solve_texts::drop_space_after_breaks(std::string& body, page_clean_range un
 
 page_clean_range solve_texts::clean_part_of_body(std::string_view body, const head_places& head,
                                                  std::string_view log,
-                                                 std::string_view steps_heading) {
+                                                 std::string_view steps_heading,
+                                                 bool solution_clean) {
   const std::size_t trimmed = static_cast<std::size_t>(log.data() - mg_result.data());
   if (mg_result.size() != log_size_ || longest_clean_lines_.begin < trimmed ||
       longest_clean_lines_.end > trimmed + log.size()) {
@@ -289,11 +291,15 @@ page_clean_range solve_texts::clean_part_of_body(std::string_view body, const he
          (page_keeps(body, head.entered, head.entered + m_original_txt.size()) &&
           next_space_after_br(body, head.entered, head.entered + m_original_txt.size()) ==
               body.size()));
+  assert(
+      !solution_clean ||
+      (page_keeps(body, head.solution, head.solution + m_solution.size()) &&
+       next_space_after_br(body, head.solution, head.solution + m_solution.size()) == body.size()));
   const bool entered_known =
       m_original_txt.empty() || original_clean || in_lines(0, m_original_txt);
-  const bool solution_known = lines.end == log.size() &&
-                              log.size() >= m_solution.size() + br.size() &&
-                              in_lines(log.size() - m_solution.size() - br.size(), m_solution);
+  const bool solution_known =
+      solution_clean || (lines.end == log.size() && log.size() >= m_solution.size() + br.size() &&
+                         in_lines(log.size() - m_solution.size() - br.size(), m_solution));
   // The others are looked at where they stand in the body, the heading with the line break
   // before it, each by the clean-up the body gets: a body not read through the page needs only
   // no line break with white space after it, which is quicker to look for.

@@ -68,8 +68,10 @@ struct solve_texts {
   void join_previous_line();
 
   /// Replaces the log by the finished page body: entered equation, solution block, the steps
-  /// heading (a catalogue message with its colour), the steps.
-  void prepare_results(std::string_view steps_heading);
+  /// heading (a catalogue message with its colour), the steps. `solution_clean`: m_solution was
+  /// written so that no clean-up of the body or of the page starts a change in it (as
+  /// original_clean says of m_original_txt), so it need not be looked at; debug builds check it.
+  void prepare_results(std::string_view steps_heading, bool solution_clean = false);
 
   /// Empties every text and the last-line memory.
   void clear();
@@ -90,7 +92,8 @@ struct solve_texts {
   // longest run of clean lines, in its place after the head, and the head as well when its texts
   // are known to start no change. The log is still in mg_result.
   page_clean_range clean_part_of_body(std::string_view body, const head_places& head,
-                                      std::string_view log, std::string_view steps_heading);
+                                      std::string_view log, std::string_view steps_heading,
+                                      bool solution_clean);
   // Drops the white space after every "<br>" of the body, looking only outside `unchanged` (but
   // for its edges).
   void drop_space_after_breaks(std::string& body, page_clean_range unchanged);

@@ -93,24 +93,22 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
   // " = +- " and the unit, with the blanks of the step single.
   const std::string_view plus_minus = iu.empty() ? " = &#177; " : " = &#177; <b>i</b> ";
   std::string& line = log.step();
-  {
-    buffered_out out(line);
-    out << "x" << ma_mg_resFormat(16) << "1,2" << ma_mg_resFormat(17) << plus_minus
-        << ma_mg_resFormat(18);
-    append_value1(out, m, 0, true, true, paren_none, false);
-    out << ma_mg_resFormat(19);
-  }
-  if (m.denomirator != 1) taller_root_sign(line);
   double d = m.denomirator;
   if (r.denomirator != 0) d = r.denomirator;
   const number_chars d_text(d);
   {
-    // Through a buffer: the steps are many short pieces.
+    // Through a buffer: the steps are many short pieces. The first root sign is the taller one
+    // over a fraction.
     buffered_out out(line);
+    out << "x" << ma_mg_resFormat(16) << "1,2" << ma_mg_resFormat(17) << plus_minus
+        << (m.denomirator != 1 ? taller_root_open : ma_mg_resFormat(18));
+    append_value1(out, m, 0, true, true, paren_none, false);
+    out << ma_mg_resFormat(19);
     if (r.denomirator == 0) {
-      out << plus_minus << ma_mg_resFormat(4) << ma_mg_resFormat(18) << NUM(m.numerator) << "*"
-          << NUM(m.denomirator) << ma_mg_resFormat(19) << frac_markup_middle << d_text
-          << ma_mg_resFormat(8);
+      // NUM of a whole number is its digits.
+      out << plus_minus << ma_mg_resFormat(4) << ma_mg_resFormat(18) << number_chars(m.numerator)
+          << "*" << number_chars(m.denomirator) << ma_mg_resFormat(19) << frac_markup_middle
+          << d_text << ma_mg_resFormat(8);
     }
     if (k > 1) {
       out << plus_minus;
@@ -147,8 +145,10 @@ void irrational_roots(step_log& log, fraction m, const fraction& r) {
   solution += BR;
   append_surd_root(solution, "2", {R, iu}, 0 + v, iu);
   log.append_solution_step();
+  // The second blank stands between " =" and the minus, next to no tag and after no line break,
+  // so the solution stays as clean as the step.
   solution.insert(solution.find(" = ") + 3, 1, ' ');
-  log.finish_solution();
+  log.finish_solution(true);
 }
 
 }  // namespace
@@ -176,8 +176,7 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
     log.append_clean({GAP5, "| : ", lead_term(log, 3, a, 0)});
     m = division(m, a, false);
     std::string& quotient = log.step();
-    append_shown_terms(quotient, "x^2");
-    append(quotient, {" = ", log.value(2, m)});
+    append(quotient, {shown_square, " = ", log.value(2, m)});
     log.append_step();
   }
   const fraction r = square_root(m);

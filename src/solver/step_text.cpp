@@ -180,8 +180,8 @@ std::string_view step_log::value(std::size_t slot, const fraction& v, bool in_pa
   return text;
 }
 
-void step_log::finish_solution() {
-  texts.prepare_results(message(language, msg::solution_heading));
+void step_log::finish_solution(bool solution_clean) {
+  texts.prepare_results(message(language, msg::solution_heading), solution_clean);
 }
 
 void step_log::reject() {

@@ -91,6 +91,15 @@ inline void open_ROOT(std::string& out) {
 inline void close_ROOT(std::string& out) {
   out += ma_mg_resFormat(19);
 }
+/// The opening of the taller root sign, as taller_root_sign makes it of ma_mg_resFormat(18).
+inline constexpr std::string_view taller_root_open =
+    "<div class=\"sqrtsign2\">\u221a</div><div class=\"sqrt\">";
+static_assert(taller_root_open.substr(0, 20) == res_format2[18].substr(0, 20) &&
+              taller_root_open.substr(21) == res_format2[18].substr(20));
+/// "x^2" as append_shown_terms shows it.
+inline constexpr std::string_view shown_square = "x<sup>2</sup>";
+static_assert(shown_square.substr(1, 5) == res_format2[12] &&
+              shown_square.substr(7) == res_format2[13]);
 /// x_i = the pieces of `value`, then its decimal value in parentheses: (x_i = APPROX(r) unit).
 void append_surd_root(std::string& out, std::string_view i,
                       std::initializer_list<std::string_view> value, double r,
@@ -171,7 +180,9 @@ struct step_log {
   /// The two halves of append_and_finish_solution, for a solution text that differs from the
   /// step the log shows: the step is appended first, then the solution text changed.
   void append_solution_step() { texts.print_clean_details(texts.m_solution); }
-  void finish_solution();
+  /// `solution_clean`: the solution text is one no clean-up of the body or the page changes, even
+  /// where it differs from the step (see prepare_results).
+  void finish_solution(bool solution_clean = false);
   /// Makes the next chunk continue the last line.
   void join_previous_line() { texts.join_previous_line(); }
   /// Sets the solution text and replaces the log by the finished page body.
