@@ -77,6 +77,17 @@ void append_optional(const std::optional<double>& x, std::string& out) {
   }
 }
 
+// A part of a root's value: the digits the page writes it with, where they are number_chars's
+// text of it, else its text.
+void append_part(const std::optional<double>& x, std::string_view digits, std::string& out) {
+  if (x && !digits.empty()) {
+    if (std::signbit(*x)) out += '-';
+    out += digits;
+  } else {
+    append_optional(x, out);
+  }
+}
+
 void append_fraction(const fraction& f, std::string& out) {
   out += "{\"numerator\":"sv;
   append_number(f.numerator, out);
@@ -352,9 +363,9 @@ void append_json(const json_solve& solve, std::string& out) {
     append_latex_inline(root.value, 0, root.value.size(), latex);
     append_json_string(trim_space(latex), out);
     out += ",\"re\":"sv;
-    append_optional(root.re, out);
+    append_part(root.re, root.re_digits, out);
     out += ",\"im\":"sv;
-    append_optional(root.im, out);
+    append_part(root.im, root.im_digits, out);
     out += '}';
   }
   out += ']';

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "present/characters.hpp"
 #include "present/solution_reading.hpp"
 #include "present/text_clean.hpp"
 
@@ -79,7 +80,33 @@ class solution_block_reader {
 struct complex_number {
   double re = 0;
   double im = 0;
+  // The text of the number that each part is, where it is one number alone, its sign apart.
+  std::string_view re_digits;
+  std::string_view im_digits;
 };
+
+bool all_digits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), is_digit);
+}
+
+// Whether number_chars writes the value of `digits` (digits with perhaps a decimal part) just so.
+// A decimal of at most 15 significant digits is the only one that short to read as its double,
+// so it is the shortest text of it; without a leading zero (but that of "0.") and without a
+// trailing zero after the point it is written as number_chars writes it, from 10^-6 on, where
+// the exponent form ends. Zero is left out: its text drops the sign.
+bool is_number_text(std::string_view digits) {
+  const std::size_t point = digits.find('.');
+  const bool has_point = point != std::string_view::npos;
+  const std::string_view whole = digits.substr(0, point);
+  const std::string_view decimals = has_point ? digits.substr(point + 1) : std::string_view();
+  if (whole.empty() || !all_digits(whole) || !all_digits(decimals)) return false;
+  if (has_point && (decimals.empty() || decimals.back() == '0')) return false;
+  if (whole == "0") {
+    const std::size_t zeros = decimals.find_first_not_of('0');
+    return zeros != std::string_view::npos && zeros <= 5 && decimals.size() - zeros <= 15;
+  }
+  return whole[0] != '0' && whole.size() + decimals.size() <= 15;
+}
 
 std::optional<double> number_of(std::string_view text) {
   double value = 0;
@@ -117,16 +144,24 @@ std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t beg
   bool has_term = false;
   bool imaginary = false;
   bool any = false;
+  std::string_view term_digits;  // the term's number while it is one number alone
+  int re_terms = 0;
+  int im_terms = 0;
   const auto finish_term = [&] {
     if (!has_term && !imaginary) return;
     (imaginary ? sum.im : sum.re) += sign * term;
+    // A part of one term that is one number is that number, its sign apart: 0 + ±v is ±v.
+    int& terms = imaginary ? im_terms : re_terms;
+    (imaginary ? sum.im_digits : sum.re_digits) = ++terms == 1 ? term_digits : std::string_view();
     term = 1;
     has_term = false;
     imaginary = false;
     sign = 1;
     any = true;
+    term_digits = {};
   };
-  const auto times = [&](double v) {
+  const auto times = [&](double v, std::string_view digits = {}) {
+    term_digits = has_term ? std::string_view() : digits;
     term *= v;
     has_term = true;
   };
@@ -139,7 +174,7 @@ std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t beg
       case piece_kind::number: {
         const auto v = number_of(q.text);
         if (!v) return std::nullopt;
-        times(*v);
+        times(*v, q.text);
         break;
       }
       case piece_kind::minus:
@@ -264,6 +299,8 @@ bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, sho
   if (root.name.empty() || root.value.empty()) return false;
   root.re.reset();
   root.im.reset();
+  root.re_digits = {};
+  root.im_digits = {};
 
   std::optional<complex_number> number;
   // The approximation: "(NAME = VALUE)" after the exact value.
@@ -278,6 +315,8 @@ bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, sho
   if (number) {
     root.re = number->re;
     root.im = number->im;
+    if (is_number_text(number->re_digits)) root.re_digits = number->re_digits;
+    if (is_number_text(number->im_digits)) root.im_digits = number->im_digits;
   }
   return true;
 }

@@ -20,6 +20,10 @@ struct shown_root {
   /// unit). Empty when neither can be read as a number.
   std::optional<double> re;
   std::optional<double> im;
+  /// The text of |re| and of |im| as number_chars writes it, where the page writes that part as
+  /// one number just so (nearly every approximation); empty otherwise.
+  std::string_view re_digits;
+  std::string_view im_digits;
 };
 
 /// The pieces of the page's solution block, from the section piece that starts it up to the next

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "arith/numbers.hpp"
+#include "present/solution_reader.hpp"
+#include "present/solution_roots.hpp"
+#include "real_bodies.hpp"
 
 namespace zetra {
 namespace {
@@ -138,6 +146,34 @@ TEST(JsonObject, RootsNamesAndTextsAreTheirPlainTexts) {
         << r.line << "\n"
         << out;
   }
+}
+
+// The text of a root's part as the object writes a number: number_chars's, null where none.
+std::string number_text(const std::optional<double>& x) {
+  return x && std::isfinite(*x) ? std::string(number_chars(*x).view()) : "null";
+}
+
+// The "re" and "im" of each root on every real page are the texts of the values read from its
+// solution block, signs and all, wherever the digits written on the page stand for them.
+TEST(JsonObject, RootsPartsAreTheTextsOfTheirValues) {
+  std::size_t roots_seen = 0;
+  for (const std::string& body : real_bodies()) {
+    json_solve solve;
+    solve.page = body;
+    std::string out;
+    append_json(solve, out);
+    std::vector<piece> pieces;
+    read_solution(body, pieces);
+    std::size_t at = 0;
+    for (const shown_root& root : read_roots(pieces)) {
+      const std::string parts =
+          ",\"re\":" + number_text(root.re) + ",\"im\":" + number_text(root.im) + "}";
+      at = out.find(parts, at);
+      ASSERT_NE(at, std::string::npos) << parts << "\n" << out;
+      ++roots_seen;
+    }
+  }
+  EXPECT_GT(roots_seen, 30u);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "arith/numbers.hpp"
 #include "present/solution_roots.hpp"
 
 namespace zetra {
@@ -139,6 +144,95 @@ TEST(SolutionRoots, StorageKeptAcrossReadsHoldsOnlyTheLastRoots) {
   EXPECT_EQ(roots[0].name.size(), 1u);
   EXPECT_EQ(roots[0].value.front().kind, piece_kind::root_open);
   EXPECT_TRUE(read_roots(read(none), storage).empty());
+}
+
+// The roots of a solution block of one line whose approximation is `approx`, read into
+// `storage`; the page and its pieces are kept in `read_page`, which the roots refer to.
+struct read_page {
+  std::string body;
+  std::vector<piece> pieces;
+};
+std::span<const shown_root> roots_of_approximation(const std::string& approx, read_page& page,
+                                                   root_storage& storage) {
+  page.body = "<div class=\"font1\">x = 1&nbsp;&nbsp;&nbsp;(x = " + approx + ")</div>";
+  read_solution(page.body, page.pieces);
+  return read_roots(page.pieces, storage);
+}
+
+// Where a part of a root's value is one number, its digits are kept where they are number_chars's
+// text of it, so that they can be written as they stand. The rows are read into one storage in
+// turn: a row without digits after one with them shows that none are left from before.
+TEST(SolutionRoots, APartsDigitsAreKeptOnlyWhereTheyAreItsShortestText) {
+  struct row {
+    std::string approx;
+    std::string re_digits;  // "" for none
+    std::string im_digits;
+  };
+  const row rows[] = {
+      {"-1.5352155", "1.5352155", ""},
+      {"-0.3718947 - 1.3558829<b>i</b>", "0.3718947", "1.3558829"},
+      {"12", "12", ""},
+      {"1.25<b>i</b> + 1", "1", "1.25"},
+      {"0.000001", "0.000001", ""},
+      {"0.0000005", "", ""},  // not "0.0000005": below 10^-6 the text has an exponent
+      {"1.50", "", ""},       // number_chars writes 1.5
+      {"9", "9", ""},
+      {"01.5", "", ""},
+      {"0", "", ""},  // zero drops its sign
+      {"123456789012345", "123456789012345", ""},
+      {"1234567890.12345", "1234567890.12345", ""},
+      {"1234567890.123456", "", ""},  // 16 digits may read as a double of a shorter text
+      {"1234567890123456", "", ""},
+      {"2.5", "2.5", ""},
+      {"4e-7", "", ""},
+      {"2 + 3", "", ""},  // a sum
+      {"7", "7", ""},
+      {"2 * 3", "", ""},     // a product
+      {"<b>i</b>", "", ""},  // the unit alone
+      {"0.1 + 0.2<b>i</b> - 0.3", "", "0.2"},
+  };
+  root_storage storage;
+  read_page page;
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.approx);
+    const auto roots = roots_of_approximation(r.approx, page, storage);
+    ASSERT_EQ(roots.size(), 1u);
+    const shown_root& root = roots[0];
+    ASSERT_TRUE(root.re && root.im);
+    EXPECT_EQ(root.re_digits, r.re_digits);
+    EXPECT_EQ(root.im_digits, r.im_digits);
+    if (!root.re_digits.empty()) {
+      EXPECT_EQ(root.re_digits, number_chars(std::fabs(*root.re)).view());
+    }
+    if (!root.im_digits.empty()) {
+      EXPECT_EQ(root.im_digits, number_chars(std::fabs(*root.im)).view());
+    }
+  }
+}
+
+// The approximations a solve writes, seven decimals of values of every size: each part's digits
+// are kept, and are number_chars's text of the part, wherever that text has no exponent and at
+// most 15 digits (one of 16 or 17 digits may read as a double with a shorter text).
+TEST(SolutionRoots, TheDigitsOfEveryApproximationAreKept) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(-9, 12);
+  root_storage storage;
+  read_page page;
+  for (int k = 0; k < 20000; ++k) {
+    const double magnitude = std::pow(10.0, exponent(random));
+    const double x = random() % 2 == 0 ? magnitude : -magnitude;
+    const std::string text(number_chars::seven_decimals(x).view());
+    SCOPED_TRACE(text);
+    const auto roots = roots_of_approximation(text + " + 3.5<b>i</b>", page, storage);
+    ASSERT_EQ(roots.size(), 1u);
+    const std::string re_text(number_chars(std::fabs(*roots[0].re)).view());
+    const std::size_t digits =
+        std::count_if(re_text.begin(), re_text.end(), [](char c) { return c >= '0' && c <= '9'; }) -
+        (re_text.starts_with("0.") ? 1 : 0);
+    const bool plain = *roots[0].re != 0 && re_text.find('e') == std::string::npos && digits <= 15;
+    EXPECT_EQ(roots[0].re_digits, plain ? re_text : "");
+    EXPECT_EQ(roots[0].im_digits, "3.5");
+  }
 }
 
 }  // namespace
