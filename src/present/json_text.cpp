@@ -58,6 +58,55 @@ std::size_t next_to_escape(std::string_view text, std::size_t i) {
   return i;
 }
 
+// Copies `text` to `to`, which has room for it, and returns the end of the copy; nullptr, the
+// copy left unfinished, where a byte of it must be escaped. Sixteen bytes are looked at and
+// copied per step, the last sixteen overlapping the step before them, and a shorter text byte by
+// byte: the lines are mostly plain, and copied as they are looked at.
+char* copy_unescaped(std::string_view text, char* to) {
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size < 16) {
+    for (std::size_t i = 0; i < size; ++i) {
+      if (escaped[static_cast<unsigned char>(from[i])] != 0) return nullptr;
+      to[i] = from[i];
+    }
+    return to + size;
+  }
+  for (std::size_t i = 0; i + 16 <= size; i += 16) {
+    if (any_escaped_in_16(from + i)) return nullptr;
+    std::memcpy(to + i, from + i, 16);
+  }
+  if (size % 16 != 0) {
+    if (any_escaped_in_16(from + size - 16)) return nullptr;
+    std::memcpy(to + size - 16, from + size - 16, 16);
+  }
+  return to + size;
+}
+
+// The characters of `text` as they stand in a JSON string, appended to `out`: runs of plain
+// characters go in whole, and only the few that must be are escaped.
+template <class Out>
+void append_escaped(std::string_view text, Out& out) {
+  std::size_t done = 0;
+  for (std::size_t i = next_to_escape(text, 0); i < text.size(); i = next_to_escape(text, i + 1)) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    out.append(text.substr(done, i - done));
+    done = i + 1;
+    if (b == '"' || b == '\\') {
+      out += '\\';
+      out += static_cast<char>(b);
+    } else if (b == '\n') {
+      out += "\\n"sv;
+    } else {
+      static constexpr char hex[] = "0123456789abcdef";
+      out += "\\u00"sv;
+      out += hex[b >> 4];
+      out += hex[b & 15];
+    }
+  }
+  out.append(text.substr(done));
+}
+
 constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "overflow",
                                                        "no_solutions", "infinitely_many"};
 
@@ -98,11 +147,11 @@ void append_fraction(const fraction& f, std::string& out) {
 
 // Storage the printer reuses from solve to solve, one set for each thread that solves.
 struct json_scratch {
-  std::string solution;
-  std::string steps;
+  text_buffer solution;
+  text_buffer steps;
   std::string text;
   std::string equation;               // the first line of the entered equation's part
-  std::array<std::string, 3> parts;   // the lines of the parts of the section after the steps
+  std::array<text_buffer, 3> parts;   // the lines of the parts of the section after the steps
   std::vector<piece> solution_block;  // the pieces of the page's solution block
   root_storage roots;
 };
@@ -123,6 +172,23 @@ void append_element(std::string_view text, std::size_t array_start, std::string&
     out += text;
     out += '"';
   }
+}
+
+// `text` as the next element of a JSON array that a printer's buffer holds, copied as it is
+// looked at.
+void append_element(std::string_view text, std::size_t array_start, text_buffer& out) {
+  const std::size_t start = out.size();
+  char* to = out.room(text.size() + 3);
+  if (start > array_start) *to++ = ',';
+  *to++ = '"';
+  if (char* const end = copy_unescaped(text, to)) {
+    *end = '"';
+    out.end_at(end + 1);
+    return;
+  }
+  out.end_at(to);
+  append_escaped(text, out);
+  out += '"';
 }
 
 // A plain text, trimmed, appended to `out` as a JSON string; an empty text adds nothing.
@@ -190,14 +256,14 @@ constexpr std::array<std::pair<std::string_view, page_section>, 3> extras_parts{
 // `parts`. A page without parts (a message alone) is all solution. The first line of the
 // entered equation's part goes to `equation` (cleared first). Returns whether the page has the
 // section after the steps.
-bool append_line_arrays(std::string_view page, std::string& out, std::string& steps,
-                        std::array<std::string, 3>& parts, std::string& equation) {
+bool append_line_arrays(std::string_view page, text_buffer& out, text_buffer& steps,
+                        std::array<text_buffer, 3>& parts, std::string& equation) {
   out += '[';
   steps += '[';
   struct walk {
-    std::string& out;
-    std::string& steps;
-    std::array<std::string, 3>& parts;
+    text_buffer& out;
+    text_buffer& steps;
+    std::array<text_buffer, 3>& parts;
     const std::size_t solution_start;
     const std::size_t steps_start;
     std::string& equation;
@@ -206,7 +272,7 @@ bool append_line_arrays(std::string_view page, std::string& out, std::string& st
     bool equation_seen = false;
     std::array<bool, 3> headed{};  // the part's heading has been passed
   } w{out, steps, parts, out.size(), steps.size(), equation};
-  for (std::string& part : parts) part.clear();
+  for (text_buffer& part : parts) part.clear();
   equation.clear();
   const auto line_of_page = [&w](const plain_line& line) {
     if (line.section == page_section::equation && !w.equation_seen) {
@@ -216,7 +282,7 @@ bool append_line_arrays(std::string_view page, std::string& out, std::string& st
     if (line.section && !w.any_section) {
       // The page has parts after all: the lines before the first are none of them.
       w.any_section = true;
-      w.out.resize(w.solution_start);
+      w.out.cut(w.solution_start);
     }
     w.has_extras = w.has_extras || line.section == page_section::extras;
     if (line.text.empty()) return;
@@ -259,13 +325,13 @@ bool first_line_is_entered(std::string_view page, std::string_view entered) {
 
 // The section after the steps, where the page has one: "extras" with the lines of each part;
 // the graph has no lines.
-void append_extras(const std::array<std::string, 3>& parts, std::string& out) {
+void append_extras(const std::array<text_buffer, 3>& parts, std::string& out) {
   out += ",\"extras\":{"sv;
   for (std::size_t k = 0; k < extras_parts.size(); ++k) {
     if (k > 0) out += ',';
     append_json_string(extras_parts[k].first, out);
     out += ":["sv;
-    out += parts[k];
+    out += parts[k].view();
     out += ']';
   }
   out += '}';
@@ -275,35 +341,19 @@ void append_extras(const std::array<std::string, 3>& parts, std::string& out) {
 
 void append_json_string(std::string_view text, std::string& out) {
   out += '"';
-  std::size_t done = 0;
-  for (std::size_t i = next_to_escape(text, 0); i < text.size(); i = next_to_escape(text, i + 1)) {
-    // Runs of plain characters go in whole; only these few are escaped.
-    const auto b = static_cast<unsigned char>(text[i]);
-    out.append(text.substr(done, i - done));
-    done = i + 1;
-    if (b == '"' || b == '\\') {
-      out += '\\';
-      out += static_cast<char>(b);
-    } else if (b == '\n') {
-      out += "\\n"sv;
-    } else {
-      static constexpr char hex[] = "0123456789abcdef";
-      out += "\\u00"sv;
-      out += hex[b >> 4];
-      out += hex[b & 15];
-    }
-  }
-  out.append(text.substr(done));
+  append_escaped(text, out);
   out += '"';
 }
 
 void append_json(const json_solve& solve, std::string& out) {
   json_scratch& kept = scratch();
   // The lines first: the walk over the page gives the entered equation's line.
-  std::string& steps = kept.steps;
-  steps.assign(",\"steps\":"sv);
-  std::string& solution = kept.solution;
-  solution.assign(",\"solution\":"sv);
+  text_buffer& steps = kept.steps;
+  steps.clear();
+  steps += ",\"steps\":"sv;
+  text_buffer& solution = kept.solution;
+  solution.clear();
+  solution += ",\"solution\":"sv;
   std::string& equation = kept.equation;
   const bool has_extras = append_line_arrays(solve.page, solution, steps, kept.parts, equation);
 
@@ -369,8 +419,8 @@ void append_json(const json_solve& solve, std::string& out) {
     out += '}';
   }
   out += ']';
-  out += solution;
-  out += steps;
+  out += solution.view();
+  out += steps.view();
   // Without the section after the steps the key is left out.
   if (has_extras) append_extras(kept.parts, out);
   out += '}';

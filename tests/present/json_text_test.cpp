@@ -63,6 +63,33 @@ TEST(JsonString, EscapesEachByteThatNeedsItWhereverItStands) {
   EXPECT_EQ(out, "\"x\u2081 = \u22123/4 \u00b1 i\u221a31/4 and more\"");
 }
 
+// The lines of the page go into their arrays copied as they are looked at: a line of every
+// length around the copy's steps of sixteen bytes, with a byte to escape at every position,
+// and one more after it, is escaped as byte by byte.
+TEST(JsonObject, LinesAreEscapedWhereverTheirBytesNeedIt) {
+  const std::string page_start =
+      "<div class=\"font2\">x = 0<br><div class=\"font1\">x = 0</div><br>Solution:<br>"
+      "<div class=\"font2\">";
+  for (std::size_t length = 1; length <= 40; ++length) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (const char special : {'"', '\\'}) {
+        std::string line(length, 'a');
+        if (at < length) line[at] = special;
+        if (at + 5 < length) line[at + 5] = '\\';
+        std::string markup;
+        for (const char c : line) markup += c == '"' ? std::string("&quot;") : std::string(1, c);
+        json_solve solve;
+        const std::string page = page_start + markup + "<br>b";
+        solve.page = page;
+        std::string out;
+        append_json(solve, out);
+        const std::string steps = ",\"steps\":[" + escaped_byte_by_byte(line) + ",\"b\"]";
+        EXPECT_NE(out.find(steps), std::string::npos) << line << "\n" << out;
+      }
+    }
+  }
+}
+
 std::string equation_of(const json_solve& solve) {
   std::string out;
   append_json(solve, out);
