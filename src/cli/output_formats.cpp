@@ -87,11 +87,19 @@ const output_row* output_row_named(std::string_view name) {
   return nullptr;
 }
 
-const output_row& output_row_of(output_format format) {
-  for (const output_row& row : rows) {
-    if (row.format == format) return row;
+// The rows stand in the order of the formats: a format is the index of its row, which every
+// call and every batch line looks up.
+constexpr bool rows_in_format_order() {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].format != static_cast<output_format>(i)) return false;
   }
-  return rows[0];
+  return true;
+}
+static_assert(rows_in_format_order(), "the output rows must follow the order of output_format");
+
+const output_row& output_row_of(output_format format) {
+  const auto index = static_cast<std::size_t>(format);
+  return index < rows.size() ? rows[index] : rows[0];
 }
 
 std::string output_names() {

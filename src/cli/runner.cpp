@@ -137,14 +137,10 @@ void line_solver::solve(std::size_t number, const batch_tokenizer& line) {
 }
 
 void line_solver::solve(std::size_t number, std::span<const std::string_view> args, bool too_long) {
-  std::string error;
   output_format output = defaults_.output;
-  if (too_long) {
-    error =
-        "the line holds more than " + std::to_string(max_batch_line_bytes) + " bytes of arguments";
-  } else {
-    error = make_batch_line_call(args, defaults_, scratch_, call_);
-  }
+  std::string error = too_long ? "the line holds more than " +
+                                     std::to_string(max_batch_line_bytes) + " bytes of arguments"
+                               : make_batch_line_call(args, defaults_, scratch_, call_);
   if (error.empty()) {
     output = call_.output;
     try {
