@@ -213,10 +213,15 @@ std::string read_decimal_cell_text(std::string_view cell, std::string& text) {
 // says why).
 bool read_fit_fraction_cell(std::string_view cell, std::array<std::string, 3>& row,
                             std::array<double, 3>& values) {
-  const std::size_t first = cell.find(':');
-  if (first == std::string_view::npos) return false;
-  const std::size_t second = cell.find(':', first + 1);
-  if (second == std::string_view::npos) return false;
+  // One look for both ":" of a cell this short.
+  std::size_t colons[2] = {};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < cell.size() && count < 2; ++i) {
+    if (cell[i] == ':') colons[count++] = i;
+  }
+  if (count != 2) return false;
+  const std::size_t first = colons[0];
+  const std::size_t second = colons[1];
   const std::array<std::string_view, 3> parts = {
       cell.substr(0, first), cell.substr(first + 1, second - first - 1), cell.substr(second + 1)};
   for (std::size_t part = 0; part < parts.size(); ++part) {
@@ -240,7 +245,8 @@ bool read_fit_cells(std::span<const std::string_view> cells, bool fractions,
   for (std::size_t row = 0; row < entry.cells.size(); ++row) {
     std::array<std::string, 3>& texts = entry.cells[row];
     if (row >= cells.size()) {
-      texts = stored.cells[row];
+      for (std::size_t cell = 0; cell < texts.size(); ++cell)
+        set_text(texts[cell], stored.cells[row][cell]);
       values[row] = stored_values[row];
       continue;
     }
