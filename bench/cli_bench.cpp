@@ -1,6 +1,6 @@
 // Throughput of the batch runner on one thread: lines per second on a mix of entries, for each
 // output. Text, LaTeX and JSON are each meant to cost at most 1.5 times the body. Also the part
-// of a line before its solve, on its own.
+// of a line before its solve, on its own, and the reading of the lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -111,6 +111,29 @@ void BM_batch_json(benchmark::State& state) {
   batch(state, zetra::output_format::json);
 }
 
+// What reading a line costs: the input cut into lines and each line into its arguments, where
+// they lie in the read buffer.
+void BM_batch_read_lines(benchmark::State& state) {
+  const std::string input = make_mix();
+  std::size_t arguments = 0;
+  for (auto _ : state) {
+    std::size_t position = 0;
+    zetra::read_batch_lines(
+        [&](char* buffer, std::size_t size) {
+          const std::size_t n = std::min(size, input.size() - position);
+          std::copy_n(input.data() + position, n, buffer);
+          position += n;
+          return n;
+        },
+        [&](std::size_t, const zetra::batch_tokenizer& line) {
+          arguments += line.argument_views().size();
+        },
+        [] { return true; });
+  }
+  benchmark::DoNotOptimize(arguments);
+  state.SetItemsProcessed(state.iterations() * mix_lines);
+}
+
 // What a line costs before its solve: its arguments sorted and its cells checked and read into
 // the call, in the storage the batch keeps from line to line.
 void BM_batch_line_calls(benchmark::State& state) {
@@ -138,6 +161,7 @@ void BM_batch_line_calls(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_batch_read_lines);
 BENCHMARK(BM_batch_line_calls);
 BENCHMARK(BM_batch_body);
 BENCHMARK(BM_batch_solution);
