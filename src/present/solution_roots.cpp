@@ -236,39 +236,53 @@ struct position {
   std::size_t offset;
 };
 
-// The first top-level text character of `chars` at or after `from`, before `end`; with
-// `or_gap`, a gap before it too.
+// The first byte of `text` at or after `start` that is `a` or `b`, or npos: the texts are a few
+// bytes long, and one or two bytes are looked for.
+std::size_t find_either(std::string_view text, std::size_t start, char a, char b) {
+  for (std::size_t k = start; k < text.size(); ++k) {
+    if (text[k] == a || text[k] == b) return k;
+  }
+  return std::string_view::npos;
+}
+
+// The first top-level text character of `chars` (one or two) at or after `from`, before `end`;
+// with `or_gap`, a gap before it too.
 std::optional<position> find_char(std::span<const piece> p, position from, std::size_t end,
                                   std::string_view chars, bool or_gap = false) {
+  const char a = chars[0];
+  const char b = chars.size() > 1 ? chars[1] : a;
   for (std::size_t i = from.piece; i < end; i = after(p, i)) {
     if (or_gap && p[i].kind == piece_kind::gap) return position{i, 0};
     if (p[i].kind != piece_kind::text) continue;
     const std::size_t start = i == from.piece ? from.offset : 0;
-    const std::size_t at = p[i].text.find_first_of(chars, start);
+    const std::size_t at = find_either(p[i].text, start, a, b);
     if (at != std::string_view::npos) return position{i, at};
   }
   return std::nullopt;
 }
 
 // The pieces from `from` up to `to` into `out` (cleared first), the text pieces at either end cut
-// there.
+// there: copied in one go, then the ends cut and any text left empty taken out.
 void copy_between(std::span<const piece> p, position from, position to, std::vector<piece>& out) {
   out.clear();
-  // One allocation: at most the pieces between the two positions.
-  const std::size_t last = std::min(to.piece, p.size());
-  out.reserve(last - std::min(from.piece, last) + 1);
-  for (std::size_t i = from.piece; i <= to.piece && i < p.size(); ++i) {
-    piece q = p[i];
-    if (q.kind == piece_kind::text) {
-      const std::size_t start = i == from.piece ? from.offset : 0;
-      const std::size_t stop = i == to.piece ? to.offset : q.text.size();
-      q.text = stop > start ? q.text.substr(start, stop - start) : std::string_view();
-      if (q.text.empty()) continue;
-    } else if (i == to.piece) {
-      break;
+  // A piece at `to` is part of it only as a text cut there.
+  std::size_t stop = std::min(to.piece + 1, p.size());
+  if (to.piece < p.size() && p[to.piece].kind != piece_kind::text) stop = to.piece;
+  if (from.piece >= stop) return;
+  out.assign(p.begin() + static_cast<std::ptrdiff_t>(from.piece),
+             p.begin() + static_cast<std::ptrdiff_t>(stop));
+  const auto cut = [](piece& q, std::size_t start, std::size_t end) {
+    q.text = end > start ? q.text.substr(start, end - start) : std::string_view();
+  };
+  if (from.piece == to.piece) {
+    cut(out.front(), from.offset, to.offset);
+  } else {
+    if (to.piece == stop - 1) cut(out.back(), 0, to.offset);
+    if (out.front().kind == piece_kind::text) {
+      cut(out.front(), from.offset, out.front().text.size());
     }
-    out.push_back(q);
   }
+  std::erase_if(out, [](const piece& q) { return q.kind == piece_kind::text && q.text.empty(); });
   // Blanks at either end are no part of the value.
   while (!out.empty() && out.front().kind == piece_kind::text) {
     out.front().text = trim_space(out.front().text);
