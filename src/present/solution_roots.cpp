@@ -363,13 +363,14 @@ std::span<const shown_root> read_roots(std::span<const piece> pieces, root_stora
   if (begin == pieces.size()) return {};
   std::size_t end = begin + 1;
   while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
-  for_each_line(pieces.subspan(begin, end - begin), [&](const piece_line& line) {
-    if (line.section != page_section::roots) return;
+  // Its lines end at its line ends, wherever they stand; no other piece ends one.
+  std::size_t line_begin = begin + 1;
+  for (std::size_t i = line_begin; i <= end; ++i) {
+    if (i < end && pieces[i].kind != piece_kind::line_end) continue;
     if (count == roots.size()) roots.emplace_back();
-    if (read_root(pieces, begin + line.begin, begin + line.end, roots[count], storage.approx)) {
-      ++count;
-    }
-  });
+    if (read_root(pieces, line_begin, i, roots[count], storage.approx)) ++count;
+    line_begin = i + 1;
+  }
   return std::span<const shown_root>(roots).first(count);
 }
 
