@@ -133,11 +133,19 @@ std::size_t after(std::span<const piece> p, std::size_t i) {
   }
 }
 
+// A text piece read only in part: from `from` on in piece `first`, up to `to` in piece `last`.
+struct text_cuts {
+  std::size_t first = std::string_view::npos;
+  std::size_t from = 0;
+  std::size_t last = std::string_view::npos;
+  std::size_t to = 0;
+};
+
 // The value of pieces[begin, end) as a sum of terms, each a signed product of numbers,
-// fractions and mixed numbers, possibly with the imaginary unit. Roots and letters make it
-// unreadable.
-std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t begin,
-                                       std::size_t end) {
+// fractions and mixed numbers, possibly with the imaginary unit, with the texts cut at `cuts`.
+// Roots and letters make it unreadable.
+std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t begin, std::size_t end,
+                                       const text_cuts& cuts = {}) {
   complex_number sum;
   double sign = 1;
   double term = 1;
@@ -186,8 +194,11 @@ std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t beg
         break;
       case piece_kind::gap:
         break;
-      case piece_kind::text:
-        for (const char c : q.text) {
+      case piece_kind::text: {
+        std::string_view text = q.text;
+        if (i == cuts.last) text = text.substr(0, cuts.to);
+        if (i == cuts.first) text = text.substr(std::min(cuts.from, text.size()));
+        for (const char c : text) {
           if (c == '+') {
             finish_term();
           } else if (c == 'i') {
@@ -197,6 +208,7 @@ std::optional<complex_number> evaluate(std::span<const piece> p, std::size_t beg
           }
         }
         break;
+      }
       case piece_kind::fraction_open: {
         const std::size_t over = i + q.partner;
         const auto n = evaluate(p, i + 1, over);
@@ -296,14 +308,22 @@ void copy_between(std::span<const piece> p, position from, position to, std::vec
   }
 }
 
+// The value of the pieces from `from` up to `to`, as copy_between would copy them, read where
+// they are. Both lie outside every construct, so each construct between them is whole.
+std::optional<complex_number> evaluate_between(std::span<const piece> p, position from,
+                                               position to) {
+  std::size_t stop = std::min(to.piece + 1, p.size());
+  if (to.piece < p.size() && p[to.piece].kind != piece_kind::text) stop = to.piece;
+  return evaluate(p, from.piece, stop, {from.piece, from.offset, to.piece, to.offset});
+}
+
 position next(position at) {
   return {at.piece, at.offset + 1};
 }
 
 // Reads the root on the line [begin, end) into `root`, whose vectors keep their storage, and
-// returns whether the line shows one. `approx` is storage for the approximation's pieces.
-bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, shown_root& root,
-               std::vector<piece>& approx) {
+// returns whether the line shows one.
+bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, shown_root& root) {
   const auto equals = find_char(p, {begin, 0}, end, "=");
   if (!equals) return false;
   copy_between(p, {begin, 0}, *equals, root.name);
@@ -321,8 +341,7 @@ bool read_root(std::span<const piece> p, std::size_t begin, std::size_t end, sho
   if (const auto open = find_char(p, value_end, end, "(")) {
     if (const auto approx_equals = find_char(p, next(*open), end, "=")) {
       const auto close = find_char(p, next(*approx_equals), end, ")");
-      copy_between(p, next(*approx_equals), close.value_or(position{end, 0}), approx);
-      number = evaluate(approx, 0, approx.size());
+      number = evaluate_between(p, next(*approx_equals), close.value_or(position{end, 0}));
     }
   }
   if (!number) number = evaluate(root.value, 0, root.value.size());
@@ -368,7 +387,7 @@ std::span<const shown_root> read_roots(std::span<const piece> pieces, root_stora
   for (std::size_t i = line_begin; i <= end; ++i) {
     if (i < end && pieces[i].kind != piece_kind::line_end) continue;
     if (count == roots.size()) roots.emplace_back();
-    if (read_root(pieces, line_begin, i, roots[count], storage.approx)) ++count;
+    if (read_root(pieces, line_begin, i, roots[count])) ++count;
     line_begin = i + 1;
   }
   return std::span<const shown_root>(roots).first(count);

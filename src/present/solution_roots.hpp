@@ -40,7 +40,6 @@ std::vector<shown_root> read_roots(std::span<const piece> pieces);
 /// Storage for reading roots solve after solve without allocating each time.
 struct root_storage {
   std::vector<shown_root> roots;  ///< the first ones hold the roots last read
-  std::vector<piece> approx;      ///< the pieces of an approximation
 };
 
 /// The same, read into `storage`: the roots live there until the next read.
