@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -110,7 +111,7 @@ void append_escaped(std::string_view text, Out& out) {
 constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "overflow",
                                                        "no_solutions", "infinitely_many"};
 
-void append_number(double x, std::string& out) {
+void append_number(double x, text_buffer& out) {
   if (std::isfinite(x)) {
     out += number_chars(x).view();
   } else {
@@ -118,7 +119,7 @@ void append_number(double x, std::string& out) {
   }
 }
 
-void append_optional(const std::optional<double>& x, std::string& out) {
+void append_optional(const std::optional<double>& x, text_buffer& out) {
   if (x) {
     append_number(*x, out);
   } else {
@@ -128,7 +129,7 @@ void append_optional(const std::optional<double>& x, std::string& out) {
 
 // A part of a root's value: the digits the page writes it with, where they are number_chars's
 // text of it, else its text.
-void append_part(const std::optional<double>& x, std::string_view digits, std::string& out) {
+void append_part(const std::optional<double>& x, std::string_view digits, text_buffer& out) {
   if (x && !digits.empty()) {
     if (std::signbit(*x)) out += '-';
     out += digits;
@@ -137,7 +138,7 @@ void append_part(const std::optional<double>& x, std::string_view digits, std::s
   }
 }
 
-void append_fraction(const fraction& f, std::string& out) {
+void append_fraction(const fraction& f, text_buffer& out) {
   out += "{\"numerator\":"sv;
   append_number(f.numerator, out);
   out += ",\"denominator\":"sv;
@@ -149,6 +150,7 @@ void append_fraction(const fraction& f, std::string& out) {
 struct json_scratch {
   text_buffer solution;
   text_buffer steps;
+  text_buffer object;  // the object, built before it goes to the caller's text in one copy
   std::string text;
   std::string equation;               // the first line of the entered equation's part
   std::array<text_buffer, 3> parts;   // the lines of the parts of the section after the steps
@@ -161,25 +163,9 @@ json_scratch& scratch() {
   return storage;
 }
 
-// `text` as the next element of a JSON array whose elements start at `array_start` (a comma goes
-// before all but the first), escaped only where it needs it.
-void append_element(std::string_view text, std::size_t array_start, std::string& out) {
-  if (out.size() > array_start) out += ',';
-  if (next_to_escape(text, 0) < text.size()) {
-    append_json_string(text, out);
-  } else {
-    out += '"';
-    out += text;
-    out += '"';
-  }
-}
-
-// `text` as the next element of a JSON array that a printer's buffer holds, copied as it is
-// looked at.
-void append_element(std::string_view text, std::size_t array_start, text_buffer& out) {
-  const std::size_t start = out.size();
-  char* to = out.room(text.size() + 3);
-  if (start > array_start) *to++ = ',';
+// `text` as a JSON string with its quotes, copied as it is looked at for bytes to escape.
+void append_quoted(std::string_view text, text_buffer& out) {
+  char* to = out.room(text.size() + 2);
   *to++ = '"';
   if (char* const end = copy_unescaped(text, to)) {
     *end = '"';
@@ -191,9 +177,22 @@ void append_element(std::string_view text, std::size_t array_start, text_buffer&
   out += '"';
 }
 
+// `text` as the next element of a JSON array whose elements start at `array_start` (a comma goes
+// before all but the first).
+void append_element(std::string_view text, std::size_t array_start, text_buffer& out) {
+  if (out.size() > array_start) out += ',';
+  append_quoted(text, out);
+}
+
+// A whole number of the solve's own (the form, the language).
+void append_int(int n, text_buffer& out) {
+  char* to = out.room(16);
+  out.end_at(std::to_chars(to, to + 16, n).ptr);
+}
+
 // A plain text, trimmed, appended to `out` as a JSON string; an empty text adds nothing.
 // Returns whether it added one.
-bool append_plain_element(const text_buffer& line, std::string& out) {
+bool append_plain_element(const text_buffer& line, text_buffer& out) {
   const std::string_view text = trim_space(line.view());
   if (text.empty()) return false;
   append_element(text, out.size(), out);
@@ -225,21 +224,21 @@ bool append_simple_plain(std::span<const piece> pieces, text_buffer& out) {
 }
 
 // The plain text of whole pieces, trimmed, as a JSON string; an empty text adds nothing.
-bool append_plain_element(std::span<const piece> pieces, std::string& out) {
+bool append_plain_element(std::span<const piece> pieces, text_buffer& out) {
   text_buffer line;
   if (!append_simple_plain(pieces, line)) append_plain_inline(pieces, 0, pieces.size(), line);
   return append_plain_element(line, out);
 }
 
 // The plain text of a text of the solver as a JSON string, or null when it is empty.
-void append_plain_or_null(std::string_view text, std::string& out) {
+void append_plain_or_null(std::string_view text, text_buffer& out) {
   text_buffer line;
   append_page_plain_inline(text, line);
   if (!append_plain_element(line, out)) out += "null"sv;
 }
 
 // The plain text of whole pieces as a JSON string ("" when it is empty).
-void append_plain_string(std::span<const piece> pieces, std::string& out) {
+void append_plain_string(std::span<const piece> pieces, text_buffer& out) {
   if (!append_plain_element(pieces, out)) out += "\"\""sv;
 }
 
@@ -325,11 +324,11 @@ bool first_line_is_entered(std::string_view page, std::string_view entered) {
 
 // The section after the steps, where the page has one: "extras" with the lines of each part;
 // the graph has no lines.
-void append_extras(const std::array<text_buffer, 3>& parts, std::string& out) {
+void append_extras(const std::array<text_buffer, 3>& parts, text_buffer& out) {
   out += ",\"extras\":{"sv;
   for (std::size_t k = 0; k < extras_parts.size(); ++k) {
     if (k > 0) out += ',';
-    append_json_string(extras_parts[k].first, out);
+    append_quoted(extras_parts[k].first, out);
     out += ":["sv;
     out += parts[k].view();
     out += ']';
@@ -345,8 +344,10 @@ void append_json_string(std::string_view text, std::string& out) {
   out += '"';
 }
 
-void append_json(const json_solve& solve, std::string& out) {
+void append_json(const json_solve& solve, std::string& text) {
   json_scratch& kept = scratch();
+  text_buffer& out = kept.object;
+  out.clear();
   // The lines first: the walk over the page gives the entered equation's line.
   text_buffer& steps = kept.steps;
   steps.clear();
@@ -368,10 +369,10 @@ void append_json(const json_solve& solve, std::string& out) {
     append_plain_or_null(solve.entered, out);
   }
   out += ",\"form\":"sv;
-  out += std::to_string(solve.form);
+  append_int(solve.form, out);
   out += solve.fractions ? ",\"mode\":\"fractions\"" : ",\"mode\":\"decimals\"";
   out += ",\"language\":"sv;
-  out += std::to_string(solve.language);
+  append_int(solve.language, out);
   out += ",\"status\":\""sv;
   out += status_names[static_cast<std::size_t>(solve.status)];
   out += '"';
@@ -411,7 +412,7 @@ void append_json(const json_solve& solve, std::string& out) {
     std::string& latex = kept.text;
     latex.clear();
     append_latex_inline(root.value, 0, root.value.size(), latex);
-    append_json_string(trim_space(latex), out);
+    append_quoted(trim_space(latex), out);
     out += ",\"re\":"sv;
     append_part(root.re, root.re_digits, out);
     out += ",\"im\":"sv;
@@ -424,6 +425,7 @@ void append_json(const json_solve& solve, std::string& out) {
   // Without the section after the steps the key is left out.
   if (has_extras) append_extras(kept.parts, out);
   out += '}';
+  text += out.view();
 }
 
 }  // namespace zetra
