@@ -7,6 +7,7 @@
 
 #include "expected_markup.hpp"
 #include "present/solution_reader.hpp"
+#include "random_pages.hpp"
 #include "real_bodies.hpp"
 
 namespace zetra {
@@ -199,6 +200,12 @@ TEST(Latex, ConstructsOfNumbersPrintAsTheirPieces) {
       }
     }
   }
+}
+
+// Random pages, printed as they are read, with fractions, scripts and roots of digits taken
+// whole, each give the LaTeX of their pieces.
+TEST(Latex, RandomPagesPrintedAsTheyAreReadGiveTheLatexOfTheirPieces) {
+  check_random_pages([](const std::string& page, int) { latex_of(page); });
 }
 
 // Printed as it is read, every real body and every prefix of one (constructs broken off

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "present/result_page.hpp"
 #include "present/solution_reader.hpp"
 #include "present/solution_roots.hpp"
+#include "random_pages.hpp"
 #include "real_bodies.hpp"
 
 namespace zetra {
@@ -175,92 +175,10 @@ TEST(PlainText, APagePrintedAsItIsReadGivesTheTextOfItsPieces) {
       [](const std::string& prefix, std::size_t n) { render_text(prefix, n % 2 == 1); });
 }
 
-// Pages made of random runs of the page's fragments and of text that tells a reader's cases
-// apart (numbers with exponents, signs, hyphens in messages, entities, control bytes, broken
-// constructs): printed as they are read, with numbers taken into the text around them, each
-// gives the text of its pieces, read with every number a piece of its own.
+// Random pages, printed as they are read, with numbers taken into the text around them, each
+// give the text of their pieces, read with every number a piece of its own.
 TEST(PlainText, RandomPagesPrintedAsTheyAreReadGiveTheTextOfTheirPieces) {
-  const std::vector<std::string> atoms = {
-      "<div class=\"fraction\"><div class=\"numerator\">",
-      "</div><div class=\"divider\">/</div><div class=\"denominator\">",
-      "</div></div>",
-      "</div>",
-      "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">",
-      "<div class=\"wholenumber\">",
-      "<span class=\"divider\">_</span>",
-      "<div class=\"font1\">",
-      "<div class=\"font2\">",
-      "<sub>",
-      "</sub>",
-      "<sup>",
-      "</sup>",
-      "<b>i</b>",
-      "<br>",
-      "<p>",
-      "</p>",
-      "<font color='#E51B16'>",
-      "<font color='#00688B'>",
-      "</font>",
-      "<span>",
-      "&#8209;",
-      "&#8722;",
-      "&#177;",
-      "&#178;",
-      "&nbsp;",
-      "&amp;",
-      "&lt;",
-      "&#x41;",
-      "&bogus;",
-      "\u2212",
-      "\u2011",
-      "\u00b1",
-      "\u00a0",
-      "\u221a",
-      "-",
-      "e",
-      "e-",
-      "e+",
-      "4e-7",
-      "1.5e+22",
-      "2.",
-      ".5",
-      "0",
-      "17",
-      "x",
-      "D",
-      " ",
-      "  ",
-      " = ",
-      "(",
-      ")",
-      "*",
-      "\t",
-      "\x01",
-      "\n",
-      "<",
-      "&",
-      // Whole constructs of numbers, which a printer may take at once.
-      "<div class=\"fraction\"><div class=\"numerator\">35</div><div class=\"divider\">/</div>"
-      "<div class=\"denominator\">4</div></div>",
-      "<sub>1</sub>",
-      "<sub>12</sub>",
-      "<sup>2</sup>",
-      "<sup>10</sup>",
-      "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">38</div>",
-      "<div class=\"wholenumber\">1<span class=\"divider\">_</span></div>",
-      "<svg>",
-      "</svg>",
-  };
-  std::mt19937 random(13);
-  std::uniform_int_distribution<std::size_t> pick(0, atoms.size() - 1);
-  std::uniform_int_distribution<int> length(1, 40);
-  for (int n = 0; n < 4000; ++n) {
-    std::string page;
-    for (int k = length(random); k > 0; --k) page += atoms[pick(random)];
-    SCOPED_TRACE(page);
-    render_text(page, n % 2 == 1);
-    if (HasFailure()) return;
-  }
+  check_random_pages([](const std::string& page, int n) { render_text(page, n % 2 == 1); });
 }
 
 // Fractions, scripts and roots of numbers where the nesting runs out, among elements left out past
