@@ -168,13 +168,6 @@ inline constexpr std::size_t longest_fragment = [] {
   return n;
 }();
 
-// Four bytes of a text as one word, to compare short names in one step.
-inline std::uint32_t four_bytes(const char* p) {
-  std::uint32_t w = 0;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
 // Bytes `at` to `at` + 7 of fragment K as the word a little-endian load of them gives, the bytes
 // past its end zero: a constant, so that a comparison with it costs one instruction.
 template <std::size_t K, std::size_t at>
@@ -942,7 +935,110 @@ class reader {
     return i + t->length;
   }
 
+  // The first `n` bytes of a word (n < 8).
+  static constexpr std::uint64_t low_bytes(std::size_t n) {
+    return (std::uint64_t{1} << (8 * n)) - 1;
+  }
+
+  // The bytes of `text` (at most eight) as the word a little-endian load of them gives, the bytes
+  // past its end zero.
+  static constexpr std::uint64_t text_word(std::string_view text) {
+    std::uint64_t w = 0;
+    for (std::size_t b = 0; b < text.size() && b < 8; ++b) {
+      w |= std::uint64_t{static_cast<unsigned char>(text[b])} << (8 * b);
+    }
+    return w;
+  }
+
+  // Whether "&nbsp;" lies at `at`.
+  bool nbsp_at(std::size_t at) const {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (s_.size() - at >= 8) {
+        return (word_at(s_.data() + at) & low_bytes(6)) == text_word("&nbsp;");
+      }
+    }
+    return tail(at).starts_with("&nbsp;");
+  }
+
+  // A fixed blank at i, the text going on at `next`. Fixed blanks come in runs: the gap takes the
+  // whole run at once.
+  std::size_t on_nbsp(std::size_t i, std::size_t next) {
+    std::size_t end = next;
+    std::uint16_t blanks = 1;
+    while (blanks < 0xFFFF && nbsp_at(end)) {
+      end += 6;
+      ++blanks;
+    }
+    flush_text(i);
+    if (visible()) emit_gap(blanks);
+    return end;
+  }
+
+  // The minus sign (or the non-breaking hyphen the solver writes for it), written as an entity;
+  // inside a message it is text.
+  std::size_t on_minus_entity(std::size_t i, std::size_t next) {
+    flush_text(i);
+    if (visible() && messages_ > 0) {
+      emit(piece_kind::text, minus_utf8);
+    } else if (visible()) {
+      emit_minus();
+    }
+    return next;
+  }
+
+  std::size_t on_plus_minus_entity(std::size_t i, std::size_t next) {
+    flush_text(i);
+    if (visible()) emit(piece_kind::plus_minus);
+    return next;
+  }
+
+  // An entity that reads as `text`.
+  std::size_t on_text_entity(std::size_t i, std::size_t next, std::string_view text) {
+    flush_text(i);
+    if (visible()) emit(piece_kind::text, text);
+    return next;
+  }
+
+  // The exponent 2 written as one character: it reads as a superscript 2.
+  std::size_t on_squared_entity(std::size_t i, std::size_t next) {
+    flush_text(i);
+    if constexpr (takes_number_constructs) {
+      if (visible() && took_number_construct(piece_kind::sup_open, "2")) return next;
+    }
+    if (visible()) {
+      const std::uint32_t at = emit(piece_kind::sup_open);
+      emit(piece_kind::number, "2");
+      link(at, emit(piece_kind::sup_close));
+    }
+    return next;
+  }
+
+  // The entities the solver writes, nearly all of those in a body, told apart by one load of the
+  // eight bytes at i; any other is found by its ";".
   [[gnu::flatten]] std::size_t on_entity(std::size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (s_.size() - i >= 8) {
+        const std::uint64_t w = word_at(s_.data() + i);
+        const std::uint64_t six = w & low_bytes(6);
+        if (six == text_word("&nbsp;")) return on_nbsp(i, i + 6);
+        const std::uint64_t seven = w & low_bytes(7);
+        if (seven == text_word("&#8209;") || seven == text_word("&#8722;")) {
+          return on_minus_entity(i, i + 7);
+        }
+        if (six == text_word("&#177;")) return on_plus_minus_entity(i, i + 6);
+        if (six == text_word("&#178;")) return on_squared_entity(i, i + 6);
+        // The relations and the arrow of the discriminant's steps ("D &#62; 0 =&#62; x").
+        const std::uint64_t five = w & low_bytes(5);
+        if (five == text_word("&#62;")) return on_text_entity(i, i + 5, ">");
+        if (five == text_word("&#60;")) return on_text_entity(i, i + 5, "<");
+      }
+    }
+    return on_other_entity(i);
+  }
+
+  // Any other entity, or a "&" that starts none: kept out of on_entity, whose entities are the
+  // common case.
+  [[gnu::flatten, gnu::noinline]] std::size_t on_other_entity(std::size_t i) {
     // An entity is at most 13 bytes ("&#x0010FFFF;" fits): the search for its ";" stops there.
     std::size_t semicolon = npos;
     const std::size_t limit = std::min<std::size_t>(s_.size() - i, 13);
@@ -958,53 +1054,12 @@ class reader {
     }
     const std::string_view name = slice(i + 1, i + semicolon);
     const std::size_t next = i + semicolon + 1;
-    if (name.size() == 4 && four_bytes(name.data()) == four_bytes("nbsp")) {
-      // Fixed blanks come in runs: the gap takes the whole run at once.
-      std::size_t end = next;
-      std::uint16_t blanks = 1;
-      while (end + 6 <= s_.size() && four_bytes(s_.data() + end) == four_bytes("&nbs") &&
-             s_[end + 4] == 'p' && s_[end + 5] == ';' && blanks < 0xFFFF) {
-        end += 6;
-        ++blanks;
-      }
-      flush_text(i);
-      if (visible()) emit_gap(blanks);
-      return end;
-    }
-    if (name.size() == 5 && name[0] == '#' &&
-        (four_bytes(name.data() + 1) == four_bytes("8209") ||
-         four_bytes(name.data() + 1) == four_bytes("8722"))) {
-      flush_text(i);
-      if (visible() && messages_ > 0) {
-        emit(piece_kind::text, minus_utf8);
-      } else if (visible()) {
-        emit_minus();
-      }
-      return next;
-    }
-    if (name == "#177") {
-      flush_text(i);
-      if (visible()) emit(piece_kind::plus_minus);
-      return next;
-    }
-    if (name == "#178") {
-      flush_text(i);
-      if constexpr (takes_number_constructs) {
-        if (visible() && took_number_construct(piece_kind::sup_open, "2")) return next;
-      }
-      if (visible()) {
-        const std::uint32_t at = emit(piece_kind::sup_open);
-        emit(piece_kind::number, "2");
-        link(at, emit(piece_kind::sup_close));
-      }
-      return next;
-    }
+    if (name == "nbsp") return on_nbsp(i, next);
+    if (name == "#8209" || name == "#8722") return on_minus_entity(i, next);
+    if (name == "#177") return on_plus_minus_entity(i, next);
+    if (name == "#178") return on_squared_entity(i, next);
     for (const entity& e : text_entities) {
-      if (name == e.name) {
-        flush_text(i);
-        if (visible()) emit(piece_kind::text, e.text);
-        return next;
-      }
+      if (name == e.name) return on_text_entity(i, next, e.text);
     }
     if (const auto code = code_point(name)) {
       flush_text(i);

@@ -8,6 +8,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arith/numbers.hpp"
@@ -68,6 +69,94 @@ TEST(SolutionReader, TellsSignsFromSubtractionsAndHyphensFromMinus) {
   }
   // The message's hyphen is text, not a minus.
   EXPECT_EQ(signs, (std::vector<bool>{true, false, false, true}));
+}
+
+// The pieces of a text in short: each piece's kind, with its text, sign, blanks or code point.
+std::string summary(const std::vector<piece>& pieces) {
+  std::string out;
+  for (const piece& p : pieces) {
+    if (!out.empty()) out += ' ';
+    switch (p.kind) {
+      case piece_kind::text:
+        out += "text:" + std::string(p.text);
+        break;
+      case piece_kind::number:
+        out += "number:" + std::string(p.text);
+        break;
+      case piece_kind::minus:
+        out += p.sign ? "sign" : "minus";
+        break;
+      case piece_kind::gap:
+        out += "gap:" + std::to_string(p.count);
+        break;
+      case piece_kind::character:
+        out += "char:" + std::to_string(p.partner);
+        break;
+      case piece_kind::plus_minus:
+        out += "pm";
+        break;
+      case piece_kind::sup_open:
+        out += "sup";
+        break;
+      case piece_kind::sup_close:
+        out += "/sup";
+        break;
+      case piece_kind::message_open:
+        out += "message";
+        break;
+      case piece_kind::message_close:
+        out += "/message";
+        break;
+      case piece_kind::line_end:
+        out += "br";
+        break;
+      default:
+        out += "other";
+        break;
+    }
+  }
+  return out;
+}
+
+// An entity reads the same however much text follows it: at the very end, with a few bytes
+// after it, and with many.
+TEST(SolutionReader, ReadsEntitiesAlikeWhateverFollowsThem) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"=&nbsp;", "text:= gap:1"},
+      {"=&nbsp;&nbsp;&nbsp;", "text:= gap:3"},
+      {"=&nbsp;&nbsp", "text:= gap:1 text:&nbsp"},
+      {"=&#8209;", "text:= sign"},
+      {"2&#8722;", "number:2 minus"},
+      {"<font color='#00688B'>a&#8209;</font>", "message text:a text:\u2212 /message"},
+      {"=&#177;", "text:= pm"},
+      {"x&#178;", "text:x sup number:2 /sup"},
+      {"D &#62;", "text:D  text:>"},
+      {"D &#60;", "text:D  text:<"},
+      {"&lt;&amp;", "text:< text:&"},
+      {"&#x41;", "char:65"},
+      {"&#8209", "text:&# number:8209"},
+      {"&#17;", "char:17"},
+      {"&#1777;", "char:1777"},
+      {"&#1788;", "char:1788"},
+      {"&nbsq;", "text:&nbsq;"},
+  };
+  // What follows, and how it reads.
+  const std::vector<std::pair<std::string, std::string>> tails = {
+      {"", ""}, {"<br>", "br"}, {"<br>abcdefghijkl", "br text:abcdefghijkl"}};
+  for (const auto& [text, expected] : rows) {
+    for (const auto& [after, after_read] : tails) {
+      const std::string page = text + after;  // the pieces refer to it
+      SCOPED_TRACE(page);
+      std::vector<piece> pieces = read(page);
+      const auto line_end = std::find_if(pieces.begin(), pieces.end(), [](const piece& p) {
+        return p.kind == piece_kind::line_end;
+      });
+      const std::vector<piece> rest(line_end, pieces.end());
+      pieces.erase(line_end, pieces.end());
+      EXPECT_EQ(summary(pieces), expected);
+      EXPECT_EQ(summary(rest), after_read);
+    }
+  }
 }
 
 TEST(SolutionReader, MarksThePartsOfThePage) {
