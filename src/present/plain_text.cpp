@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "present/characters.hpp"
+#include "present/short_copy.hpp"
 #include "present/solution_reading.hpp"
 #include "present/text_buffer.hpp"
 #include "present/text_clean.hpp"
@@ -39,13 +40,22 @@ constexpr std::array<term_byte, 256> term_bytes = [] {
   return table;
 }();
 
+// Whether the minus sign or the plus-minus sign starts at `at`: both break a term.
+bool sign_at(std::string_view s, std::size_t at) {
+  const std::size_t left = s.size() - at;
+  if (s[at] == '\xE2') return left >= 3 && s[at + 1] == '\x88' && s[at + 2] == '\x92';
+  return left >= 2 && s[at] == '\xC2' && s[at + 1] == '\xB1';
+}
+
 // One term that needs no parentheses as a numerator (signed) or denominator (unsigned): no blank
 // and no operator outside parentheses ("−2", "2√38", "√(2*3)", "(−50)").
 bool is_single_term(std::string_view s, bool sign_allowed) {
   if (sign_allowed && s.starts_with(minus_sign)) s.remove_prefix(minus_sign.size());
   int depth = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    switch (term_bytes[static_cast<unsigned char>(s[i])]) {
+    const term_byte kind = term_bytes[static_cast<unsigned char>(s[i])];
+    if (kind == term_byte::plain) continue;  // most bytes: one test
+    switch (kind) {
       case term_byte::plain:
         break;
       case term_byte::open:
@@ -58,10 +68,7 @@ bool is_single_term(std::string_view s, bool sign_allowed) {
         if (depth == 0) return false;
         break;
       case term_byte::maybe_sign:
-        if (depth == 0 &&
-            (s.substr(i).starts_with(minus_sign) || s.substr(i).starts_with("\u00B1"))) {
-          return false;
-        }
+        if (depth == 0 && sign_at(s, i)) return false;
         break;
     }
   }
@@ -223,10 +230,10 @@ class plain_printer {
       out_ += ' ';
     }
     char* to = out_.room(numerator.size() + 1 + denominator.size());
-    std::memcpy(to, numerator.data(), numerator.size());
+    copy_short(to, numerator.data(), numerator.size());
     to += numerator.size();
     *to++ = '/';
-    std::memcpy(to, denominator.data(), denominator.size());
+    copy_short(to, denominator.data(), denominator.size());
     out_.end_at(to + denominator.size());
     skip_blanks_ = false;
     return true;
@@ -237,7 +244,12 @@ class plain_printer {
     after_whole_ = false;
     skip_blanks_ = false;
     if (open_kind == piece_kind::sub_open) {
-      append_subscript(out_, digits);
+      // Nearly always one digit ("x₁").
+      if (digits.size() == 1) {
+        out_ += subscript_digits[static_cast<std::size_t>(digits[0] - '0')];
+      } else {
+        append_subscript(out_, digits);
+      }
     } else if (open_kind == piece_kind::root_open) {
       out_ += "\u221A"sv;
       out_ += digits;

@@ -90,6 +90,10 @@ TEST(PlainText, ReadsTheBodyAsPlainText) {
            frac(minus + "2 &#177; 4 <b>i</b>", "2") + " = " + frac("100", "(" + minus + "50)") +
            " = " + frac("-b", "2 * (" + minus + "25)"),
        "x₁,₂ = (5 ± √1)/(2 * 1) = (−2 ± 4 i)/2 = 100/(−50) = −b/(2 * (−25))\n"},
+      {"a minus or plus-minus sign between its parts makes a term compound, without blanks too",
+       frac("2&#8209;3", "4") + " " + frac("1&#177;" + root("5"), "2") + " " +
+           frac("1", "&#8209;3") + " " + frac("&#8209;3", "4"),
+       "(2−3)/4 (1±√5)/2 1/(−3) −3/4\n"},
       {"an exponent form with a plus is a compound, one with a minus is not",
        "x = " + frac("1.5e+22", "4e-7") + " = " + frac("4e-7", "3e+21"),
        "x = (1.5e+22)/4e-7 = 4e-7/(3e+21)\n"},
