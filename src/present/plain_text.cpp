@@ -365,7 +365,8 @@ class plain_printer {
           out_ += subscript_digits[static_cast<std::size_t>(digit - '0')];
           break;
         }
-        std::array<char, 8> digits;
+        // Copied: the index is cut away before it is written again.
+        std::array<char, 16> digits;
         if (index.size() <= digits.size() && is_plain_number(index)) {
           std::memcpy(digits.data(), index.data(), index.size());
           out_.cut(f.start);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace zetra {
@@ -30,9 +31,18 @@ TEST(TextBuffer, EditsAgreeWithAStringAcrossItsGrowth) {
       buffer.cut(buffer.size() - 1);
       expected.pop_back();
     }
+    if (round % 5 == 0) {
+      // Written into room asked for, of which only a part is taken.
+      char* to = buffer.room(40);
+      std::memcpy(to, "room", 4);
+      buffer.end_at(to + 3);
+      expected += "roo";
+    }
     buffer.append(static_cast<std::size_t>(round % 3), ' ');
     expected.append(static_cast<std::size_t>(round % 3), ' ');
     ASSERT_EQ(buffer.view(), expected) << "round " << round;
+    ASSERT_EQ(buffer.size(), expected.size()) << "round " << round;
+    ASSERT_EQ(buffer.back(), expected.back()) << "round " << round;
   }
   EXPECT_GT(expected.size(), 20000u);  // well past the part on the stack
 }
