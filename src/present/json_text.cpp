@@ -42,23 +42,6 @@ bool any_escaped_in_16(const char* p) {
   return (words[0] | words[1]) != 0;
 }
 
-// The index of the first byte at or after i that must be escaped, or the size of `text`. The
-// lines are mostly plain: sixteen bytes are looked at per step, the last sixteen overlapping the
-// step before them, and only a step that holds one is looked at byte by byte.
-std::size_t next_to_escape(std::string_view text, std::size_t i) {
-  const auto at = [&text](std::size_t k) { return escaped[static_cast<unsigned char>(text[k])]; };
-  const std::size_t size = text.size();
-  if (size - i >= 16) {
-    while (i + 16 <= size && !any_escaped_in_16(text.data() + i)) i += 16;
-    if (i + 16 > size) {
-      if (!any_escaped_in_16(text.data() + size - 16)) return size;
-      i = size - 16;
-    }
-  }
-  while (i < size && at(i) == 0) ++i;
-  return i;
-}
-
 // Copies `text` to `to`, which has room for it, and returns the end of the copy; nullptr, the
 // copy left unfinished, where a byte of it must be escaped. Sixteen bytes are looked at and
 // copied per step, the last sixteen overlapping the step before them, and a shorter text byte by
@@ -84,28 +67,30 @@ char* copy_unescaped(std::string_view text, char* to) {
   return to + size;
 }
 
-// The characters of `text` as they stand in a JSON string, appended to `out`: runs of plain
-// characters go in whole, and only the few that must be are escaped.
-template <class Out>
-void append_escaped(std::string_view text, Out& out) {
-  std::size_t done = 0;
-  for (std::size_t i = next_to_escape(text, 0); i < text.size(); i = next_to_escape(text, i + 1)) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    out.append(text.substr(done, i - done));
-    done = i + 1;
+// The characters of `text` as they stand in a JSON string, appended to `out`, byte by byte: a
+// text with a byte to escape (a LaTeX command's backslash) is written in room asked for once.
+void append_escaped(std::string_view text, text_buffer& out) {
+  static constexpr char hex[] = "0123456789abcdef";
+  char* to = out.room(6 * text.size());  // "\u00XX" is the longest
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (escaped[b] == 0) {
+      *to++ = c;
+      continue;
+    }
+    *to++ = '\\';
     if (b == '"' || b == '\\') {
-      out += '\\';
-      out += static_cast<char>(b);
+      *to++ = c;
     } else if (b == '\n') {
-      out += "\\n"sv;
+      *to++ = 'n';
     } else {
-      static constexpr char hex[] = "0123456789abcdef";
-      out += "\\u00"sv;
-      out += hex[b >> 4];
-      out += hex[b & 15];
+      std::memcpy(to, "u00", 3);
+      to[3] = hex[b >> 4];
+      to[4] = hex[b & 15];
+      to += 5;
     }
   }
-  out.append(text.substr(done));
+  out.end_at(to);
 }
 
 constexpr std::array<std::string_view, 5> status_names{"solved", "rejected", "overflow",
@@ -339,9 +324,9 @@ void append_extras(const std::array<text_buffer, 3>& parts, text_buffer& out) {
 }  // namespace
 
 void append_json_string(std::string_view text, std::string& out) {
-  out += '"';
-  append_escaped(text, out);
-  out += '"';
+  text_buffer quoted;
+  append_quoted(text, quoted);
+  out += quoted.view();
 }
 
 void append_json(const json_solve& solve, std::string& text) {
