@@ -9,28 +9,28 @@ constexpr std::string_view separator = "<br><br>";
 }
 
 void solve_history::record(std::string_view original, std::string_view solution) {
-  // The oldest entry goes whole, with the separator in front of it; a full history writes the
-  // new entry in the storage of the one it drops.
-  std::string entry;
-  if (static_cast<int>(entries_.size()) >= mg_history_max) {
-    entry = std::move(entries_.back());
-    entries_.pop_back();
-    entry.clear();
-  }
+  // The oldest entry goes whole, with the separator in front of it, when the new one takes its
+  // slot.
+  std::string& entry = entries_[next_];
+  entry.clear();
   entry.reserve(original.size() + 4 + solution.size());
   entry += original;
   entry += "<br>";
   entry += solution;
-  entries_.push_front(std::move(entry));
+  next_ = next_ + 1 == ring_size ? 0 : next_ + 1;
+  if (count_ < ring_size) ++count_;
   joined_ = false;
 }
 
 const std::string& solve_history::text() const {
   if (!joined_) {
     mg_history.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    // Newest first: back from the slot before the next one, round the ring.
+    std::size_t slot = next_;
+    for (std::size_t i = 0; i < count_; ++i) {
+      slot = slot == 0 ? ring_size - 1 : slot - 1;
       if (i > 0) mg_history += separator;
-      mg_history += entries_[i];
+      mg_history += entries_[slot];
     }
     joined_ = true;
   }

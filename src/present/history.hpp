@@ -1,7 +1,8 @@
 // The history of the last 25 solves, newest first, as one HTML text.
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,18 @@ class solve_history {
 
   /// The entries joined by "<br><br>", newest first.
   const std::string& text() const;
-  int count() const { return static_cast<int>(entries_.size()); }
-  bool empty() const { return entries_.empty(); }
+  int count() const { return static_cast<int>(count_); }
+  bool empty() const { return count_ == 0; }
 
  private:
+  static constexpr std::size_t ring_size = mg_history_max;
   // Entries are kept apart and joined only when the text is asked for: a solve records every
   // time, but the history page is shown rarely, so recording stays independent of the
-  // history's length.
-  std::deque<std::string> entries_;
+  // history's length. They stand in a ring, the next one in the slot of the oldest, whose
+  // storage it takes over: a full history records without allocating.
+  std::array<std::string, ring_size> entries_;
+  std::size_t next_ = 0;   // the slot the next entry takes
+  std::size_t count_ = 0;  // how many places of the ring hold an entry
   mutable std::string mg_history;
   mutable bool joined_ = true;
 };
