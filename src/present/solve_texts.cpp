@@ -252,7 +252,13 @@ void solve_texts::prepare_results(std::string_view steps_heading, bool solution_
 
 void solve_texts::drop_space_after_breaks(std::string& body, page_clean_range unchanged) {
   // A part in which the page's clean-up starts no change holds no line break with white space
-  // after it either, but for its first and last four bytes: only the rest is looked at.
+  // after it either, but for its first and last four bytes: only the rest is looked at. Of a
+  // part that is the whole body nothing is left: it starts with the head's tag, and a line break
+  // in its last four bytes has nothing after it.
+  if (unchanged.begin == 0 && unchanged.end == body.size()) {
+    assert(next_space_after_br(body, 0, body.size()) == body.size());
+    return;
+  }
   std::size_t first = body.size();
   if (unchanged.end >= unchanged.begin + 8 && unchanged.end <= body.size()) {
     first = next_space_after_br(body, 0, unchanged.begin + 4);
