@@ -17,7 +17,12 @@ inline double round_half_up(double x) {
   if (!std::isfinite(x)) return x;
   // From 2^52 on every double is an integer already.
   if (std::fabs(x) >= 4503599627370496.0) return x;
-  const double lower = std::floor(x);
+  // The conversions truncate exactly below 2^52 and are one instruction each, where the
+  // library's floor takes several: nearly every value is whole already (and keeps the sign of
+  // its zero), and the floor of any other is its truncation, less one below zero.
+  const double truncated = static_cast<double>(static_cast<std::int64_t>(x));
+  if (truncated == x) return x;
+  const double lower = truncated > x ? truncated - 1 : truncated;
   // x - lower is exact here: both are multiples of x's unit in the last place, and the
   // difference is below 1. So 0.49999999999999994 stays below one half, unlike floor(x + 0.5).
   return x - lower >= 0.5 ? lower + 1 : lower;

@@ -36,10 +36,18 @@ TEST(RoundHalfUp, NearestWithHalvesTowardPlusInfinity) {
       {"mg_nMax", 999999999999999.0, 999999999999999.0},
       {"negative large half", -4503599627370495.5, -4503599627370495.0},
       {"tiny negative", -1e-300, 0},
+      {"just below a negative integer", -2.0000000000000004, -2},
+      {"just above a negative integer", -1.9999999999999998, -2},
+      {"negative just below a half", -2.4999999999999996, -2},
+      {"negative just above a half", -2.5000000000000004, -3},
+      {"negative zero", -0.0, -0.0},
+      {"zero", 0.0, 0.0},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(round_half_up(r.input), r.expected);
+    // A whole value comes back as it is, the sign of its zero included.
+    EXPECT_EQ(std::signbit(round_half_up(r.input)), std::signbit(r.expected));
   }
   EXPECT_TRUE(std::isnan(round_half_up(nan)));
   EXPECT_EQ(round_half_up(inf), inf);
