@@ -175,7 +175,8 @@ struct step_log {
   }
   void append_and_finish_solution() {
     append_solution_step();
-    finish_solution();
+    // The solution was written clean as a step: prepare_results need not look at it again.
+    finish_solution(true);
   }
   /// The two halves of append_and_finish_solution, for a solution text that differs from the
   /// step the log shows: the step is appended first, then the solution text changed.
