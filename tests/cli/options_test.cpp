@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../solver/texts_of.hpp"
+
 namespace zetra {
 namespace {
 
@@ -420,16 +422,6 @@ std::array<std::uint64_t, 9> values_bits(const std::optional<fraction_cell_value
     }
   }
   return bits;
-}
-
-// Every text of up to `length` characters of `alphabet`.
-std::vector<std::string> texts_of(std::string_view alphabet, std::size_t length) {
-  std::vector<std::string> texts = {""};
-  for (std::size_t at = 0; at < texts.size(); ++at) {
-    if (texts[at].size() == length) continue;
-    for (const char c : alphabet) texts.push_back(texts[at] + c);
-  }
-  return texts;
 }
 
 // The solve takes the values a call carries for the ones it would read from the call's cells:

@@ -10,6 +10,7 @@
 
 #include "arith/numbers.hpp"
 #include "solver/entry.hpp"
+#include "texts_of.hpp"
 
 namespace zetra {
 namespace {
@@ -184,16 +185,6 @@ TEST(DecimalEntry, NormalisesRunsOfSeparatorsAndSigns) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(normalise_decimal_text(row.text), row.expected);
   }
-}
-
-// Every text of up to `length` characters of `alphabet`.
-std::vector<std::string> texts_of(std::string_view alphabet, std::size_t length) {
-  std::vector<std::string> texts = {""};
-  for (std::size_t at = 0; at < texts.size(); ++at) {
-    if (texts[at].size() == length) continue;
-    for (const char c : alphabet) texts.push_back(texts[at] + c);
-  }
-  return texts;
 }
 
 // A typed cell is fit exactly when the screen's field could hold it as it is (its characters,
