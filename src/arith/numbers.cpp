@@ -219,34 +219,16 @@ number_chars number_chars::seven_decimals(double x) {
 double text_value(std::string_view text) {
   if (text.empty()) return 0;
 
+  number_reading reading;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (reading.take(text[i], i) == number_reading::character::other) return NAN;
+  }
+  if (!reading.is_number()) return NAN;
   const bool negative = text.front() == '-';
-  const std::string_view body = negative ? text.substr(1) : text;
-  std::size_t digit_count = 0;
-  std::size_t point_count = 0;
-  // The digits read as one integer and the places after the point, while they fit.
-  std::uint64_t digits = 0;
-  int significant = 0;
-  int places = 0;
-  for (const char c : body) {
-    if (c >= '0' && c <= '9') {
-      ++digit_count;
-      if (digits != 0 || c != '0') ++significant;
-      if (significant <= 15) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point_count != 0) ++places;
-    } else if (c == '.') {
-      ++point_count;
-    } else {
-      return NAN;
-    }
-  }
-  if (digit_count == 0 || point_count > 1) return NAN;
-  if (significant <= 15 && places <= 22) {
-    // Both parts are exact doubles, so the quotient is the correctly rounded value of the text,
-    // as the general reading below gives it.
-    const double value = static_cast<double>(digits) / exact_powers_of_ten[places];
-    return negative ? -value : value;
-  }
+  if (reading.short_enough()) return reading.value(negative);
 
+  // More digits than one integer holds exactly: the library's correctly rounded reading.
+  const std::string_view body = negative ? text.substr(1) : text;
   double value = 0;
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec == std::errc::result_out_of_range) {

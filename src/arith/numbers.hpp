@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,6 +89,63 @@ decimal_digits short_decimal(double x);
 
 /// 10^places for places 0 to 22, exact.
 double power_of_ten(int places);
+
+/// The number rule of a cell text, read a character at a time: an optional leading "-", then
+/// digits with at most one "." among them, and at least one digit. text_value and the entry's
+/// reading of a typed cell both read by it, so the two cannot tell a text's value differently.
+/// (Inline: the command line reads every cell of a batch line with it.)
+class number_reading {
+ public:
+  /// The kinds of character the rule tells apart.
+  enum class character { digit, point, minus, other };
+
+  /// Reads c, the character at `position` of the text, and says which kind it is.
+  constexpr character take(char c, std::size_t position) {
+    if (c >= '0' && c <= '9') {
+      digits_ = digits_ * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digit_count_;
+      places_ += point_ ? 1 : 0;
+      return character::digit;
+    }
+    if (c == '.') {
+      number_ = number_ && !point_;
+      point_ = true;
+      return character::point;
+    }
+    if (c == '-') {
+      number_ = number_ && position == 0;
+      return character::minus;
+    }
+    number_ = false;
+    return character::other;
+  }
+
+  /// The characters read so far are a number by the rule.
+  constexpr bool is_number() const { return number_ && digit_count_ != 0; }
+
+  /// Every digit read is held in one integer that a double holds exactly, so value() is exact
+  /// up to its one rounding.
+  constexpr bool short_enough() const { return digit_count_ <= max_exact_digits; }
+
+  /// The value of the digits read, negated when `negative`: for a number short_enough, the
+  /// correctly rounded value of its text, since both parts of the quotient are exact doubles.
+  double value(bool negative) const {
+    const double whole = static_cast<double>(digits_);
+    // Most cells have no places to divide by.
+    const double magnitude = places_ == 0 ? whole : whole / power_of_ten(static_cast<int>(places_));
+    return negative ? -magnitude : magnitude;
+  }
+
+ private:
+  // Fifteen digits stay below 2^53, and their places within the exact powers of ten.
+  static constexpr std::size_t max_exact_digits = 15;
+
+  std::uint64_t digits_ = 0;  // the digits as one integer (wrapped when there are too many)
+  std::size_t digit_count_ = 0;
+  std::size_t places_ = 0;  // digits after the point
+  bool point_ = false;
+  bool number_ = true;  // no "-" but a leading one, no second ".", nothing else
+};
 
 /// The value of a cell text: empty gives 0; an optional "-", digits with at most one "." and
 /// at least one digit gives its value; anything else NaN.

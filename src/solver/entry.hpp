@@ -70,37 +70,26 @@ inline std::optional<double> read_typed_cell(std::string_view text, cell_kind ki
   if (text.size() > static_cast<std::size_t>(cell_max_length)) return std::nullopt;
   const bool decimal = kind == cell_kind::decimal;
   const bool minus_allowed = kind != cell_kind::fraction_part;
-  // The digits as one integer and the places after the point: seven digits at most, exact.
-  std::uint64_t digits = 0;
-  int places = 0;
-  bool digit = false;
-  bool point = false;
-  bool number = true;  // at most a leading "-" and one "."
+  number_reading reading;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (is_digit(c)) {
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      digit = true;
-      places += point ? 1 : 0;
-    } else if (c == '.' && decimal) {
-      // A run of "." is normalised to one first.
-      if (i > 0 && text[i - 1] == '.') return std::nullopt;
-      number = number && !point;
-      point = true;
-    } else if (c == '-' && minus_allowed) {
-      if (decimal && i > 0 && text[i - 1] == '-') return std::nullopt;
-      number = number && i == 0;
-    } else {
-      return std::nullopt;  // "," too, which the normalisation makes a "."
+    switch (reading.take(text[i], i)) {
+      case number_reading::character::digit:
+        break;
+      case number_reading::character::point:
+        // A run of "." is normalised to one first.
+        if (!decimal || (i > 0 && text[i - 1] == '.')) return std::nullopt;
+        break;
+      case number_reading::character::minus:
+        if (!minus_allowed || (decimal && i > 0 && text[i - 1] == '-')) return std::nullopt;
+        break;
+      case number_reading::character::other:
+        return std::nullopt;  // "," too, which the normalisation makes a "."
     }
   }
   if (text.empty()) return 0.0;
-  if (!number || !digit) return std::numeric_limits<double>::quiet_NaN();
-  // Both parts are exact doubles, so the quotient is the correctly rounded value of the text,
-  // text_value's own reading of it. Most cells have no places to divide by.
-  const double whole = static_cast<double>(digits);
-  const double value = places == 0 ? whole : whole / power_of_ten(places);
-  return text.front() == '-' ? -value : value;
+  if (!reading.is_number()) return std::numeric_limits<double>::quiet_NaN();
+  // Seven digits at most: the reading is exact, text_value's own.
+  return reading.value(text.front() == '-');
 }
 
 /// The items of a sign operator, index 0 "+" and 1 "-".
