@@ -17,11 +17,21 @@
 namespace zetra {
 namespace {
 
-std::vector<piece> read(const std::string& body) {
-  std::vector<piece> pieces;
-  read_solution(body, pieces);
-  return pieces;
-}
+// A text and the pieces read from it, kept together: the pieces refer to the text, so a reading
+// is neither copied nor moved, and a temporary one hands out no pieces.
+class read_text {
+ public:
+  explicit read_text(std::string text) : text_(std::move(text)) { read_solution(text_, pieces_); }
+  read_text(const read_text&) = delete;
+  read_text& operator=(const read_text&) = delete;
+
+  const std::vector<piece>& pieces() const& { return pieces_; }
+  const std::vector<piece>& pieces() const&& = delete;
+
+ private:
+  std::string text_;
+  std::vector<piece> pieces_;
+};
 
 // Every open piece reaches its own close, and constructs nest.
 void expect_linked(const std::vector<piece>& pieces) {
@@ -62,9 +72,9 @@ void expect_linked(const std::vector<piece>& pieces) {
 }
 
 TEST(SolutionReader, TellsSignsFromSubtractionsAndHyphensFromMinus) {
-  const auto pieces = read("&#8209; 25x &#8209; 4 - 2 = (-3) <font color='#00688B'>a-b</font>");
+  const read_text text("&#8209; 25x &#8209; 4 - 2 = (-3) <font color='#00688B'>a-b</font>");
   std::vector<bool> signs;
-  for (const piece& p : pieces) {
+  for (const piece& p : text.pieces()) {
     if (p.kind == piece_kind::minus) signs.push_back(p.sign);
   }
   // The message's hyphen is text, not a minus.
@@ -145,9 +155,9 @@ TEST(SolutionReader, ReadsEntitiesAlikeWhateverFollowsThem) {
       {"", ""}, {"<br>", "br"}, {"<br>abcdefghijkl", "br text:abcdefghijkl"}};
   for (const auto& [text, expected] : rows) {
     for (const auto& [after, after_read] : tails) {
-      const std::string page = text + after;  // the pieces refer to it
-      SCOPED_TRACE(page);
-      std::vector<piece> pieces = read(page);
+      const read_text page(text + after);
+      SCOPED_TRACE(text + after);
+      std::vector<piece> pieces = page.pieces();
       const auto line_end = std::find_if(pieces.begin(), pieces.end(), [](const piece& p) {
         return p.kind == piece_kind::line_end;
       });
@@ -160,11 +170,11 @@ TEST(SolutionReader, ReadsEntitiesAlikeWhateverFollowsThem) {
 }
 
 TEST(SolutionReader, MarksThePartsOfThePage) {
-  const auto pieces = read(
+  const read_text page(
       "<div class=\"font2\">x = 0<br><div class=\"font1\">x = 0</div><br>"
       "<font color='#00688B'>Solution:</font><br><div class=\"font2\">x = 0<br>");
   std::vector<int> sections;
-  for (const piece& p : pieces) {
+  for (const piece& p : page.pieces()) {
     if (p.kind == piece_kind::section) sections.push_back(p.count);
   }
   EXPECT_EQ(sections, (std::vector<int>{0, 1, 2, 3}));
@@ -180,14 +190,16 @@ TEST(SolutionReader, EveryPrefixOfARealBodyNests) {
     ++read_bodies;
     for (std::size_t n = 0; n <= line.size(); n += 7) {
       SCOPED_TRACE(line.substr(0, n));
-      expect_linked(read(line.substr(0, n)));
+      const read_text prefix(line.substr(0, n));
+      expect_linked(prefix.pieces());
       if (HasFatalFailure()) return;
     }
   }
   EXPECT_GT(read_bodies, 30);
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "<sup><div class=\"fraction\"><div class=\"numerator\">";
-  expect_linked(read(deep));
+  const read_text deep_text(deep);
+  expect_linked(deep_text.pieces());
 }
 
 TEST(SolutionRoots, ReadsNameExactValueAndNumber) {
@@ -200,8 +212,8 @@ TEST(SolutionRoots, ReadsNameExactValueAndNumber) {
                            "x<sub>2</sub> = " + frac_1_2 + " = <div class=\"wholenumber\">0" +
                            "<span class=\"divider\">_</span></div>" + frac_1_2 + "<br>" +
                            "x = &#8209; 5</div>";
-  const auto pieces = read(body);
-  const auto roots = read_roots(pieces);
+  const read_text page(body);
+  const auto roots = read_roots(page.pieces());
   ASSERT_EQ(roots.size(), 3u);
   EXPECT_EQ(roots[0].re, -0.5);
   EXPECT_EQ(roots[0].im, -1);  // from the approximation, not the exact text
@@ -211,8 +223,8 @@ TEST(SolutionRoots, ReadsNameExactValueAndNumber) {
   EXPECT_EQ(roots[1].value.size(), 5u);
   EXPECT_EQ(roots[2].re, -5);
   EXPECT_EQ(roots[2].im, 0);
-  EXPECT_TRUE(
-      read_roots(read("<div class=\"font1\"><font color='#E51B16'>No!</font></div>")).empty());
+  const read_text message_alone("<div class=\"font1\"><font color='#E51B16'>No!</font></div>");
+  EXPECT_TRUE(read_roots(message_alone.pieces()).empty());
 }
 
 // Storage kept from read to read holds only the roots of the last one, none of the values of
@@ -224,15 +236,16 @@ TEST(SolutionRoots, StorageKeptAcrossReadsHoldsOnlyTheLastRoots) {
       "class=\"sqrt\">a</div></div>";
   const std::string none = "<div class=\"font1\">none</div>";
   root_storage storage;
-  const auto first = read(two);
-  ASSERT_EQ(read_roots(first, storage).size(), 2u);
-  const auto second = read(root_of_a);
-  const auto roots = read_roots(second, storage);
+  const read_text first(two);
+  ASSERT_EQ(read_roots(first.pieces(), storage).size(), 2u);
+  const read_text second(root_of_a);
+  const auto roots = read_roots(second.pieces(), storage);
   ASSERT_EQ(roots.size(), 1u);
   EXPECT_FALSE(roots[0].re.has_value());  // a root of a letter reads as no number
   EXPECT_EQ(roots[0].name.size(), 1u);
   EXPECT_EQ(roots[0].value.front().kind, piece_kind::root_open);
-  EXPECT_TRUE(read_roots(read(none), storage).empty());
+  const read_text third(none);
+  EXPECT_TRUE(read_roots(third.pieces(), storage).empty());
 }
 
 // The roots of a solution block of one line whose approximation is `approx`, read into
