@@ -317,16 +317,25 @@ class latex_printer {
     }
   }
 
-  /// A fraction of two runs of digits, written as its pieces would be: \frac{n}{d}. Inside a
-  /// message its numbers would be text: there the pieces come one by one.
-  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+  /// A fraction of digits, its numerator perhaps ending in a root of digits, written as its
+  /// pieces would be: \frac{13\sqrt{5}}{2}. Inside a message its numbers would be text: there
+  /// the pieces come one by one.
+  bool put_number_fraction(std::string_view numerator, std::string_view radicand,
+                           std::string_view denominator) {
     if (messages_ > 0) return false;
     last_was_script_ = false;
-    char* w = out_.room(numerator.size() + denominator.size() + 9);
+    char* w = out_.room(numerator.size() + radicand.size() + denominator.size() + 16);
     std::memcpy(w, "\\frac{", 6);
     w += 6;
     copy_short(w, numerator.data(), numerator.size());
     w += numerator.size();
+    if (!radicand.empty()) {
+      std::memcpy(w, "\\sqrt{", 6);
+      w += 6;
+      copy_short(w, radicand.data(), radicand.size());
+      w += radicand.size();
+      *w++ = '}';
+    }
     std::memcpy(w, "}{", 2);
     w += 2;
     copy_short(w, denominator.data(), denominator.size());
@@ -522,8 +531,9 @@ class latex_lines {
     }
   }
 
-  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
-    return printer_.put_number_fraction(numerator, denominator);
+  bool put_number_fraction(std::string_view numerator, std::string_view radicand,
+                           std::string_view denominator) {
+    return printer_.put_number_fraction(numerator, radicand, denominator);
   }
   bool put_number_construct(piece_kind open_kind, std::string_view digits) {
     return printer_.put_number_construct(open_kind, digits);

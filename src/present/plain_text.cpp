@@ -223,15 +223,25 @@ class plain_printer {
     }
   }
 
-  /// A fraction of two runs of digits, printed as its pieces would be: it needs no parentheses.
-  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
+  /// A fraction of digits, its numerator perhaps ending in a root of digits, printed as its
+  /// pieces would be: neither part needs parentheses ("13√981759/9500").
+  bool put_number_fraction(std::string_view numerator, std::string_view radicand,
+                           std::string_view denominator) {
     if (after_whole_) {
       after_whole_ = false;
       out_ += ' ';
     }
-    char* to = out_.room(numerator.size() + 1 + denominator.size());
+    constexpr std::string_view root_sign = "\u221A";
+    char* to =
+        out_.room(numerator.size() + root_sign.size() + radicand.size() + 1 + denominator.size());
     copy_short(to, numerator.data(), numerator.size());
     to += numerator.size();
+    if (!radicand.empty()) {
+      std::memcpy(to, root_sign.data(), root_sign.size());
+      to += root_sign.size();
+      copy_short(to, radicand.data(), radicand.size());
+      to += radicand.size();
+    }
     *to++ = '/';
     copy_short(to, denominator.data(), denominator.size());
     out_.end_at(to + denominator.size());
@@ -486,8 +496,9 @@ class line_printer {
   }
 
   // A construct of numbers is printed within the line.
-  bool put_number_fraction(std::string_view numerator, std::string_view denominator) {
-    return printer_.put_number_fraction(numerator, denominator);
+  bool put_number_fraction(std::string_view numerator, std::string_view radicand,
+                           std::string_view denominator) {
+    return printer_.put_number_fraction(numerator, radicand, denominator);
   }
   bool put_number_construct(piece_kind open_kind, std::string_view digits) {
     return printer_.put_number_construct(open_kind, digits);

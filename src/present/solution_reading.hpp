@@ -324,13 +324,14 @@ class reader {
   }();
 
   // A sink may print a whole construct of numbers in one step, which costs it far less than the
-  // construct's pieces one by one: put_number_fraction(numerator, denominator) for a fraction of
-  // two runs of digits, put_number_construct(sup_open, sub_open or root_open, digits) for a
-  // script or root of digits. Each returns whether it took the construct; where it did not, the
-  // pieces come as ever.
+  // construct's pieces one by one: put_number_fraction(numerator, radicand, denominator) for a
+  // fraction of digits over digits, whose numerator may end in the root of digits `radicand`
+  // ("13√981759/9500", "√5/2"; radicand empty where there is none),
+  // put_number_construct(sup_open, sub_open or root_open, digits) for a script or root of digits.
+  // Each returns whether it took the construct; where it did not, the pieces come as ever.
   static constexpr bool takes_number_constructs =
       !links && requires(Sink & sink, std::string_view digits) {
-    { sink.put_number_fraction(digits, digits) } -> std::same_as<bool>;
+    { sink.put_number_fraction(digits, digits, digits) } -> std::same_as<bool>;
     { sink.put_number_construct(piece_kind::sup_open, digits) } -> std::same_as<bool>;
   };
 
@@ -818,20 +819,34 @@ class reader {
     if (!visible()) return npos;
     const std::size_t first = i + fragments[K].text.size();
     const std::size_t first_end = digits_end(first);
-    if (first_end == first) return npos;
     if constexpr (K == 21) {
-      if (ignored_divs_ > 0 || depth_ + 2 > max_depth || !fragment_at<22>(first_end)) return npos;
-      const std::size_t second = first_end + fragments[22].text.size();
+      if (ignored_divs_ > 0 || depth_ + 2 > max_depth) return npos;
+      // The numerator's digits, then perhaps a root of digits, one level deeper than they are.
+      std::string_view radicand;
+      std::size_t numerator_end = first_end;
+      if (fragment_at<24>(first_end)) {
+        const std::size_t root = first_end + fragments[24].text.size();
+        const std::size_t root_end = digits_end(root);
+        if (depth_ + 3 > max_depth || root_end == root || !fragment_at<1>(root_end)) return npos;
+        radicand = slice(root, root_end);
+        numerator_end = root_end + fragments[1].text.size();
+      } else if (first_end == first) {
+        return npos;
+      }
+      if (!fragment_at<22>(numerator_end)) return npos;
+      const std::size_t second = numerator_end + fragments[22].text.size();
       const std::size_t second_end = digits_end(second);
       if (second_end == second || !fragment_at<23>(second_end)) return npos;
       flush_text(i);
       if (gap_ != 0) flush_gap();
-      if (!sink_.put_number_fraction(slice(first, first_end), slice(second, second_end))) {
+      if (!sink_.put_number_fraction(slice(first, first_end), radicand,
+                                     slice(second, second_end))) {
         return npos;
       }
       after_number_construct();
       return second_end + fragments[23].text.size();
     } else if constexpr (K == 24) {
+      if (first_end == first) return npos;
       // A root ends with its division.
       if (ignored_divs_ > 0 || depth_ == max_depth || !fragment_at<1>(first_end)) return npos;
       flush_text(i);
@@ -839,7 +854,7 @@ class reader {
       return first_end + fragments[1].text.size();
     } else {
       // The script's close is the fragment after its open.
-      if (depth_ == max_depth || !fragment_at<K + 1>(first_end)) return npos;
+      if (first_end == first || depth_ == max_depth || !fragment_at<K + 1>(first_end)) return npos;
       flush_text(i);
       if (!took_number_construct(
               fragments[K].e == element::sup ? piece_kind::sup_open : piece_kind::sub_open,

@@ -160,6 +160,8 @@ TEST(Latex, ConstructsOfNumbersPrintAsTheirPieces) {
       test::ROOT("10"),
       test::WHOLE("7") + test::FRAC("8", "9"),
       test::FRAC("12", test::ROOT("5")),
+      test::FRAC("13" + test::ROOT("5"), "2"),
+      test::FRAC(test::ROOT("7"), "4"),
   };
   const std::vector<std::string> places = {
       "= @ @",

@@ -197,6 +197,7 @@ TEST(PlainText, ConstructsOfNumbersAtTheEdgesReadAsTheirPieces) {
       root("10"),
       whole("7") + frac("8", "9"),
       frac("1" + root("12"), "13"),
+      frac(root("5"), "2"),
   };
   const std::vector<std::string> edges = {
       "",

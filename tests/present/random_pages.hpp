@@ -79,6 +79,12 @@ void check_random_pages(Check check) {
       // Whole constructs of numbers, which a printer may take at once.
       "<div class=\"fraction\"><div class=\"numerator\">35</div><div class=\"divider\">/</div>"
       "<div class=\"denominator\">4</div></div>",
+      "<div class=\"fraction\"><div class=\"numerator\">13<div class=\"sqrtsign\">\u221a</div>"
+      "<div class=\"sqrt\">5</div></div><div class=\"divider\">/</div>"
+      "<div class=\"denominator\">18</div></div>",
+      "<div class=\"fraction\"><div class=\"numerator\"><div class=\"sqrtsign\">\u221a</div>"
+      "<div class=\"sqrt\">7</div></div><div class=\"divider\">/</div>"
+      "<div class=\"denominator\">2</div></div>",
       "<sub>1</sub>",
       "<sub>12</sub>",
       "<sup>2</sup>",
