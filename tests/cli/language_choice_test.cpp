@@ -4,6 +4,7 @@
 
 #include "i18n/languages.hpp"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,19 @@ TEST(LanguageFromOption, DigitsOfALanguageIndexAreTheIndexAnythingElseADeviceCod
   for (const row& r : rows) {
     SCOPED_TRACE(r.value);
     EXPECT_EQ(language_from_option(r.value), r.language);
+  }
+}
+
+// Every text of two bytes but the digits is a device code: the option picks the language the
+// start-up rule picks for it, the first that lists it (Norwegian for "nb", English for "xx").
+TEST(LanguageFromOption, EveryTwoByteCodeAsTheStartUpRuleChoosesIt) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string code{static_cast<char>(first), static_cast<char>(second)};
+      if (std::isdigit(first) != 0 && std::isdigit(second) != 0) continue;
+      ASSERT_EQ(language_from_option(code), language_from_device_code(code))
+          << first << " " << second;
+    }
   }
 }
 
