@@ -1,6 +1,6 @@
 // Throughput of the batch runner on one thread: lines per second on a mix of entries, for each
 // output. Text, LaTeX and JSON are each meant to cost at most 1.5 times the body. Also the part
-// of a line before its solve, on its own, and the reading of the lines.
+// of a line before its solve, on its own, the reading of the lines, and of a --language value.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/batch_split.hpp"
+#include "cli/language_choice.hpp"
 #include "cli/options.hpp"
 #include "cli/runner.hpp"
 
@@ -159,6 +160,18 @@ void BM_batch_line_calls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(line_args.size()));
 }
 
+// What a --language value costs: language codes as batch lines give them, and indices.
+void BM_language_from_option(benchmark::State& state) {
+  const std::string_view values[] = {"en", "de", "fr", "ru", "ja", "0",
+                                     "5",  "11", "17", "nb", "xx"};
+  for (auto _ : state) {
+    for (const std::string_view value : values) {
+      benchmark::DoNotOptimize(zetra::language_from_option(value));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(values)));
+}
+
 }  // namespace
 
 BENCHMARK(BM_batch_read_lines);
@@ -168,3 +181,4 @@ BENCHMARK(BM_batch_solution);
 BENCHMARK(BM_batch_text);
 BENCHMARK(BM_batch_latex);
 BENCHMARK(BM_batch_json);
+BENCHMARK(BM_language_from_option);
