@@ -97,19 +97,22 @@ bool solve_texts::leaves_space_as_it_is(std::string_view chunk) {
   return true;
 }
 
-void solve_texts::keep_chunk(std::string& cleaned, bool equation_line, bool written_clean) {
-  // The last two chunks move along; the storage of the oldest becomes the next working text.
-  m_result_old.swap(m_result_new);
-  m_result_new.swap(cleaned);
-  if (m_result_new == m_result_old) return;
+void solve_texts::keep_chunk(std::size_t at, bool equation_line, bool written_clean) {
+  const std::string_view chunk = std::string_view(mg_result).substr(at);
+  if (written_clean) check_clean(chunk, equation_line);
+  // The last two chunks move along; a repeat of the last is dropped, and both are its first copy.
+  previous_ = newest_;
+  if (chunk == m_result_new()) {
+    mg_result.resize(at);
+    return;
+  }
+  newest_ = {at, chunk.size()};
 
   if (equation_line) {
-    m_equation1 = m_result_new;
-    m_equation2 = m_result_new;
+    m_equation1 = chunk;
+    m_equation2 = chunk;
   }
-  const std::size_t at = mg_result.size();
-  const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
-  mg_result += m_result_new;
+  const bool after_break = at == 0 || std::string_view(mg_result.data(), at).ends_with(br);
   mg_result += br;
   if (at == log_size_ && after_break && written_clean) {
     // Nearly every line: one written clean after the line break that ends the last.
@@ -144,7 +147,9 @@ void solve_texts::note_clean_line(std::size_t at, bool after_break, bool written
 void solve_texts::print_details2(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
   clean_chunk(chunk, equation_line, next_);
-  keep_chunk(next_, equation_line, false);
+  const std::size_t at = mg_result.size();
+  mg_result += next_;
+  keep_chunk(at, equation_line, false);
 }
 
 void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
@@ -161,34 +166,45 @@ void solve_texts::check_clean(std::string_view chunk, bool equation_line) {
 #endif
 }
 
+bool solve_texts::cut_off_empty_chunk(std::size_t at) {
+  const std::string_view chunk = std::string_view(mg_result).substr(at);
+  if (!chunk.empty() && chunk != br) return false;
+  mg_result.resize(at);
+  return true;
+}
+
 void solve_texts::print_clean_details(std::string_view chunk, bool equation_line) {
   if (chunk.empty() || chunk == br) return;
-  check_clean(chunk, equation_line);
-  next_.assign(chunk);
-  keep_chunk(next_, equation_line, true);
+  const std::size_t at = mg_result.size();
+  mg_result += chunk;
+  keep_chunk(at, equation_line, true);
 }
 
 void solve_texts::print_clean_step(bool equation_line) {
-  if (step_chunk.empty() || step_chunk == br) return;
-  check_clean(step_chunk, equation_line);
-  // The step buffer is taken over by the last-chunk memory instead of copied; the builder of
-  // the next step empties it anyway.
-  keep_chunk(step_chunk, equation_line, true);
+  if (cut_off_empty_chunk(step_at_)) return;
+  keep_chunk(step_at_, equation_line, true);
+}
+
+void solve_texts::print_raw_step() {
+  // Cleaned out of the log, then taken as any chunk.
+  joined_.assign(mg_result, step_at_);
+  mg_result.resize(step_at_);
+  print_details2(joined_, false);
 }
 
 void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
   // Written in place at their sizes: most pieces are a few bytes long.
   std::size_t size = 0;
   for (const std::string_view piece : pieces) size += piece.size();
-  next_.resize(size);
-  char* to = next_.data();
+  const std::size_t at = mg_result.size();
+  mg_result.resize(at + size);
+  char* to = mg_result.data() + at;
   for (const std::string_view piece : pieces) {
     copy_short(to, piece.data(), piece.size());
     to += piece.size();
   }
-  if (next_.empty() || next_ == br) return;
-  check_clean(next_, false);
-  keep_chunk(next_, false, true);
+  if (cut_off_empty_chunk(at)) return;
+  keep_chunk(at, false, true);
 }
 
 void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,
@@ -246,8 +262,16 @@ void solve_texts::prepare_results(std::string_view steps_heading, bool solution_
     drop_space_after_breaks(body, unchanged);
   }
   mg_result.swap(body);
-  // The body is no log the lines know of.
+  // The body is no log the lines or the chunks know of.
   log_size_ = no_log;
+  newest_ = {};
+  previous_ = {};
+}
+
+void solve_texts::replace_log(std::string_view text) {
+  mg_result.assign(text);
+  newest_ = {};
+  previous_ = {};
 }
 
 void solve_texts::drop_space_after_breaks(std::string& body, page_clean_range unchanged) {
@@ -351,8 +375,9 @@ void solve_texts::clear() {
   m_solution.clear();
   m_equation1.clear();
   m_equation2.clear();
-  m_result_new.clear();
-  m_result_old.clear();
+  newest_ = {};
+  previous_ = {};
+  step_at_ = 0;
   facts = {};
   page_clean = {};
   longest_clean_lines_ = {};

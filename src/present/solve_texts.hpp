@@ -18,8 +18,6 @@ struct solve_texts {
   std::string m_solution;      ///< the solution text
   std::string m_equation1;     ///< the working equation text
   std::string m_equation2;     ///< the normalised equation text
-  std::string m_result_new;    ///< the last chunk print_details2 handled
-  std::string m_result_old;    ///< the chunk before it
   solve_facts facts;           ///< the coefficients and discriminant the solve worked with
   /// m_original_txt was written so that no clean-up of the body or of the page starts a change
   /// in it: prepare_results need not look at it. Debug builds check it.
@@ -35,8 +33,13 @@ struct solve_texts {
   /// clean-up need not look at it again. Empty when nothing is known.
   page_clean_range page_clean;
 
-  /// Working storage of the steps the solver builds in place, kept from solve to solve.
-  std::string step_chunk;
+  /// The last chunk print_details2 handled and the chunk before it, where the log holds them
+  /// (a repeat that was dropped is its first copy). They last while the log is only appended to
+  /// and cut back after them; prepare_results, replace_log and clear forget them.
+  std::string_view m_result_new() const { return chunk_text(newest_); }
+  std::string_view m_result_old() const { return chunk_text(previous_); }
+
+  /// Working storage of the pieces of the steps the solver builds, kept from solve to solve.
   std::string step_piece;
   std::array<std::string, 4> step_values;
   /// Working storage of the equations the normalisation shows: with the denominators cleared,
@@ -57,12 +60,25 @@ struct solve_texts {
   /// Whether the white-space part of print_details2's clean-up (the trim, the collapse of white
   /// space, the join of "a ^ b") leaves `chunk` as it is; an empty chunk is not appended at all.
   static bool leaves_space_as_it_is(std::string_view chunk);
-  /// print_clean_details of the pieces joined in order; none of them may lie in the texts of the
-  /// last-chunk memory.
+  /// print_clean_details of the pieces joined in order; none of them may lie in the log.
   void print_clean_details(std::initializer_list<std::string_view> pieces);
-  /// print_clean_details of step_chunk, whose text it may leave in any state: the next step is
-  /// built in it from empty.
+  /// Starts a step built in place at the end of the log: the builder appends the chunk to the
+  /// text returned (the log itself, which it must not change before its end) and hands it over
+  /// with print_clean_step or print_raw_step. Writing the chunk where it stays spares its copy.
+  std::string& begin_step() {
+    step_at_ = mg_result.size();
+    return mg_result;
+  }
+  /// Where the step begun last starts in the log.
+  std::size_t step_start() const { return step_at_; }
+  /// print_clean_details of the step built since begin_step, which stays where it is written.
   void print_clean_step(bool equation_line = false);
+  /// print_details2 of the step built since begin_step, cleaned as any chunk.
+  void print_raw_step();
+  /// Appends the last chunk once more to the log's end, for a step that repeats it.
+  void repeat_last_chunk() {
+    if (!m_result_new().empty()) mg_result.append(mg_result, newest_.at, newest_.size);
+  }
 
   /// Removes the log's final "<br>", so that the next chunk continues the last line.
   void join_previous_line();
@@ -72,6 +88,9 @@ struct solve_texts {
   /// written so that no clean-up of the body or of the page starts a change in it (as
   /// original_clean says of m_original_txt), so it need not be looked at; debug builds check it.
   void prepare_results(std::string_view steps_heading, bool solution_clean = false);
+
+  /// Replaces the whole log by `text`, and forgets the last chunks.
+  void replace_log(std::string_view text);
 
   /// Empties every text and the last-line memory.
   void clear();
@@ -97,9 +116,22 @@ struct solve_texts {
   // Drops the white space after every "<br>" of the body, looking only outside `unchanged` (but
   // for its edges).
   void drop_space_after_breaks(std::string& body, page_clean_range unchanged);
-  // Drops a repeat of the last chunk; appends any other one, then the line break. `written_clean`:
-  // the chunk came from a builder that writes it clean.
-  void keep_chunk(std::string& cleaned, bool equation_line, bool written_clean);
+  // A chunk's place in the log.
+  struct chunk_place {
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+  std::string_view chunk_text(chunk_place place) const {
+    if (place.at + place.size > mg_result.size()) return {};
+    return std::string_view(mg_result).substr(place.at, place.size);
+  }
+  // Takes the log's end from `at` as a chunk: drops it when it repeats the last chunk, otherwise
+  // keeps it and ends it with the line break. `written_clean`: the chunk came from a builder that
+  // writes it clean.
+  void keep_chunk(std::size_t at, bool equation_line, bool written_clean);
+  // Cuts the log's end from `at` off when it is empty or a bare line break: a chunk written clean
+  // that is no more is not appended at all.
+  bool cut_off_empty_chunk(std::size_t at);
   // Adds the line just appended at `at` to the runs of clean lines when it is one.
   void note_clean_line(std::size_t at, bool after_break, bool written_clean);
   // Adds the line just appended at `at`, one in which no change starts, to the runs.
@@ -121,6 +153,10 @@ struct solve_texts {
   std::string joined_;
   std::string next_;
   std::string scratch_;
+  // The last two chunks, and where the step begun last starts.
+  chunk_place newest_;
+  chunk_place previous_;
+  std::size_t step_at_ = 0;
   // The body prepare_results builds; it and the log swap their storage, which so stays large and
   // out of the chunks' swaps.
   std::string body_;

@@ -19,10 +19,10 @@ namespace {
 constexpr std::string_view unit = "<b>i</b>";
 constexpr std::string_view unit_times = "<b>i</b>*";
 
-// Appends to the step buffer, which holds the steps up to p +- v, the two roots p -+ v, each
-// with its decimal values P -+ w i behind it when asked for, and finishes with them.
-void finish_roots(step_log& log, std::string_view p_text, std::string_view v, bool with_decimals,
-                  std::string_view P, std::string_view w) {
+// Appends to the step being built in `line`, which holds the steps up to p +- v, the two roots
+// p -+ v, each with its decimal values P -+ w i behind it when asked for, and finishes with them.
+void finish_roots(step_log& log, std::string& line, std::string_view p_text, std::string_view v,
+                  bool with_decimals, std::string_view P, std::string_view w) {
   std::string& solution = log.start_solution();
   {
     // Through a buffer: the roots are many short pieces.
@@ -38,7 +38,7 @@ void finish_roots(step_log& log, std::string_view p_text, std::string_view v, bo
     out << BR;
     root("2", " + ");
   }
-  append(log.texts.step_chunk, {BR, solution});
+  append(line, {BR, solution});
   log.append_step();
   log.append_and_finish_solution();
 }
@@ -74,7 +74,8 @@ void rational_part(step_log& log, const fraction& a, const fraction& nb, const f
   append(line, {" = ", p_text, " &#177; ", std::string_view(v).substr(0, q_size),
                 q_size != 0 ? " " : "", unit});
   const bool with_decimals = p.denomirator != 1 || q.denomirator != 1;
-  finish_roots(log, p_text, v, with_decimals, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(q));
+  finish_roots(log, line, p_text, v, with_decimals, p.denomirator != 1 ? APPROX(p) : p_text,
+               APPROX(q));
 }
 
 // Otherwise -D = k^2 u.
@@ -101,7 +102,7 @@ void irrational_part(step_log& log, const fraction& a, const fraction& nb, const
   append_surd(surd, unit, unit_times, m, u, q.denomirator);
   append(line, {" = ", p_text, " &#177; ", surd});
   const double w = q.numerator * std::sqrt(s.under_root) / q.denomirator;
-  finish_roots(log, p_text, surd, true, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));
+  finish_roots(log, line, p_text, surd, true, p.denomirator != 1 ? APPROX(p) : p_text, APPROX(w));
 }
 
 }  // namespace

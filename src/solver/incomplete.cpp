@@ -55,7 +55,7 @@ void rational_roots(step_log& log, fraction m, const fraction& r) {
   line += " = &#177;";
   if (iu.empty() || !is_one(m)) append_VAL(line, r);
   line += iu;
-  if (m.denomirator != 1) taller_root_sign(line);
+  if (m.denomirator != 1) taller_root_sign(line, log.texts.step_start());
   log.append_step();
 
   std::string& solution = log.start_solution();

@@ -87,11 +87,13 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   // working equations alone: m_equation1 keeps the driver's text until they are set at the end.
   const auto factor_line = [&log](msg name, const std::string& list, std::string_view factor,
                                   std::string_view operation) {
-    const std::string& shown = log.texts.m_result_new;
-    assert(shown == last_line(log.texts.mg_result) &&
+    assert(log.texts.m_result_new() == last_line(log.texts.mg_result) &&
            "the factor line follows the line of its equation");
     std::string& line = log.step();
-    append(line, {log.MSG(name), "(", list, ") = ", factor, BR, shown, GAP5, operation, factor});
+    append(line, {log.MSG(name), "(", list, ") = ", factor, BR});
+    // The equation's text lies in the log the step is built in: copied there by its place.
+    log.texts.repeat_last_chunk();
+    append(line, {GAP5, operation, factor});
     log.append_step();
   };
   const auto equation_line = [&log](std::string_view equation) {
@@ -140,8 +142,8 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
   if (!in_range(G)) {
     // The working equations as the equation line with the denominators cleared leaves them.
     if (multiplied) {
-      texts.m_equation1 = texts.m_result_new;
-      texts.m_equation2 = texts.m_result_new;
+      texts.m_equation1 = texts.m_result_new();
+      texts.m_equation2 = texts.m_result_new();
     }
     log.reject();
     return quadro_end::rejected;

@@ -158,9 +158,9 @@ void append_shown_terms(std::string& out, std::string_view terms) {
   o << terms.substr(done);
 }
 
-void taller_root_sign(std::string& line) {
+void taller_root_sign(std::string& line, std::size_t from) {
   constexpr std::string_view sign = "sqrtsign";
-  const auto at = line.find(sign);
+  const auto at = line.find(sign, from);
   if (at != std::string::npos) line.insert(at + sign.size(), "2");
 }
 
@@ -185,7 +185,7 @@ void step_log::finish_solution(bool solution_clean) {
 }
 
 void step_log::reject() {
-  texts.mg_result = std::string(message(language, msg::incorrect_coefficients));
+  texts.replace_log(message(language, msg::incorrect_coefficients));
 }
 
 }  // namespace zetra

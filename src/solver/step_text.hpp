@@ -116,8 +116,9 @@ std::string root_text(int i, const fraction& v, std::string_view unit);
 /// superscript, as the log shows them.
 void append_shown_terms(std::string& out, std::string_view terms);
 
-/// Turns the first root sign of `line` into the taller one, for a fraction under the root.
-void taller_root_sign(std::string& line);
+/// Turns the first root sign of `line` from `from` on into the taller one, for a fraction under
+/// the root.
+void taller_root_sign(std::string& line, std::size_t from);
 
 /// The solution log of one solve in one language, with the ways a step reaches it.
 struct step_log {
@@ -140,12 +141,9 @@ struct step_log {
     texts.print_clean_details(pieces);
   }
 
-  /// The step buffer, emptied: a step built in place there is appended by append_step. It keeps
-  /// its storage from solve to solve.
-  std::string& step() {
-    texts.step_chunk.clear();
-    return texts.step_chunk;
-  }
+  /// The text a step is built in, at the end of the log (see solve_texts::begin_step): the
+  /// builder only appends to it, and append_step or append_raw_step hands the step over.
+  std::string& step() { return texts.begin_step(); }
   /// VAL(v) (VALP(v) when `in_parentheses`) held in value buffer `slot` (0 to 3) until the next
   /// use of that slot.
   std::string_view value(std::size_t slot, const fraction& v, bool in_parentheses = false);
@@ -156,7 +154,7 @@ struct step_log {
     text.clear();
     return text;
   }
-  /// Appends the step buffer as a step, which its builder wrote clean: single blanks, none at
+  /// Appends the step built as a step, which its builder wrote clean: single blanks, none at
   /// either end, nothing for the markup conversion (see print_clean_details).
   void append_step() { texts.print_clean_step(); }
   /// Appends terms of the term builders (see append_shown_terms) as a step.
@@ -164,8 +162,8 @@ struct step_log {
     append_shown_terms(step(), terms);
     append_step();
   }
-  /// Appends the step buffer as a step, cleaned as any chunk.
-  void append_raw_step() { texts.print_details2(texts.step_chunk, false); }
+  /// Appends the step built as a step, cleaned as any chunk.
+  void append_raw_step() { texts.print_raw_step(); }
   /// The solution text, emptied, for a solution built in place; append_and_finish_solution
   /// appends it as the last step and finishes with it. The solution is written clean, as for
   /// append_step.

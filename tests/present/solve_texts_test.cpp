@@ -59,8 +59,8 @@ TEST_F(PrintDetails2, RepeatedChunkIsDropped) {
   t.print_details2("x = 2", false);
   t.print_details2("x = 1", false);
   EXPECT_EQ(t.mg_result, "x = 1<br>x = 2<br>x = 1<br>");
-  EXPECT_EQ(t.m_result_new, "x = 1");
-  EXPECT_EQ(t.m_result_old, "x = 2");
+  EXPECT_EQ(t.m_result_new(), "x = 1");
+  EXPECT_EQ(t.m_result_old(), "x = 2");
 }
 
 TEST_F(PrintDetails2, EmptyChunkAndLineBreakLeaveEverythingAsItWas) {
@@ -68,25 +68,76 @@ TEST_F(PrintDetails2, EmptyChunkAndLineBreakLeaveEverythingAsItWas) {
   t.print_details2("", true);
   t.print_details2("<br>", true);
   EXPECT_EQ(t.mg_result, "x = 1<br>");
-  EXPECT_EQ(t.m_result_new, "x = 1");
-  EXPECT_EQ(t.m_result_old, "");
+  EXPECT_EQ(t.m_result_new(), "x = 1");
+  EXPECT_EQ(t.m_result_old(), "");
   EXPECT_EQ(t.m_equation1, "");
+  // Only the chunk as given is looked at: white space that the clean-up empties is an empty line,
+  // and so is a line break between blanks.
+  t.print_details2(" \t ", false);
+  t.print_details2(" <br> ", false);
+  EXPECT_EQ(t.mg_result, "x = 1<br><br><br><br>");
+  EXPECT_EQ(t.m_result_new(), "<br>");
+  EXPECT_EQ(t.m_result_old(), "");
 }
 
 TEST_F(PrintDetails2, CleanChunksKeepTheLogAndItsMemoryAsTheCleanUpDoes) {
-  // A chunk written clean takes the same way into the log: repeats dropped, empty chunks and a
-  // bare line break ignored, the last two chunks remembered.
+  // A chunk written clean takes the same way into the log, handed over or built in place at the
+  // log's end as a step (a plain one, or one cleaned as any chunk): repeats dropped, empty
+  // chunks and a bare line break ignored, the last two chunks remembered.
   const std::string_view chunks[] = {
-      "x<sub>1</sub> = 3", "a = 1", "a = 1", "", "<br>", "b = 2", "a = 1"};
+      "x<sub>1</sub> = 3", "a = 1", "a = 1", "", "<br>", "b = 2", "a = 1", "a = 1"};
   solve_texts cleaned;
+  solve_texts stepped;
+  solve_texts raw_stepped;
   for (const std::string_view chunk : chunks) {
+    SCOPED_TRACE(chunk);
     t.print_clean_details(chunk);
+    stepped.begin_step() += chunk;
+    stepped.print_clean_step();
+    raw_stepped.begin_step() += chunk;
+    raw_stepped.print_raw_step();
     cleaned.print_details2(chunk, false);
-    EXPECT_EQ(t.mg_result, cleaned.mg_result) << chunk;
-    EXPECT_EQ(t.m_result_new, cleaned.m_result_new) << chunk;
-    EXPECT_EQ(t.m_result_old, cleaned.m_result_old) << chunk;
+    for (const solve_texts* way : {&t, &stepped, &raw_stepped}) {
+      EXPECT_EQ(way->mg_result, cleaned.mg_result);
+      EXPECT_EQ(way->m_result_new(), cleaned.m_result_new());
+      EXPECT_EQ(way->m_result_old(), cleaned.m_result_old());
+    }
   }
   EXPECT_EQ(t.mg_result, "x<sub>1</sub> = 3<br>a = 1<br>b = 2<br>a = 1<br>");
+}
+
+TEST_F(PrintDetails2, StepInPlaceRepeatsTheLastChunkAndCleansARawStep) {
+  // The log holds exactly its text, so that repeating the last chunk has to grow it while the
+  // chunk is read from it.
+  t.print_details2("x = 1", true);
+  t.mg_result.shrink_to_fit();
+  std::string& line = t.begin_step();
+  line += "L(2) = 2<br>";
+  t.repeat_last_chunk();
+  line += " | * 2";
+  t.print_clean_step();
+  EXPECT_EQ(t.mg_result, "x = 1<br>L(2) = 2<br>x = 1 | * 2<br>");
+  EXPECT_EQ(t.m_result_new(), "L(2) = 2<br>x = 1 | * 2");
+  EXPECT_EQ(t.m_result_old(), "x = 1");
+
+  // A raw step is cleaned where it stands: only the cleaned text stays.
+  t.begin_step() += "  y  =\t2 ";
+  t.print_raw_step();
+  EXPECT_EQ(t.mg_result, "x = 1<br>L(2) = 2<br>x = 1 | * 2<br>y = 2<br>");
+  EXPECT_EQ(t.m_result_new(), "y = 2");
+
+  // A step that continues the last line (its line break taken back) starts where that line ends.
+  t.join_previous_line();
+  t.begin_step() += "&nbsp;(note)";
+  t.print_clean_step();
+  EXPECT_EQ(t.mg_result, "x = 1<br>L(2) = 2<br>x = 1 | * 2<br>y = 2&nbsp;(note)<br>");
+  EXPECT_EQ(t.m_result_old(), "y = 2");
+
+  // A log replaced whole remembers no chunk: the same chunk again is kept.
+  t.replace_log("m<br>");
+  EXPECT_EQ(t.m_result_new(), "");
+  t.print_details2("&nbsp;(note)", false);
+  EXPECT_EQ(t.mg_result, "m<br>&nbsp;(note)<br>");
 }
 
 // A chunk whose white space the clean-up leaves as it is gets the markup conversion alone: the
@@ -116,7 +167,7 @@ TEST(LeavesSpaceAsItIs, PromisesTheMarkupConversionAlone) {
     if (!r.kept) continue;
     solve_texts t;
     t.print_details2(r.chunk, false);
-    EXPECT_EQ(t.m_result_new, update_string_format(r.chunk));
+    EXPECT_EQ(t.m_result_new(), update_string_format(r.chunk));
   }
 }
 
@@ -361,7 +412,7 @@ TEST(SolveTexts, ClearEmptiesEverything) {
   t.m_solution = "s";
   t.clear();
   EXPECT_EQ(t.mg_result + t.m_original_txt + t.m_solution + t.m_equation1 + t.m_equation2 +
-                t.m_result_new + t.m_result_old,
+                std::string(t.m_result_new()) + std::string(t.m_result_old()),
             "");
   // With the memory cleared, the same chunk is appended again.
   t.print_details2("x =", true);
