@@ -40,27 +40,94 @@ constexpr std::array<std::uint64_t, 20> whole_powers_of_ten = [] {
 
 }  // namespace
 
-// The count from the bit length, then two digits at a time from the last.
-char* put_whole(char* out, std::uint64_t v) {
-  // 1233 / 4096 is just above log10(2): the estimate is the count or one below it.
-  const int bits = 64 - __builtin_clzll(v | 1);
-  int count = (bits * 1233) >> 12;
-  count += v >= whole_powers_of_ten[static_cast<std::size_t>(count)];
-  if (count == 0) count = 1;
-  char* end = out + count;
-  char* p = end;
-  while (v >= 100) {
-    const std::uint64_t pair = v % 100;
-    v /= 100;
-    p -= 2;
-    std::memcpy(p, &digit_pairs[2 * pair], 2);
+namespace {
+
+// Digits from the front by a fixed-point fraction: for n below 10^(2j), y = n * ceil(2^56 /
+// 10^(2j-2)) holds n / 10^(2j-2) with 56 bits after the point, too large by less than
+// n / 2^56 < 1.4 * 10^-9 (n < 10^8). Its whole part is the first pair of digits; each product
+// of the fraction by 100 moves the next pair into the whole part. The error grows a hundredfold
+// with each pair, as the gap does that the fraction of a pair's place keeps below the next
+// whole (at least 10^-(2j-2) at the start): it never reaches it, so every pair is exact, and
+// y * 100 stays below 2^63. Each pair costs a multiplication and a mask, where a division by 100
+// from the back costs two multiplications and a subtraction.
+constexpr int fraction_bits = 56;
+constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << fraction_bits) - 1;
+constexpr std::array<std::uint64_t, 5> pair_scales = [] {
+  std::array<std::uint64_t, 5> scales{};
+  std::uint64_t power = 1;  // 10^(2j-2)
+  for (std::size_t j = 1; j < scales.size(); ++j) {
+    scales[j] = ((std::uint64_t{1} << fraction_bits) + power - 1) / power;
+    power *= 100;
   }
-  if (v >= 10) {
-    std::memcpy(p - 2, &digit_pairs[2 * v], 2);
+  return scales;
+}();
+
+[[gnu::always_inline]] inline char* put_pair(char* out, std::uint64_t pair) {
+  std::memcpy(out, &digit_pairs[2 * pair], 2);
+  return out + 2;
+}
+
+// The pairs of digits of the fixed-point y (see pair_scales) after the first, `left` of them.
+[[gnu::always_inline]] inline char* put_next_pairs(char* out, std::uint64_t y, int left) {
+  // Unrolled: the number of pairs is known before the first.
+  switch (left) {
+    case 3:
+      y = (y & fraction_mask) * 100;
+      out = put_pair(out, y >> fraction_bits);
+      [[fallthrough]];
+    case 2:
+      y = (y & fraction_mask) * 100;
+      out = put_pair(out, y >> fraction_bits);
+      [[fallthrough]];
+    case 1:
+      y = (y & fraction_mask) * 100;
+      out = put_pair(out, y >> fraction_bits);
+      [[fallthrough]];
+    default:
+      return out;
+  }
+}
+
+// The digits of n below 10^8, without leading zeros.
+[[gnu::always_inline]] inline char* put_below_10_8(char* out, std::uint32_t n) {
+  const int pairs = 1 + int{n >= 100} + int{n >= 10000} + int{n >= 1000000};
+  const std::uint64_t y = n * pair_scales[static_cast<std::size_t>(pairs)];
+  const std::uint64_t first = y >> fraction_bits;
+  if (first < 10) {
+    *out++ = static_cast<char>('0' + first);
   } else {
-    p[-1] = static_cast<char>('0' + v);
+    out = put_pair(out, first);
   }
-  return end;
+  return put_next_pairs(out, y, pairs - 1);
+}
+
+// The eight digits of n below 10^8, leading zeros included.
+[[gnu::always_inline]] inline char* put_eight_digits(char* out, std::uint64_t n) {
+  const std::uint64_t y = n * pair_scales[4];
+  out = put_pair(out, y >> fraction_bits);
+  return put_next_pairs(out, y, 3);
+}
+
+// Numbers from 10^8 on: one or two blocks of eight digits after the first.
+[[gnu::noinline]] char* put_long_whole(char* out, std::uint64_t v) {
+  constexpr std::uint64_t block = 100000000;
+  const std::uint64_t high = v / block;
+  if (high < block) {
+    out = put_below_10_8(out, static_cast<std::uint32_t>(high));
+  } else {
+    out = put_below_10_8(out, static_cast<std::uint32_t>(high / block));
+    out = put_eight_digits(out, high % block);
+  }
+  return put_eight_digits(out, v % block);
+}
+
+}  // namespace
+
+// Eight digits at a time from the front: nearly every number is one block.
+char* put_whole(char* out, std::uint64_t v) {
+  if (v < 100000000) [[likely]]
+    return put_below_10_8(out, static_cast<std::uint32_t>(v));
+  return put_long_whole(out, v);
 }
 
 namespace {
@@ -125,7 +192,10 @@ number_chars::number_chars(double x) {
       size_ = static_cast<std::size_t>(out - chars_);
       return;
     }
-    size_ = static_cast<std::size_t>(put_whole(out, magnitude) - chars_);
+    // Below 10^8, nearly every number, the writer is inlined.
+    out = magnitude < 100000000 ? put_below_10_8(out, static_cast<std::uint32_t>(magnitude))
+                                : put_long_whole(out, magnitude);
+    size_ = static_cast<std::size_t>(out - chars_);
     return;
   }
   set_general_text(x);

@@ -147,6 +147,33 @@ TEST(NumberText, WholeNumbersAtEveryDigitCount) {
   }
 }
 
+TEST(PutWhole, DigitsOfEvery64BitCountAsTheLibrarysText) {
+  // Either side of each power of ten; blocks of eight digits with leading zeros (10^8 + 1,
+  // 10^16 + 5) and pairs of zeros inside one (10^k + 10^(k-3)); the largest values.
+  std::vector<std::uint64_t> values{0,
+                                    5,
+                                    100000001,
+                                    10000000000000005,
+                                    18446744073709551615u,
+                                    18446744073709551614u,
+                                    9007199254740993};
+  for (std::uint64_t power = 10;; power *= 10) {
+    values.insert(values.end(), {power - 1, power, power + 1, power + power / 1000, power / 3 * 4});
+    if (power == 10000000000000000000u) break;
+  }
+  std::uint64_t state = 88172645463325252u;
+  for (int i = 0; i < 2000; ++i) values.push_back(next_random(state) >> (i % 64));
+  for (const std::uint64_t v : values) {
+    char expected[24];
+    char written[24];
+    const char* expected_end = std::to_chars(expected, expected + sizeof expected, v).ptr;
+    const char* written_end = put_whole(written, v);
+    ASSERT_EQ(std::string_view(written, static_cast<std::size_t>(written_end - written)),
+              std::string_view(expected, static_cast<std::size_t>(expected_end - expected)))
+        << v;
+  }
+}
+
 TEST(NumberText, ShortDecimalsAndNeighboursAsTheGeneralDigitSearch) {
   // Decimals of 1 to 17 significant digits at every scale of the positional layout, the doubles
   // right beside them, and the quotients a solve makes.
