@@ -281,7 +281,15 @@ number_chars number_chars::seven_decimals(double x) {
   if (tenths_of_millionths < 0) *out++ = '-';
   const auto n = static_cast<std::uint64_t>(magnitude);
   constexpr std::uint64_t scale = 10000000;
-  out = put_decimal(out, n / scale, n % scale, 7);
+  // The whole part is below 10^8; the seven places are written as eight digits of ten times
+  // them (the room holds them), and the zeros at their end are dropped.
+  out = put_below_10_8(out, static_cast<std::uint32_t>(n / scale));
+  if (const std::uint64_t places = n % scale; places != 0) {
+    *out++ = '.';
+    put_eight_digits(out, places * 10);
+    out += 7;
+    while (out[-1] == '0') --out;
+  }
   text.size_ = static_cast<std::size_t>(out - text.chars_);
   return text;
 }
