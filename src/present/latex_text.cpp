@@ -345,7 +345,8 @@ class latex_printer {
     return true;
   }
 
-  /// A superscript, subscript or root of digits, written as its pieces would be.
+  /// A superscript, subscript or root of digits (a subscript's perhaps parted by commas), written
+  /// as its pieces would be.
   bool put_number_construct(piece_kind open_kind, std::string_view digits) {
     if (messages_ > 0) return false;
     char* w = out_.room(digits.size() + 8);

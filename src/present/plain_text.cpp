@@ -249,7 +249,8 @@ class plain_printer {
     return true;
   }
 
-  /// A superscript, subscript or root of digits, printed as its pieces would be.
+  /// A superscript, subscript or root of digits (a subscript's perhaps parted by commas), printed
+  /// as its pieces would be.
   bool put_number_construct(piece_kind open_kind, std::string_view digits) {
     after_whole_ = false;
     skip_blanks_ = false;

@@ -124,6 +124,7 @@ enum class fragment_action : std::uint8_t {
   open_two,        // opens e, then e2
   close_div_open,  // closes a division, then opens e
   close_two_divs,
+  open_message,  // a message in the colour between the fragment's quotes
 };
 struct fragment {
   std::string_view text;
@@ -131,7 +132,7 @@ struct fragment {
   element e = element::other;
   element e2 = element::other;
 };
-inline constexpr std::array<fragment, 25> fragments{{
+inline constexpr std::array<fragment, 27> fragments{{
     {"<br>", fragment_action::line_end},
     {"</div>", fragment_action::close_div},
     {"<div class=\"fraction\">", fragment_action::open, element::fraction},
@@ -160,6 +161,8 @@ inline constexpr std::array<fragment, 25> fragments{{
     {"</div></div>", fragment_action::close_two_divs},
     {"<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">", fragment_action::open,
      element::root},
+    {"<font color='#00688B'>", fragment_action::open_message, element::message},
+    {"<font color='#E51B16'>", fragment_action::open_message, element::message},
 }};
 
 inline constexpr std::size_t longest_fragment = [] {
@@ -327,7 +330,8 @@ class reader {
   // construct's pieces one by one: put_number_fraction(numerator, radicand, denominator) for a
   // fraction of digits over digits, whose numerator may end in the root of digits `radicand`
   // ("13√981759/9500", "√5/2"; radicand empty where there is none),
-  // put_number_construct(sup_open, sub_open or root_open, digits) for a script or root of digits.
+  // put_number_construct(sup_open, sub_open or root_open, digits) for a script or root of digits,
+  // a subscript's perhaps parted by commas ("1,2").
   // Each returns whether it took the construct; where it did not, the pieces come as ever.
   static constexpr bool takes_number_constructs =
       !links && requires(Sink & sink, std::string_view digits) {
@@ -651,7 +655,7 @@ class reader {
   template <std::size_t K>
   [[gnu::flatten, gnu::noinline]] void take(std::size_t i) {
     flush_text(i);
-    fragment_action_of<K>();
+    fragment_action_of<K>(i);
   }
 
   // A sink that keeps pieces (or their links) does more for every piece than one that prints
@@ -678,7 +682,7 @@ class reader {
 
   // What fragment K does, with the element it opens or closes known when it is compiled.
   template <std::size_t K>
-  [[gnu::always_inline]] void fragment_action_of() {
+  [[gnu::always_inline]] void fragment_action_of(std::size_t i) {
     constexpr fragment f = fragments[K];
     if constexpr (f.action == fragment_action::open) {
       open(f.e);
@@ -699,6 +703,11 @@ class reader {
     } else if constexpr (f.action == fragment_action::close_two_divs) {
       close_div();
       close_div();
+    } else if constexpr (f.action == fragment_action::open_message) {
+      // The colour as the tag's reading would find it, in the text.
+      constexpr std::size_t colour_start = f.text.find('\'') + 1;
+      color_ = slice(i + colour_start, i + f.text.rfind('\''));
+      open(f.e);
     }
   }
 
@@ -739,7 +748,7 @@ class reader {
       }
       if constexpr (taken_in_line<K>) {
         flush_text(i);
-        fragment_action_of<K>();
+        fragment_action_of<K>(i);
       } else {
         take<K>(i);
       }
@@ -794,6 +803,8 @@ class reader {
                              : is.template operator()<13>();
       case 'p':
         return is.template operator()<19>();
+      case 'f':
+        return p[14] == '0' ? is.template operator()<25>() : is.template operator()<26>();
     }
     return npos;
   }
@@ -818,7 +829,14 @@ class reader {
   std::size_t number_construct_end(std::size_t i) {
     if (!visible()) return npos;
     const std::size_t first = i + fragments[K].text.size();
-    const std::size_t first_end = digits_end(first);
+    std::size_t first_end = digits_end(first);
+    if constexpr (K == 13) {
+      // An index's digits may be parted by commas ("x₁,₂").
+      while (first_end > first && first_end + 1 < s_.size() && s_[first_end] == ',' &&
+             is_digit(s_[first_end + 1])) {
+        first_end = digits_end(first_end + 1);
+      }
+    }
     if constexpr (K == 21) {
       if (ignored_divs_ > 0 || depth_ + 2 > max_depth) return npos;
       // The numerator's digits, then perhaps a root of digits, one level deeper than they are.

@@ -155,6 +155,7 @@ TEST(Latex, ConstructsOfNumbersPrintAsTheirPieces) {
   const std::vector<std::string> constructs = {
       test::FRAC("1", "2"),
       "x<sub>3</sub>",
+      "x<sub>1,2</sub>",
       "<sup>4</sup>",
       "x&#178;",
       test::ROOT("10"),

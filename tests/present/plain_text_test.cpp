@@ -192,6 +192,7 @@ TEST(PlainText, ConstructsOfNumbersAtTheEdgesReadAsTheirPieces) {
   const std::vector<std::string> constructs = {
       frac("1", "2"),
       x_sub("3"),
+      x_sub("1,2"),
       "<sup>4</sup>",
       "x&#178;",
       root("10"),

@@ -87,6 +87,8 @@ void check_random_pages(Check check) {
       "<div class=\"denominator\">2</div></div>",
       "<sub>1</sub>",
       "<sub>12</sub>",
+      "<sub>1,2</sub>",
+      "<sub>3,</sub>",
       "<sup>2</sup>",
       "<sup>10</sup>",
       "<div class=\"sqrtsign\">\u221a</div><div class=\"sqrt\">38</div>",

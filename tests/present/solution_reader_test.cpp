@@ -169,6 +169,40 @@ TEST(SolutionReader, ReadsEntitiesAlikeWhateverFollowsThem) {
   }
 }
 
+// The page's own tags, which the reader finds by their bytes as the solver writes them, read as
+// the same tags written another way, which it reads attribute by attribute: alone, at the very
+// end of the text, and with more after them.
+TEST(SolutionReader, ThePagesOwnTagsReadAsTheSameTagsWrittenAnotherWay) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"<font color='#00688B'>Solution:</font>", "<FONT color=\"#00688B\">Solution:</FONT>"},
+      {"<font color='#E51B16'>a-1</font>", "<font  color='#E51B16' >a-1</font >"},
+      {"x<sub>1,2</sub> = 3", "x<SUB>1,2</SUB > = 3"},
+      {"<div class=\"fraction\"><div class=\"numerator\">13<div class=\"sqrtsign\">\u221a</div>"
+       "<div class=\"sqrt\">5</div></div><div class=\"divider\">/</div>"
+       "<div class=\"denominator\">2</div></div>",
+       "<div class='fraction'><div class='numerator'>13<div class='sqrtsign'>\u221a</div>"
+       "<div class='sqrt'>5</div></div><div class='divider'>/</div>"
+       "<div class='denominator'>2</div></div>"},
+  };
+  for (const std::string& after : {std::string(), std::string("<br>x = 1&nbsp;(x = 0.5)")}) {
+    for (const auto& [exact, other] : rows) {
+      const read_text as_written(exact + after);
+      const read_text other_way(other + after);
+      SCOPED_TRACE(exact + after);
+      const std::vector<piece>& expected = other_way.pieces();
+      const std::vector<piece>& read = as_written.pieces();
+      ASSERT_EQ(read.size(), expected.size());
+      for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(read[i].text, expected[i].text) << i;
+        EXPECT_EQ(read[i].sign, expected[i].sign) << i;
+        EXPECT_EQ(read[i].count, expected[i].count) << i;
+        EXPECT_EQ(read[i].partner, expected[i].partner) << i;
+      }
+    }
+  }
+}
+
 TEST(SolutionReader, MarksThePartsOfThePage) {
   const read_text page(
       "<div class=\"font2\">x = 0<br><div class=\"font1\">x = 0</div><br>"
