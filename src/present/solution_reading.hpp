@@ -1187,9 +1187,7 @@ class reader {
     if constexpr (numbers_in_text) {
       return text_run_end(i);
     } else {
-      std::size_t end = i + 1;
-      while (end < s_.size() && !starts_something(s_[end])) ++end;
-      return end;
+      return first_of(i + 1, [](char c) { return starts_something(c); });
     }
   }
 
@@ -1223,9 +1221,24 @@ class reader {
 
   // The first byte at or after i that is a control character, "<", "&", "-" or the first byte
   // of a fixed blank, a minus or a plus-minus sign; the size of the text if there is none. The
-  // runs are a few bytes long: a byte at a time costs no more than a wider scan's set-up.
+  // runs are a few bytes long: a byte at a time costs no more than a wider scan's set-up, and
+  // the end of the text is looked for once every four bytes.
   std::size_t text_stop(std::size_t i) const {
-    while (i < s_.size() && !ends_text(s_[i])) ++i;
+    return first_of(i, [](char c) { return ends_text(c); });
+  }
+
+  // The first byte at or after i that `stops` holds for, or the size of the text.
+  template <class Stops>
+  [[gnu::always_inline]] std::size_t first_of(std::size_t i, Stops stops) const {
+    const char* const s = s_.data();
+    const std::size_t n = s_.size();
+    for (; i + 4 <= n; i += 4) {
+      if (stops(s[i])) return i;
+      if (stops(s[i + 1])) return i + 1;
+      if (stops(s[i + 2])) return i + 2;
+      if (stops(s[i + 3])) return i + 3;
+    }
+    while (i < n && !stops(s[i])) ++i;
     return i;
   }
 
