@@ -214,6 +214,23 @@ void solve_texts::print_details2(std::initializer_list<std::string_view> pieces,
   print_details2(joined_, equation_line);
 }
 
+void solve_texts::append_as_it_stands(std::string_view text, bool written_clean) {
+  const std::size_t at = mg_result.size();
+  const bool after_break = at == 0 || std::string_view(mg_result).ends_with(br);
+  mg_result += text;
+  // A log written to in another way before stays unknown.
+  if (at != log_size_) return;
+  // As a line between line breaks (note_clean_line), but with the log's end for its own break:
+  // the clean-up of the page looks at the edges of a known part again anyway.
+  const std::size_t from = at - std::min<std::size_t>(at, 4);
+  assert(!written_clean || page_keeps(mg_result, from, mg_result.size()));
+  if (after_break && (written_clean || page_keeps(mg_result, from, mg_result.size()))) {
+    extend_clean_lines(at);
+  } else {
+    log_size_ = mg_result.size();
+  }
+}
+
 void solve_texts::join_previous_line() {
   if (!std::string_view(mg_result).ends_with(br)) return;
   const bool logged = mg_result.size() == log_size_;

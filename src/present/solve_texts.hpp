@@ -80,6 +80,12 @@ struct solve_texts {
     if (!m_result_new().empty()) mg_result.append(mg_result, newest_.at, newest_.size);
   }
 
+  /// Appends `text` to the log as it stands: no clean-up, no markup conversion, no line break
+  /// after it. Text after a line break in which the page's clean-up starts no change is known
+  /// as clean as a line written clean; `written_clean`: its builder wrote it so (debug builds
+  /// check it), and it need not be looked at.
+  void append_as_it_stands(std::string_view text, bool written_clean);
+
   /// Removes the log's final "<br>", so that the next chunk continues the last line.
   void join_previous_line();
 

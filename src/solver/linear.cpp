@@ -39,8 +39,12 @@ void line_exact(step_log& log, fraction b, const fraction& c) {
     solution = std::string(log.MSG(is_zero(c) ? msg::infinite_solutions : msg::no_solutions));
     text += solution;
   }
-  log.texts.mg_result += text;
-  log.finish(std::move(solution));
+  // The terms' builders write the lines and the roots as the page keeps them; a message is
+  // looked at.
+  const bool written_clean = !is_zero(b);
+  log.texts.append_as_it_stands(text, written_clean);
+  log.texts.m_solution = std::move(solution);
+  log.finish_solution(written_clean);
 }
 
 }  // namespace zetra

@@ -276,6 +276,14 @@ TEST(PrepareResults, PartKnownToStayGivesTheSamePage) {
           break;
         default:
           if (next(4) == 0) t.mg_result += clean[next(std::size(clean))];
+          // Text appended as it stands, clean or not, as the linear case's lines are.
+          if (next(3) == 0) {
+            std::string text;
+            for (std::uint32_t i = 0, size = 1 + next(4); i < size; ++i)
+              text +=
+                  next(2) == 0 ? clean[next(std::size(clean))] : pieces[next(std::size(pieces))];
+            t.append_as_it_stands(text, false);
+          }
           break;
       }
     }
@@ -293,6 +301,40 @@ TEST(PrepareResults, PartKnownToStayGivesTheSamePage) {
     known += t.page_clean.end - t.page_clean.begin;
   }
   EXPECT_GT(known, 0u);
+}
+
+TEST(PrepareResults, TextAppendedAsItStandsIsKnownCleanWhenThePageKeepsIt) {
+  // The linear case's lines, appended as they stand after the log's lines: text that the page's
+  // clean-up keeps is in the part known to stay, up to the body's end; text it changes is not,
+  // and the page is the same either way.
+  struct row {
+    const char* text;
+    bool written_clean;
+    bool known;
+  };
+  const row rows[] = {
+      {"x = 2<br>x = 1", true, true},
+      {"x = 2<br>x = 1", false, true},  // looked at, and found clean
+      {"2x = 3<br>x = 3/2   (x = 1.5)", true, true},
+      {"x = 1 <br> y", false, false},  // the blank after the line break goes
+      {"1 < 2", false, false},         // a bare "<" is written as an entity
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.text);
+    solve_texts t;
+    t.body_through_page = true;
+    t.print_clean_details("x = 1");
+    t.append_as_it_stands(r.text, r.written_clean);
+    t.m_original_txt = "x = 1";
+    t.m_solution = "x = 1";
+    t.prepare_results("H");
+    EXPECT_EQ(t.page_clean.end == t.mg_result.size(), r.known);
+    std::string whole;
+    std::string skipped;
+    append_page_body(whole, t.mg_result);
+    append_page_body(skipped, t.mg_result, t.page_clean);
+    EXPECT_EQ(skipped, whole);
+  }
 }
 
 TEST(PrepareResults, LogOfChunksWrittenCleanGetsTheCleanUpOfAnyLog) {
