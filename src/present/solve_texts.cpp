@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "present/markup.hpp"
@@ -52,9 +54,24 @@ void join_spaced_carets(std::string_view s, std::string& out) {
   out.append(s.substr(done));
 }
 
+// Whether one of the eight bytes at `p` is a "<", a ">" or a line feed. Each of the three makes a
+// zero byte where it stands in the word xored with it, and (v - 0x01...) & ~v & 0x80... is
+// nonzero exactly when v has a zero byte.
+bool any_change_start(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  constexpr std::uint64_t ones = 0x0101010101010101;
+  constexpr std::uint64_t tops = 0x8080808080808080;
+  const auto zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & tops; };
+  return (zero_byte(word ^ (ones * '<')) | zero_byte(word ^ (ones * '>')) |
+          zero_byte(word ^ (ones * '\n'))) != 0;
+}
+
 // page_keeps(text, from, to) for the few bytes around the join of two lines: every change of the
-// page's clean-up starts at a "<", a ">" or a line feed, and most joins have none.
+// page's clean-up starts at a "<", a ">" or a line feed, and most joins have none. The usual
+// eight bytes are looked at as one word.
 bool keeps_join(std::string_view text, std::size_t from, std::size_t to) {
+  if (to - from == 8) return !any_change_start(text.data() + from) || page_keeps(text, from, to);
   for (std::size_t i = from; i < to; ++i) {
     if (text[i] == '<' || text[i] == '>' || text[i] == '\n') return page_keeps(text, from, to);
   }
