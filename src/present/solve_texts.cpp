@@ -9,7 +9,6 @@
 
 #include "present/markup.hpp"
 #include "present/markup_markers.hpp"
-#include "present/short_copy.hpp"
 #include "present/space_scan.hpp"
 #include "present/text_clean.hpp"
 
@@ -209,17 +208,7 @@ void solve_texts::print_raw_step() {
   print_details2(joined_, false);
 }
 
-void solve_texts::print_clean_details(std::initializer_list<std::string_view> pieces) {
-  // Written in place at their sizes: most pieces are a few bytes long.
-  std::size_t size = 0;
-  for (const std::string_view piece : pieces) size += piece.size();
-  const std::size_t at = mg_result.size();
-  mg_result.resize(at + size);
-  char* to = mg_result.data() + at;
-  for (const std::string_view piece : pieces) {
-    copy_short(to, piece.data(), piece.size());
-    to += piece.size();
-  }
+void solve_texts::keep_written_chunk(std::size_t at) {
   if (cut_off_empty_chunk(at)) return;
   keep_chunk(at, false, true);
 }

@@ -61,7 +61,12 @@ struct solve_texts {
   /// space, the join of "a ^ b") leaves `chunk` as it is; an empty chunk is not appended at all.
   static bool leaves_space_as_it_is(std::string_view chunk);
   /// print_clean_details of the pieces joined in order; none of them may lie in the log.
-  void print_clean_details(std::initializer_list<std::string_view> pieces);
+  /// (Inline: the pieces are mostly literals, whose copies then become moves of their sizes.)
+  void print_clean_details(std::initializer_list<std::string_view> pieces) {
+    const std::size_t at = mg_result.size();
+    for (const std::string_view piece : pieces) mg_result += piece;
+    keep_written_chunk(at);
+  }
   /// Starts a step built in place at the end of the log: the builder appends the chunk to the
   /// text returned (the log itself, which it must not change before its end) and hands it over
   /// with print_clean_step or print_raw_step. Writing the chunk where it stays spares its copy.
@@ -138,6 +143,8 @@ struct solve_texts {
   // Cuts the log's end from `at` off when it is empty or a bare line break: a chunk written clean
   // that is no more is not appended at all.
   bool cut_off_empty_chunk(std::size_t at);
+  // The log's end from `at`, written clean, taken as a chunk.
+  void keep_written_chunk(std::size_t at);
   // Adds the line just appended at `at` to the runs of clean lines when it is one.
   void note_clean_line(std::size_t at, bool after_break, bool written_clean);
   // Adds the line just appended at `at`, one in which no change starts, to the runs.
