@@ -23,22 +23,27 @@ static_assert(minus_blank.substr(0, 7) == m_minus && blank_minus_blank.substr(1)
 // functions returning a term of its own wrap these.
 
 // Inlined: the name and the fallback are literals at every call, whose copies then become moves.
+// `shown`: the power as the log shows it, a superscript, instead of in plain notation.
 [[gnu::always_inline]] inline void append_variable(buffered_out& out, std::string_view name,
-                                                   int power, std::string_view fallback) {
+                                                   int power, std::string_view fallback,
+                                                   bool shown = false) {
   if (power == 2) {
-    out << name << "^2";  // nearly every power written
+    out << name << (shown ? std::string_view("<sup>2</sup>") : "^2");  // nearly every power
   } else if (power > 1) {
-    out << name << '^' << number_chars(power);
+    out << name << (shown ? std::string_view("<sup>") : "^") << number_chars(power);
+    if (shown) out << "</sup>";
   } else if (power == 1) {
     out << name;
   } else {
     out << fallback;
   }
 }
+static_assert(std::string_view("<sup>2</sup>").substr(0, 5) == res_format2[12] &&
+              std::string_view("<sup>2</sup>").substr(6) == res_format2[13]);
 
 [[gnu::always_inline]] inline void append_x_power(buffered_out& out, int power,
-                                                  std::string_view fallback) {
-  append_variable(out, "x", power, fallback);
+                                                  std::string_view fallback, bool shown = false) {
+  append_variable(out, "x", power, fallback, shown);
 }
 
 // Coefficients are integers held in doubles; their shortest text is their plain digits.
@@ -51,7 +56,7 @@ void append_fraction_of_digits(buffered_out& out, double n, double d) {
 }
 
 void append_leading_value1(buffered_out& out, const fraction& value, int power, bool zero,
-                           int paren_mode, bool mixed) {
+                           int paren_mode, bool mixed, bool shown = false) {
   const double n = value.numerator;
   const double d = value.denomirator;
   const bool always = paren_mode == paren_always;
@@ -60,7 +65,7 @@ void append_leading_value1(buffered_out& out, const fraction& value, int power, 
     append_frac_markup(out, std::string_view("NaN"), std::string_view("NaN"));
     if (power > 0) {
       out << ' ';
-      append_x_power(out, power, "");
+      append_x_power(out, power, "", shown);
     }
     if (always) out << ')';
     return;
@@ -74,12 +79,12 @@ void append_leading_value1(buffered_out& out, const fraction& value, int power, 
   const bool wrap_negative = negative && paren_mode == paren_negative;
   if (always) out << '(';
   if (n == 1 && d == 1) {
-    append_x_power(out, power, "1");
+    append_x_power(out, power, "1", shown);
   } else if (d == 1) {
     if (wrap_negative) out << '(';
     if (negative) out << minus_blank;
     if (n != -1) append_digits(out, std::fabs(n));
-    append_x_power(out, power, n == -1 ? "1" : "");
+    append_x_power(out, power, n == -1 ? "1" : "", shown);
     if (wrap_negative) out << ')';
   } else {
     if (negative) out << (wrap_negative ? "( &#8209; " : minus_blank);
@@ -94,7 +99,7 @@ void append_leading_value1(buffered_out& out, const fraction& value, int power, 
     if (wrap_negative) out << ')';
     if (power > 0) {
       out << ' ';
-      append_x_power(out, power, "");
+      append_x_power(out, power, "", shown);
     }
   }
   if (always) out << ')';
@@ -215,17 +220,31 @@ std::string display_value2(double value, int power, bool leading, bool zero, int
   return out.flush();
 }
 
-void append_equation_text(std::string& s, const fraction& a, const fraction& b, const fraction& c) {
+namespace {
+
+void append_equation_text(std::string& s, const fraction& a, const fraction& b, const fraction& c,
+                          bool shown) {
   const bool a_zero = a.numerator == 0;
   const bool b_zero = b.numerator == 0;
   buffered_out out(s);
-  append_value1(out, a, 2, true, false, paren_none, false);
+  append_leading_value1(out, a, 2, false, paren_none, false, shown);
   append_value1(out, b, 1, a_zero, false, paren_none, false);
   // With a and b both zero, c leads and reads "0" when it is zero as well.
   append_value1(out, c, 0, a_zero && b_zero, a_zero && b_zero, paren_none, false);
   out << " = 0";
   // The terms start and end with no blank and hold single blanks, so the sum has nothing to
   // collapse.
+}
+
+}  // namespace
+
+void append_equation_text(std::string& s, const fraction& a, const fraction& b, const fraction& c) {
+  append_equation_text(s, a, b, c, false);
+}
+
+void append_shown_equation_text(std::string& s, const fraction& a, const fraction& b,
+                                const fraction& c) {
+  append_equation_text(s, a, b, c, true);
 }
 
 std::string equation_text(const fraction& a, const fraction& b, const fraction& c) {

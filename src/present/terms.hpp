@@ -51,6 +51,10 @@ void append_equation_text(std::string& out, double a, double b, double c);
 /// equation_text of fractions appended to `out`.
 void append_equation_text(std::string& out, const fraction& a, const fraction& b,
                           const fraction& c);
+/// The same with its power as the log shows it, a superscript ("x<sup>2</sup>"): what the
+/// markup conversion of the power alone makes of it, written in one pass.
+void append_shown_equation_text(std::string& out, const fraction& a, const fraction& b,
+                                const fraction& c);
 
 /// The texts of the fraction-mode cells, [row][0 whole part, 1 numerator, 2 denominator].
 using fraction_cells = std::array<std::array<std::string, 3>, 3>;

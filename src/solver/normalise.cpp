@@ -96,9 +96,13 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     append(line, {GAP5, operation, factor});
     log.append_step();
   };
-  const auto equation_line = [&log](std::string_view equation) {
-    append_shown_terms(log.step(), equation);
+  // The equation a x^2 + b x + c = 0 as a line, written as the log shows it; `equation` takes
+  // the line's text.
+  const auto equation_line = [&log](const fraction& a, const fraction& b, const fraction& c,
+                                    std::string& equation) {
+    append_shown_equation_text(log.step(), a, b, c);
     log.append_step();
+    equation.assign(log.texts.m_result_new());
   };
 
   // Clearing the denominators. Nothing to clear in x^2 + c = 0 (c may stay a fraction there).
@@ -128,8 +132,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
       a = multiplication(a, multiplier, true);
       b = multiplication(b, multiplier, true);
       c = multiplication(c, multiplier, true);
-      append_equation_text(el, a, b, c);
-      equation_line(el);
+      equation_line(a, b, c, el);
       multiplied = true;
     }
   }
@@ -163,8 +166,7 @@ quadro_end quadro_exact(solve_texts& texts, int language, fraction a, fraction b
     a = division(a, divisor, true);
     b = division(b, divisor, true);
     c = division(c, divisor, true);
-    append_equation_text(eg, a, b, c);
-    equation_line(eg);
+    equation_line(a, b, c, eg);
     divided = true;
   }
   // The working and the normalised equation, as the overflow report shows them.

@@ -140,7 +140,6 @@ solve_outcome solve_session::solve_equation(const entry_input& entry,
     reduce(k.a);
     reduce(k.b);
     reduce(k.c);
-    append_equation_text(first_line, k.a, k.b, k.c);
   } else {
     const auto read = [&](int row, bool empty_means_one) -> std::optional<double> {
       if (row < 0) return 0.0;
@@ -169,8 +168,17 @@ solve_outcome solve_session::solve_equation(const entry_input& entry,
     k.b = line_convert2fraction(*b, false);
     k.c = line_convert2fraction(*c, false);
   }
-  texts.m_equation1 = first_line;
-  step_log{texts, mg_language}.append_terms(first_line);
+  if (entry.mode == mode_fractions) {
+    // The first line is written as the log shows it, where it stays; the working equation is
+    // that line.
+    step_log log{texts, mg_language};
+    append_shown_equation_text(log.step(), k.a, k.b, k.c);
+    log.append_step();
+    texts.m_equation1 = texts.m_result_new();
+  } else {
+    texts.m_equation1 = first_line;
+    step_log{texts, mg_language}.append_terms(first_line);
+  }
 
   const quadro_end end = quadro_exact(texts, mg_language, k.a, k.b, k.c);
   if (end == quadro_end::finished && extras_theme && texts.facts.normalised) {
