@@ -247,6 +247,11 @@ void append_shown_equation_text(std::string& s, const fraction& a, const fractio
   append_equation_text(s, a, b, c, true);
 }
 
+void append_shown_lead_value1(std::string& out, const fraction& value, int power) {
+  buffered_out o(out);
+  append_leading_value1(o, value, power, false, paren_none, false, true);
+}
+
 std::string equation_text(const fraction& a, const fraction& b, const fraction& c) {
   std::string s;
   append_equation_text(s, a, b, c);

@@ -30,6 +30,9 @@ std::string display_value1(const fraction& value, int power, bool leading, bool 
 /// display_value1 appended to `out`.
 void append_value1(std::string& out, const fraction& value, int power, bool leading, bool zero,
                    int paren_mode, bool mixed);
+/// The leading term value * x^power (display_value1 with `leading` alone set) appended to `out`,
+/// its power as the log shows it, a superscript: the term's markup conversion in one pass.
+void append_shown_lead_value1(std::string& out, const fraction& value, int power);
 /// display_value1 written through a buffer the caller keeps for a longer text.
 void append_value1(buffered_out& out, const fraction& value, int power, bool leading, bool zero,
                    int paren_mode, bool mixed);

@@ -166,9 +166,8 @@ void solve_without_x(step_log& log, const fraction& a, const fraction& c) {
   fraction m = negated(c);
   log.join_previous_line();
   log.append_clean({GAP5, "|", follow_term(log, 0, m)});  // -c added to both sides
-  const std::string_view a_x2 = lead_term(log, 1, a, 2);
   std::string& line = log.step();
-  append_shown_terms(line, a_x2);
+  append_shown_lead_value1(line, a, 2);
   append(line, {" = ", log.value(2, m)});
   log.append_step();
   if (a.numerator != 1) {

@@ -203,17 +203,22 @@ TEST(EquationText, LeavesNoWhiteSpaceToCollapse) {
 
 TEST(EquationText, ShownIsTheMarkupConversionOfThePlainText) {
   // Every mix of the kinds of coefficient, the power of a term that is 1, -1, a fraction or the
-  // overflow value among them: the equation written as the log shows it is the plain one after
-  // the markup conversion.
+  // overflow value among them: the equation and the leading square term written as the log
+  // shows them are the plain ones after the markup conversion.
   const fraction fractions[] = {fr(0, 1),  fr(1, 1), fr(-1, 1),   fr(7, 1),
                                 fr(-3, 4), fr(9, 2), fr(1e15, 1), overflow_fraction()};
-  for (const fraction& a : fractions)
+  for (const fraction& a : fractions) {
+    std::string term = "x = 1<br>";  // appended to what the text holds
+    append_shown_lead_value1(term, a, 2);
+    EXPECT_EQ(term, "x = 1<br>" +
+                        update_string_format(display_value1(a, 2, true, false, paren_none, false)));
     for (const fraction& b : fractions)
       for (const fraction& c : fractions) {
-        std::string shown = "x = 1<br>";  // appended to what the text holds
+        std::string shown = "x = 1<br>";
         append_shown_equation_text(shown, a, b, c);
         EXPECT_EQ(shown, "x = 1<br>" + update_string_format(equation_text(a, b, c)));
       }
+  }
   std::string shown;
   append_shown_equation_text(shown, fr(-1, 2), fr(0, 1), fr(3, 1));
   EXPECT_EQ(shown, "&#8209; " + FRAC("1", "2") + " x<sup>2</sup> + 3 = 0");
