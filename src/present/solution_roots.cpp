@@ -380,14 +380,15 @@ std::span<const shown_root> read_roots(std::span<const piece> pieces, root_stora
     ++begin;
   }
   if (begin == pieces.size()) return {};
-  std::size_t end = begin + 1;
-  while (end < pieces.size() && pieces[end].kind != piece_kind::section) ++end;
-  // Its lines end at its line ends, wherever they stand; no other piece ends one.
+  // Its lines end at its line ends, wherever they stand, and its last at the block's end; no
+  // other piece ends one. Each piece is looked at once, for both.
   std::size_t line_begin = begin + 1;
-  for (std::size_t i = line_begin; i <= end; ++i) {
-    if (i < end && pieces[i].kind != piece_kind::line_end) continue;
+  for (std::size_t i = line_begin;; ++i) {
+    const bool block_end = i == pieces.size() || pieces[i].kind == piece_kind::section;
+    if (!block_end && pieces[i].kind != piece_kind::line_end) continue;
     if (count == roots.size()) roots.emplace_back();
     if (read_root(pieces, line_begin, i, roots[count])) ++count;
+    if (block_end) break;
     line_begin = i + 1;
   }
   return std::span<const shown_root>(roots).first(count);
