@@ -624,17 +624,6 @@ void for_each_page_plain_line(std::string_view page,
       });
 }
 
-void for_each_plain_line(std::span<const piece> pieces,
-                         const std::function<void(const plain_line&)>& line) {
-  text_buffer text;
-  print_lines(
-      pieces, true, text, [](std::optional<page_section>) {},
-      [&](std::optional<page_section> section, std::string_view colour, std::size_t start) {
-        line(plain_line{section, colour, text.view(start)});
-        text.cut(start);
-      });
-}
-
 std::string first_plain_line(std::span<const piece> pieces) {
   std::string first_line;
   std::string text;

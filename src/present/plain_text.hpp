@@ -43,13 +43,9 @@ struct plain_line {
   std::string_view text;                ///< trimmed; empty for a line without visible text
 };
 
-/// Calls line(plain_line) for every line of `pieces`, in order, empty ones too, as for_each_line
-/// does, with the line's text as append_plain_inline prints it: one walk over the pieces. The
-/// text lives until line returns.
-void for_each_plain_line(std::span<const piece> pieces,
-                         const std::function<void(const plain_line&)>& line);
-
-/// The same for a page (body, whole page or history text), read as it is printed.
+/// Calls line(plain_line) for every line of a page (body, whole page or history text), read as
+/// it is printed, in order, empty ones too, as for_each_line does, with the line's text as
+/// append_plain_inline prints it: one walk over the page. The text lives until line returns.
 void for_each_page_plain_line(std::string_view page,
                               const std::function<void(const plain_line&)>& line);
 
